@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need from Debian's packages, only what is
+# missing. Needs root (or sudo) when anything is missing.
+set -euo pipefail
+
+pakete=(
+  build-essential cmake g++ git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgl-dev
+  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
+  clang libclang-rt-14-dev clang-tidy cppcheck
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    fehlend+=("$p")
+  fi
+done
+
+if [ "${#fehlend[@]}" -gt 0 ]; then
+  echo "setup: installing ${fehlend[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${fehlend[@]}"
+fi

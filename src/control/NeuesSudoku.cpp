@@ -1,0 +1,36 @@
+// "neues Sudoku": the solver fills an empty board, then cells drawn at random are
+// cleared until the number in Edit3 is left.
+#include "ui/Unit1.h"
+
+namespace kf {
+
+void TForm1::Button5Click() {
+  Versuche = 0;
+  for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
+  Zufallszahlen = 0;
+  Logikzahlen = 0;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) setzeZelle(c, r, "");
+  }
+  Sicherung_vorhanden = 0;
+  scannen();
+  CheckBox1.SetChecked(true);
+  Berechnung();
+  Timer1.Enabled = true;
+  Generiermodus = 1;
+}
+
+// Clears one filled cell; column and row are drawn until they hit one.
+void TForm1::neues_Sudoku() {
+  if (gefuellteZellen() == 0) return;  // nothing to clear: the draws would never hit
+  for (;;) {
+    const auto c = static_cast<int>(Zufall(9));
+    const auto r = static_cast<int>(Zufall(9));
+    if (Zelleninhalt(c, r) != 0) {
+      setzeZelle(c, r, "");
+      return;
+    }
+  }
+}
+
+}  // namespace kf

@@ -1,0 +1,154 @@
+// The solve run: logic passes while they place digits, then what the board calls for.
+#include <chrono>
+
+#include "ui/Unit1.h"
+
+namespace kf {
+
+void TForm1::Kandidaten_anzeigen() {
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) Form2.StringGrid1.SetCell(c, r, Kandidatentext(c, r));
+  }
+}
+
+namespace {
+using Uhr = std::chrono::steady_clock;
+// How long a computation may keep the window system waiting before it lets it run.
+constexpr auto Geduld = std::chrono::milliseconds(20);
+}  // namespace
+
+void TForm1::Zwischendurch(Uhr::time_point& zuletzt) {
+  if (!Application.CanProcessMessages()) return;
+  if (Uhr::now() - zuletzt < Geduld) return;
+  if (!LangerLauf) langen_Lauf_beginnen();
+  Application.ProcessMessages();
+  zuletzt = Uhr::now();
+}
+
+void TForm1::Berechnung() {
+  Laufzustand zustand = Laufzustand::Pass;
+  std::uint64_t durchgaenge = 0;
+  bool vomZufallsschritt = false;  // origin of a restart
+  std::uint64_t neustarts = 0;
+  std::uint64_t schritte = 0;
+  auto zuletzt = Uhr::now();
+  Stopp_angefordert = false;
+
+  while (zustand != Laufzustand::End) {
+    switch (zustand) {
+      case Laufzustand::Pass: {
+        const Durchgangsergebnis e = Durchgang();
+        ++durchgaenge;
+        if (e == Durchgangsergebnis::gesetzt) {
+          zustand = Laufzustand::LogicCount;
+        } else if (e == Durchgangsergebnis::Widerspruch) {
+          vomZufallsschritt = false;
+          zustand = Laufzustand::Restart;
+        } else {
+          zustand = Laufzustand::Stuck;
+        }
+        break;
+      }
+      case Laufzustand::LogicCount:
+        ++Logikzahlen;
+        zeigen(Panel11, Logikzahlen);
+        zeigen(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
+        zustand = Laufzustand::Pass;
+        break;
+      case Laufzustand::Stuck:
+        if (Sicherung_vorhanden == 0) {
+          speichern();
+          Sicherung_vorhanden = 1;
+        }
+        if (gefuellteZellen() == 81) {
+          zustand = Laufzustand::Full;
+        } else if (CheckBox1.Checked()) {
+          Kandidatenzahl = 1;
+          zustand = Laufzustand::RandomStep;
+        } else {
+          zustand = Laufzustand::GiveUp;
+        }
+        break;
+      case Laufzustand::Full:
+        langen_Lauf_beenden();
+        Timer1.Enabled = false;
+        if (Generiermodus == 1) {
+          const std::int32_t n = Zahl_lesen(Edit3, 20);
+          for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
+        } else {
+          Application.ShowMessage("Berechnung beendet!");
+        }
+        Generiermodus = 0;
+        zustand = Laufzustand::End;
+        break;
+      case Laufzustand::GiveUp:
+        langen_Lauf_beenden();
+        Timer1.Enabled = false;
+        Application.ShowMessage("keine rein logische Lösung möglich!");
+        zustand = Laufzustand::End;
+        break;
+      case Laufzustand::RandomStep:
+        if (Zufallszahl_setzen() == Zufallsergebnis::gesetzt) {
+          zustand = CheckBox2.Checked() ? Laufzustand::Pass : Laufzustand::End;
+        } else {
+          vomZufallsschritt = true;
+          zustand = Laufzustand::Restart;
+        }
+        break;
+      case Laufzustand::Restart:
+        Zuruecksetzen();
+        ++neustarts;
+        if (CheckBox2.Checked()) {
+          Kandidatenzahl = 1;
+          zustand = Laufzustand::RandomStep;
+        } else {
+          zustand = vomZufallsschritt ? Laufzustand::End : Laufzustand::Stuck;
+        }
+        break;
+      case Laufzustand::End:
+        break;
+    }
+
+    // A step boundary. A solve with "extrem schnell" on a board without a solution
+    // would restart for ever; it lets the window system run now and then, and ends here
+    // when "Stopp" was pressed or the window closed meanwhile.
+    if (zustand == Laufzustand::End) break;
+    if (Neustartgrenze != 0 && neustarts >= Neustartgrenze) {
+      Timer1.Enabled = false;
+      zustand = Laufzustand::End;
+    } else if ((++schritte & 255U) == 0) {
+      Zwischendurch(zuletzt);
+      if (Stopp_angefordert || Application.Terminated) zustand = Laufzustand::End;
+    }
+  }
+  langen_Lauf_beenden();
+
+  // The closing, once for every pass of the run. Without the pair check every further
+  // closing writes the same texts again, so one stands for all.
+  for (std::uint64_t k = 0; k < durchgaenge; ++k) {
+    Kandidaten_anzeigen();
+    Edit4.Visible = false;
+    if (!CheckBox3.Checked()) break;
+    Paarpruefung();
+  }
+}
+
+// While a long solve lets the window system run, only "Stopp" may be used and no timer
+// tick is handled.
+void TForm1::langen_Lauf_beginnen() {
+  LangerLauf = true;
+  for (std::size_t i = 0; i < Controls.size(); ++i) {
+    gesperrt_[i] = Controls[i]->Enabled;
+    if (Controls[i] != &Button4) Controls[i]->Enabled = false;
+  }
+  ++Timer1.Blocked;
+}
+
+void TForm1::langen_Lauf_beenden() {
+  if (!LangerLauf) return;
+  LangerLauf = false;
+  for (std::size_t i = 0; i < Controls.size(); ++i) Controls[i]->Enabled = gesperrt_[i];
+  --Timer1.Blocked;
+}
+
+}  // namespace kf

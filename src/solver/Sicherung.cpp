@@ -1,0 +1,25 @@
+// The snapshot of the board and the restart from it.
+#include "ui/Unit1.h"
+
+namespace kf {
+
+void TForm1::speichern() {
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) Sicherung[static_cast<std::size_t>(c * 9 + r)] = Zelle(c, r);
+  }
+}
+
+void TForm1::laden() {
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) setzeZelle(c, r, Sicherung[static_cast<std::size_t>(c * 9 + r)]);
+  }
+}
+
+void TForm1::Zuruecksetzen() {
+  ++Versuche;
+  zeigen(Panel1, Versuche);
+  laden();
+  scannen();
+}
+
+}  // namespace kf

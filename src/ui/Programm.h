@@ -1,0 +1,16 @@
+// The program as it starts: the application object, the main window and the hidden
+// candidate window, every state as at program start.
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+namespace kf {
+
+struct Programm {
+  TApplication Application;
+  TForm2 Form2;
+  TForm1 Form1{Application, Form2};
+};
+
+}  // namespace kf

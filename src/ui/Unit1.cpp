@@ -1,0 +1,309 @@
+// The main window: its controls, their places and bindings, board entry, the small
+// commands and the resizing of the board.
+#include "ui/Unit1.h"
+
+#include <cmath>
+
+#ifndef KNOBELFIX_KONTAKT_EMAIL
+#define KNOBELFIX_KONTAKT_EMAIL "kontakt@example.org"
+#endif
+#ifndef KNOBELFIX_KONTAKT_ICQ
+#define KNOBELFIX_KONTAKT_ICQ "000000000"
+#endif
+
+namespace kf {
+
+namespace {
+
+constexpr TColor Hintergrund = 0xE0FCF9;  // red 224, green 252, blue 249
+
+TFont Schrift(const char* name, int pixel, bool fett) { return TFont{name, pixel, fett}; }
+TFont Times(int pixel, bool fett) { return Schrift("Times New Roman", pixel, fett); }
+
+}  // namespace
+
+TForm1::TForm1(TApplication& application, TForm2& form2)
+    : TForm("Form1"), Application(application), Form2(form2) {
+  Fenster_aufbauen();
+  // The first sizing of the window already lays out the board.
+  SetSize(662, 551);
+}
+
+void TForm1::Fenster_aufbauen() {
+  Caption = "Sudoku Knobelfix";
+  Left = 200;
+  Top = 119;
+  Color = Hintergrund;
+  Font = TFont{};
+  BorderStyle = TBorderStyle::Sizeable;
+
+  Controls = {&StringGrid1, &Button1, &Label1,  &CheckBox1, &Label2,  &Button2, &Panel2,
+              &Panel3,      &Panel5,  &Button3, &Panel6,    &Panel7,  &Panel8,  &Panel9,
+              &Button4,     &Edit1,   &Panel1,  &CheckBox2, &Label4,  &Label3,  &Panel10,
+              &CheckBox4,   &Label5,  &Panel11, &Label6,    &Panel12, &Label7,  &Label8,
+              &Edit2,       &Label9,  &Panel4,  &Edit3,     &Label11, &Button5, &Button6,
+              &Button7,     &Edit4,   &CheckBox3, &Label12, &Button8};
+
+  // Title line
+  Button8.SetBounds(0, 0, 57, 25);
+  Button8.Caption = "Kontakt";
+  Label1.SetBounds(200, 0, 228, 33);
+  Label1.AutoSize = true;
+  Label1.Caption = "Sudoku Knobelfix";
+  Label1.Font = Times(29, true);
+  Label12.SetBounds(496, 0, 57, 19);
+  Label12.WordWrap = true;
+  Label12.Caption = "by Quarro";
+  Label12.Font = Times(16, false);
+
+  // Board
+  StringGrid1.SetBounds(224, 80, 393, 393);
+  StringGrid1.DefaultColWidth = 40;
+  StringGrid1.DefaultRowHeight = 40;
+  StringGrid1.GridLineWidth = 3;
+  StringGrid1.ScrollBars = false;
+  StringGrid1.Color = clWhite;
+  StringGrid1.Cursor = TCursor::HandPoint;
+  StringGrid1.Font = Times(37, true);
+
+  // Block separators (red) and frame (black), above the grid.
+  const auto linie = [](TPanel& p, TColor farbe, int l, int t, int w, int h) {
+    p.SetBounds(l, t, w, h);
+    p.Color = farbe;
+  };
+  linie(Panel4, clRed, 350, 80, 7, 385);
+  linie(Panel5, clRed, 481, 80, 7, 385);
+  linie(Panel2, clRed, 224, 208, 385, 9);
+  linie(Panel3, clRed, 224, 336, 385, 9);
+  linie(Panel9, clBlack, 215, 80, 9, 385);
+  linie(Panel6, clBlack, 608, 80, 9, 385);
+  linie(Panel8, clBlack, 216, 72, 392, 9);
+  linie(Panel7, clBlack, 216, 464, 393, 9);
+
+  // Commands
+  const auto knopf = [](TButton& b, int l, int t, int w, const char* text) {
+    b.SetBounds(l, t, w, 25);
+    b.Caption = text;
+  };
+  knopf(Button6, 216, 40, 129, "Lösungsraster zeigen");
+  knopf(Button3, 16, 128, 75, "kontrollieren");
+  knopf(Button1, 104, 128, 75, "Berechnen !");
+  knopf(Button2, 16, 160, 75, "Neu");
+  knopf(Button4, 104, 160, 75, "Stopp");
+  knopf(Button5, 16, 272, 89, "neues Sudoku");
+  knopf(Button7, 112, 16, 75, "Button7");
+  Button7.Visible = false;
+
+  // Options
+  const auto box = [](TCheckBox& b, int l, int t, int w, const char* text) {
+    b.SetBounds(l, t, w, 17);
+    b.Caption = text;
+  };
+  box(CheckBox1, 24, 208, 113, "Zufallsschritte");
+  CheckBox1.InitChecked(true);
+  box(CheckBox2, 24, 224, 97, "extrem schnell");
+  box(CheckBox4, 24, 240, 97, "einzelne Schritte");
+  box(CheckBox3, 24, 192, 97, "Logikprinzip an");
+  CheckBox3.Visible = false;
+
+  // Labels
+  const auto beschriftung = [](TLabel& l, int x, int y, int w, int h, const char* text,
+                               const TFont& f) {
+    l.SetBounds(x, y, w, h);
+    l.WordWrap = true;
+    l.Caption = text;
+    l.Font = f;
+  };
+  beschriftung(Label4, 48, 40, 136, 22, "Geschwindigkeit", Times(19, true));
+  beschriftung(Label7, 16, 64, 24, 19, "alle", Times(16, true));
+  beschriftung(Label8, 88, 64, 100, 19, "Millisekunde/n", Times(16, true));
+  beschriftung(Label9, 88, 88, 100, 19, "Berechnung/en", Times(16, true));
+  beschriftung(Label11, 152, 272, 43, 19, "Felder", Times(16, true));
+  beschriftung(Label2, 0, 296, 208, 19, "Anzahl erforderlicher Versuche", Times(16, true));
+  beschriftung(Label6, 8, 352, 110, 34, "gesamt gesetzte Zahlen", Times(15, true));
+  beschriftung(Label3, 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", Times(15, true));
+  beschriftung(Label5, 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", Times(15, true));
+
+  // Fields
+  Edit2.SetBounds(48, 64, 33, 21);
+  Edit2.InitText("1");
+  Edit1.SetBounds(48, 88, 33, 21);
+  Edit1.InitText("1");
+  Edit3.SetBounds(120, 272, 25, 21);
+  Edit3.InitText("20");
+  Edit4.SetBounds(376, 40, 73, 21);
+  Edit4.Visible = false;
+  Edit4.Enabled = false;
+  Edit4.ReadOnly = true;
+
+  // Counters
+  const auto zaehler = [](TPanel& p, int l, int t, int w, const TFont& f) {
+    p.SetBounds(l, t, w, 25);
+    p.Caption = "0";
+    p.Font = f;
+  };
+  zaehler(Panel1, 88, 320, 33, TFont{});
+  zaehler(Panel12, 160, 352, 49, Times(16, false));
+  zaehler(Panel10, 160, 392, 49, Times(16, false));
+  zaehler(Panel11, 160, 440, 49, Times(16, false));
+
+  Timer1.Enabled = false;
+  Timer1.SetInterval(1);
+
+  // Focus order
+  int reihe = 0;
+  for (TControl* c : std::initializer_list<TControl*>{
+           &StringGrid1, &Button1, &CheckBox1, &Button2, &Button3, &Button4, &Edit1, &CheckBox2,
+           &CheckBox4, &Edit2, &Edit3, &Button5, &Button6, &Button7, &Edit4, &CheckBox3,
+           &Button8}) {
+    c->TabOrder = reihe++;
+  }
+
+  // Event bindings
+  OnResize = [this] { FormResize(); };
+  StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
+  StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
+  StringGrid1.OnCellWritten = [this](int c, int r) { Zelle_geschrieben(c, r); };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
+  Button5.OnClick = [this] { Button5Click(); };
+  Button6.OnClick = [this] { Button6Click(); };
+  Button7.OnClick = [this] { Button7Click(); };
+  Button8.OnClick = [this] { Button8Click(); };
+  CheckBox1.OnClick = [this] { CheckBox1Click(); };
+  CheckBox4.OnClick = [this] { CheckBox4Click(); };
+  Edit1.OnChange = [this] { Edit1Change(); };
+  Edit2.OnChange = [this] { Edit2Change(); };
+  Edit3.OnChange = [this] { Edit3Change(); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+// "Zufallsschritte": the restart counter and its heading are shown exactly while random
+// steps are allowed.
+void TForm1::CheckBox1Click() {
+  const bool an = CheckBox1.Checked();
+  Label2.Visible = an;
+  Panel1.Visible = an;
+}
+
+void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
+  gewaehlte_Spalte = col;
+  gewaehlte_Zeile = row;
+}
+
+// A digit 1 to 9 goes into the selected cell; any other character key empties it.
+void TForm1::StringGrid1KeyPress(char& key) {
+  setzeZelle(gewaehlte_Spalte, gewaehlte_Zeile, std::string(1, key));
+  if (key < '1' || key > '9') setzeZelle(gewaehlte_Spalte, gewaehlte_Zeile, "");
+}
+
+// "Neu"
+void TForm1::Button2Click() {
+  Sicherung_vorhanden = 0;
+  Versuche = 0;
+  for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
+  Zufallszahlen = 0;
+  Logikzahlen = 0;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) setzeZelle(c, r, "");
+  }
+}
+
+// "kontrollieren": every row and column must sum to 45, and beyond that every row,
+// column and block must hold each digit exactly once (equal sums alone would pass a
+// board of 81 fives).
+void TForm1::Button3Click() {
+  Spaltensummen.fill(0);
+  Zeilensummen.fill(0);
+  const auto wert = [this](int c, int r) {
+    const int code = Zelleninhalt(c, r);
+    return code <= 9 ? code : 0;
+  };
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) Spaltensummen[static_cast<std::size_t>(c)] += wert(c, r);
+  }
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) Zeilensummen[static_cast<std::size_t>(r)] += wert(c, r);
+  }
+  int treffer = 0;
+  for (const auto s : Spaltensummen) treffer += s == 45;
+  for (const auto s : Zeilensummen) treffer += s == 45;
+
+  std::array<Ziffernmenge, 9> zeile{};
+  std::array<Ziffernmenge, 9> spalte{};
+  std::array<Ziffernmenge, 9> block{};
+  bool einmalig = true;
+  for (int c = 0; c < 9 && einmalig; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const int code = Zelleninhalt(c, r);
+      if (code < 1 || code > 9) {
+        einmalig = false;
+        break;
+      }
+      const auto bit = static_cast<Ziffernmenge>(1U << code);
+      auto& z = zeile[static_cast<std::size_t>(r)];
+      auto& s = spalte[static_cast<std::size_t>(c)];
+      auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];
+      if (((z | s | b) & bit) != 0) {
+        einmalig = false;
+        break;
+      }
+      z |= bit;
+      s |= bit;
+      b |= bit;
+    }
+  }
+  Application.ShowMessage(treffer == 18 && einmalig ? "Sudoku richtig" : "Sudoku falsch");
+}
+
+// "Lösungsraster zeigen"
+void TForm1::Button6Click() { Form2.Show(); }
+
+// "Kontakt"
+void TForm1::Button8Click() {
+  Application.ShowMessage(std::string("Email:  ") + KNOBELFIX_KONTAKT_EMAIL +
+                          " / ICQ: " + KNOBELFIX_KONTAKT_ICQ);
+}
+
+namespace {
+// The smallest board: nine columns of one pixel each beside their grid lines.
+constexpr int kleinstesBrett = 36;
+}  // namespace
+
+// The board takes as much room as the window allows while staying square; its cells,
+// digits and block lines scale with it.
+void TForm1::FormResize() {
+  const int L = StringGrid1.Left;
+  const int T = StringGrid1.Top;
+  const int W = Width();
+  const int H = Height();
+  if (W - L - StringGrid1.Width > H - T - StringGrid1.Height) {
+    StringGrid1.Height = std::max(H - T - 50, kleinstesBrett);
+    StringGrid1.Width = StringGrid1.Height;
+  } else {
+    StringGrid1.Width = std::max(W - L - 30, kleinstesBrett);
+    StringGrid1.Height = StringGrid1.Width;
+  }
+  const int S = StringGrid1.Width;
+  const int c = static_cast<int>(std::nearbyint(S / 9.0)) - 3;
+  StringGrid1.DefaultColWidth = c;
+  StringGrid1.DefaultRowHeight = StringGrid1.DefaultColWidth;
+  StringGrid1.Font.SetSize(static_cast<int>(std::nearbyint(c * 0.75)));
+
+  Panel4.Left = L + 3 * c + 5;
+  Panel5.Left = L + 6 * c + 15;
+  Panel6.Left = L + S - 5;
+  Panel7.Top = T + S - 5;
+  Panel2.Top = T + 3 * c + 5;
+  Panel3.Top = T + 6 * c + 15;
+
+  for (TPanel* p : {&Panel4, &Panel5, &Panel6, &Panel9}) p->Height = S;
+  Panel8.Width = S + 10;
+  Panel2.Width = S;
+  Panel3.Width = S;
+  Panel7.Width = S + 10;
+}
+
+}  // namespace kf

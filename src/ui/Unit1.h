@@ -1,0 +1,176 @@
+// The main window: the board, the commands, the options and the counters, and the whole
+// Sudoku engine as its methods. The class is declared here once; its methods are defined
+// in the folders of their subsystems (model/, solver/, control/, ui/).
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "ui/Unit2.h"
+#include "widgets/Controls.h"
+
+namespace kf {
+
+// Outcome of one logic pass.
+enum class Durchgangsergebnis { gesetzt, Widerspruch, nichts };
+// Outcome of one random step.
+enum class Zufallsergebnis { gesetzt, keine };
+// The states of one solve run.
+enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Restart, End };
+
+// Which entries of a digit set are used: bit d stands for digit d (1 to 9).
+using Ziffernmenge = std::uint16_t;
+constexpr Ziffernmenge alleZiffern = 0x3FE;
+
+class TForm1 : public TForm {
+ public:
+  TForm1(TApplication& application, TForm2& form2);
+
+  // ---- controls, in declaration order ----
+  TStringGrid StringGrid1{"StringGrid1", 9, 9};
+  TButton Button1{"Button1"};
+  TLabel Label1{"Label1"};
+  TCheckBox CheckBox1{"CheckBox1"};
+  TLabel Label2{"Label2"};
+  TButton Button2{"Button2"};
+  TPanel Panel2{"Panel2"};
+  TPanel Panel3{"Panel3"};
+  TPanel Panel5{"Panel5"};
+  TButton Button3{"Button3"};
+  TPanel Panel6{"Panel6"};
+  TPanel Panel7{"Panel7"};
+  TPanel Panel8{"Panel8"};
+  TPanel Panel9{"Panel9"};
+  TTimer Timer1{"Timer1"};
+  TButton Button4{"Button4"};
+  TEdit Edit1{"Edit1"};
+  TPanel Panel1{"Panel1"};
+  TCheckBox CheckBox2{"CheckBox2"};
+  TLabel Label4{"Label4"};
+  TLabel Label3{"Label3"};
+  TPanel Panel10{"Panel10"};
+  TCheckBox CheckBox4{"CheckBox4"};
+  TLabel Label5{"Label5"};
+  TPanel Panel11{"Panel11"};
+  TLabel Label6{"Label6"};
+  TPanel Panel12{"Panel12"};
+  TLabel Label7{"Label7"};
+  TLabel Label8{"Label8"};
+  TEdit Edit2{"Edit2"};
+  TLabel Label9{"Label9"};
+  TPanel Panel4{"Panel4"};
+  TEdit Edit3{"Edit3"};
+  TLabel Label11{"Label11"};
+  TButton Button5{"Button5"};
+  TButton Button6{"Button6"};
+  TButton Button7{"Button7"};
+  TEdit Edit4{"Edit4"};
+  TCheckBox CheckBox3{"CheckBox3"};
+  TLabel Label12{"Label12"};
+  TButton Button8{"Button8"};
+
+  // ---- run state ----
+  std::int32_t Logikzahlen = 0;
+  std::int32_t Zufallszahlen = 0;
+  std::int32_t Versuche = 0;
+  std::int32_t Kandidatenzahl = 0;
+  std::int32_t Sicherung_vorhanden = 0;
+  std::array<std::string, 81> Sicherung{};  // entry column * 9 + row
+  std::int32_t Generiermodus = 0;
+  std::int32_t gewaehlte_Spalte = 0;
+  std::int32_t gewaehlte_Zeile = 0;
+  std::array<std::int32_t, 1001> Wahl_Spalte{};
+  std::array<std::int32_t, 1001> Wahl_Zeile{};
+  std::array<std::int32_t, 1001> Wahl_Zahl{};
+  std::array<std::int32_t, 9> Spaltensummen{};
+  std::array<std::int32_t, 9> Zeilensummen{};
+  std::uint32_t Zufallssaat = 0;
+
+  // ---- board and candidate table (model/) ----
+  [[nodiscard]] const std::string& Zelle(int c, int r) const { return StringGrid1.Cell(c, r); }
+  void setzeZelle(int c, int r, const std::string& text) { StringGrid1.SetCell(c, r, text); }
+  // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
+  // cell (c, r) is a candidate exactly when bit d is set.
+  [[nodiscard]] int Kandidat(int c, int r, int d) const {
+    return (Kandidaten[static_cast<std::size_t>(c * 9 + r)] >> d) & 1;
+  }
+  void setzeKandidat(int c, int r, int d, int value);
+  [[nodiscard]] Ziffernmenge Kandidatenmenge(int c, int r) const {
+    return Kandidaten[static_cast<std::size_t>(c * 9 + r)];
+  }
+  void Zahl_setzen(int c, int r, int d);
+  [[nodiscard]] std::string Kandidatentext(int c, int r) const;
+  void scannen();
+  // The digit a cell holds: 0 for an empty cell, 1 to 9 for a digit, 10 for any other
+  // text (filled, but no digit). Kept in step with every cell write.
+  [[nodiscard]] int Zelleninhalt(int c, int r) const {
+    return Inhalt[static_cast<std::size_t>(c * 9 + r)];
+  }
+  [[nodiscard]] int gefuellteZellen() const { return Gefuellt; }
+
+  // ---- solver/ ----
+  Durchgangsergebnis Durchgang();
+  std::uint32_t Zufall(std::uint32_t n);
+  Zufallsergebnis Zufallszahl_setzen();
+  void speichern();
+  void laden();
+  void Zuruecksetzen();
+  void Kandidaten_anzeigen();
+  void Berechnung();
+  void Paarpruefung();
+  void Button7Click();
+
+  // ---- control/ ----
+  void Button1Click();
+  void Timer1Timer();
+  void Button4Click();
+  void CheckBox4Click();
+  void Edit1Change();
+  void Edit2Change();
+  void Edit3Change();
+  void Button5Click();
+  void neues_Sudoku();
+  // The number in Edit1 or Edit3 as the fields keep it (a positive whole number).
+  [[nodiscard]] static std::int32_t Zahl_lesen(const TEdit& edit, std::int32_t fallback);
+
+  // ---- ui/ ----
+  void CheckBox1Click();
+  void StringGrid1SelectCell(int col, int row, bool& canSelect);
+  void StringGrid1KeyPress(char& key);
+  void Button2Click();
+  void Button3Click();
+  void Button6Click();
+  void Button8Click();
+  void FormResize();
+  // Shows a counter value in its panel.
+  static void zeigen(TPanel& panel, std::int64_t value) { panel.Caption = std::to_string(value); }
+
+  TApplication& Application;
+  TForm2& Form2;
+
+  // While a solve with "extrem schnell" lets the window system run, "Stopp" or the
+  // closing of the window asks it to end at its next step.
+  bool Stopp_angefordert = false;
+  [[nodiscard]] bool langer_Lauf() const { return LangerLauf; }
+  // For tests and the fuzzer: a solve with "extrem schnell" ends (as by "Stopp") after
+  // this many restarts within one run; 0 means no bound.
+  std::uint64_t Neustartgrenze = 0;
+
+ private:
+  std::array<Ziffernmenge, 81> Kandidaten{};
+  std::array<std::uint8_t, 81> Inhalt{};
+  int Gefuellt = 0;
+  bool LangerLauf = false;
+
+  void Zelle_geschrieben(int c, int r);
+  // Lets the window system run when a long computation has kept it waiting too long.
+  void Zwischendurch(std::chrono::steady_clock::time_point& zuletzt);
+  void langen_Lauf_beginnen();
+  void langen_Lauf_beenden();
+  std::array<bool, 64> gesperrt_{};
+  void Fenster_aufbauen();
+};
+
+}  // namespace kf

@@ -1,0 +1,81 @@
+#include "widgets/Controls.h"
+
+#include <cmath>
+
+namespace kf {
+
+int TFont::Size() const {
+  return static_cast<int>(std::lround(Height * 72.0 / 96.0));
+}
+
+void TFont::SetSize(int points) {
+  Height = static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+void TEdit::SetText(const std::string& value) {
+  if (value == text_) return;
+  text_ = value;
+  // A handler that keeps rewriting its own text would recurse without end; the
+  // program's handlers nest one level at most, so a deep nesting is cut off here.
+  if (OnChange && depth_ < 8) {
+    ++depth_;
+    OnChange();
+    --depth_;
+  }
+}
+
+bool TTimer::Tick() {
+  if (!Enabled || inTick_ || Blocked > 0) return false;
+  inTick_ = true;
+  if (OnTimer) OnTimer();
+  inTick_ = false;
+  return true;
+}
+
+TStringGrid::TStringGrid(std::string name, int cols, int rows)
+    : TControl(std::move(name)),
+      cols_(cols),
+      rows_(rows),
+      cells_(static_cast<std::size_t>(cols * rows)),
+      changed_(static_cast<std::size_t>(cols * rows), false) {
+  Color = clWhite;
+}
+
+void TStringGrid::SetCell(int col, int row, const std::string& text) {
+  const auto i = static_cast<std::size_t>(col * rows_ + row);
+  cells_[i] = text;
+  if (OnCellWritten) OnCellWritten(col, row);
+  if (!changed_[i]) {
+    changed_[i] = true;
+    changedList_.push_back(static_cast<int>(i));
+  }
+}
+
+void TStringGrid::SelectCell(int col, int row) {
+  if (col < 0 || row < 0 || col >= cols_ || row >= rows_) return;
+  bool canSelect = true;
+  if (OnSelectCell) OnSelectCell(col, row, canSelect);
+  if (canSelect) {
+    col_ = col;
+    row_ = row;
+  }
+}
+
+void TStringGrid::KeyPress(char key) {
+  if (OnKeyPress) OnKeyPress(key);
+}
+
+std::vector<int> TStringGrid::TakeChangedCells() {
+  std::vector<int> out;
+  out.swap(changedList_);
+  for (int i : out) changed_[static_cast<std::size_t>(i)] = false;
+  return out;
+}
+
+void TForm::SetSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  if (OnResize) OnResize();
+}
+
+}  // namespace kf

@@ -1,0 +1,284 @@
+// Our own small window controls. Each control keeps its own state (text, checked,
+// visibility, geometry, font) and raises its events with the semantics the program
+// relies on. Nothing here knows a window system: the program and every test run on these
+// controls headless, and the Qt bridge mirrors them into real widgets.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kf {
+
+// Colours as 0xRRGGBB.
+using TColor = std::uint32_t;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clRed = 0xFF0000;
+constexpr TColor clBtnFace = 0xF0F0F0;  // stands for the system's button-face colour
+constexpr TColor clNone = 0xFFFFFFFF;   // "use the platform's default"
+
+struct TFont {
+  std::string Name = "MS Sans Serif";
+  int Height = 11;  // character height in pixels at 96 dpi
+  bool Bold = false;
+
+  // Size in points at 96 pixels per inch.
+  [[nodiscard]] int Size() const;
+  // Sets the size in points; the height becomes points * 96 / 72, rounded.
+  void SetSize(int points);
+  bool operator==(const TFont&) const = default;
+};
+
+enum class TCursor { Default, HandPoint };
+
+class TApplication;
+
+// Everything a visible control has: geometry, visibility, enabled state, font, colour.
+class TControl {
+ public:
+  explicit TControl(std::string name) : Name(std::move(name)) {}
+  virtual ~TControl() = default;
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  std::string Name;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+  TFont Font;
+  TColor Color = clNone;
+  int TabOrder = -1;  // -1: takes no focus
+  TCursor Cursor = TCursor::Default;
+
+  void SetBounds(int left, int top, int width, int height) {
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+  }
+};
+
+class TButton : public TControl {
+ public:
+  using TControl::TControl;
+  std::string Caption;
+  std::function<void()> OnClick;
+  // A click by the user (or a test acting as the user).
+  void Click() {
+    if (OnClick) OnClick();
+  }
+};
+
+class TCheckBox : public TControl {
+ public:
+  using TControl::TControl;
+  std::string Caption;
+  // The click event runs whenever the state changes, by the user or by the program.
+  std::function<void()> OnClick;
+
+  [[nodiscard]] bool Checked() const { return checked_; }
+  void SetChecked(bool value) {
+    if (value == checked_) return;
+    checked_ = value;
+    if (OnClick) OnClick();
+  }
+  // A user's click: the state flips and the click handling runs.
+  void Click() { SetChecked(!checked_); }
+  // Sets the state without raising the event; only for building the start state.
+  void InitChecked(bool value) { checked_ = value; }
+
+ private:
+  bool checked_ = false;
+};
+
+class TEdit : public TControl {
+ public:
+  using TControl::TControl;
+  bool ReadOnly = false;
+  // Runs on every change of the text, also when the handler itself sets the text
+  // (the nested run happens before the setter returns). Setting the text it already
+  // has is no change and runs nothing.
+  std::function<void()> OnChange;
+
+  [[nodiscard]] const std::string& Text() const { return text_; }
+  void SetText(const std::string& value);
+  void InitText(std::string value) { text_ = std::move(value); }
+
+ private:
+  std::string text_;
+  int depth_ = 0;
+};
+
+class TPanel : public TControl {
+ public:
+  using TControl::TControl;
+  std::string Caption;
+};
+
+class TLabel : public TControl {
+ public:
+  using TControl::TControl;
+  std::string Caption;
+  bool WordWrap = false;
+  bool AutoSize = false;
+};
+
+// A timer ticks only while enabled; its ticks never overlap, and a tick that falls due
+// while its own handler runs is merged away.
+class TTimer {
+ public:
+  explicit TTimer(std::string name) : Name(std::move(name)) {}
+  std::string Name;
+  bool Enabled = false;
+  std::function<void()> OnTimer;
+
+  [[nodiscard]] unsigned Interval() const { return interval_; }
+  void SetInterval(unsigned ms) {
+    interval_ = ms;
+    ++intervalSerial_;  // tells the window system to start counting anew
+  }
+  [[nodiscard]] unsigned IntervalSerial() const { return intervalSerial_; }
+
+  // One tick falls due. Returns true if it was delivered.
+  bool Tick();
+  // While blocked (a long run yields to the window system), due ticks are dropped.
+  int Blocked = 0;
+
+ private:
+  unsigned interval_ = 1000;
+  unsigned intervalSerial_ = 0;
+  bool inTick_ = false;
+};
+
+// The string grid stores its cell texts itself; reading a cell is a plain lookup.
+class TStringGrid : public TControl {
+ public:
+  TStringGrid(std::string name, int cols, int rows);
+
+  int DefaultColWidth = 64;
+  int DefaultRowHeight = 24;
+  int GridLineWidth = 1;
+  bool ScrollBars = false;
+  bool Editing = false;
+
+  [[nodiscard]] int ColCount() const { return cols_; }
+  [[nodiscard]] int RowCount() const { return rows_; }
+
+  [[nodiscard]] const std::string& Cell(int col, int row) const {
+    return cells_[static_cast<std::size_t>(col * rows_ + row)];
+  }
+  void SetCell(int col, int row, const std::string& text);
+
+  // The current cell.
+  [[nodiscard]] int Col() const { return col_; }
+  [[nodiscard]] int Row() const { return row_; }
+
+  // A cell is about to become the selected one; the handler may refuse it.
+  std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+  // A character key reached the grid.
+  std::function<void(char& key)> OnKeyPress;
+  // Runs after every cell write, for state derived from the texts.
+  std::function<void(int col, int row)> OnCellWritten;
+
+  // The selection moves to (col, row), as a mouse click or an arrow key would.
+  void SelectCell(int col, int row);
+  // A character key, as the keyboard delivers it.
+  void KeyPress(char key);
+
+  // Cells written since the last call, for the bridge's repaint.
+  std::vector<int> TakeChangedCells();
+
+ private:
+  int cols_;
+  int rows_;
+  int col_ = 0;
+  int row_ = 0;
+  std::vector<std::string> cells_;
+  std::vector<bool> changed_;
+  std::vector<int> changedList_;
+};
+
+enum class TBorderStyle { Sizeable, Dialog };
+
+// A window. Sizes are the outer size (frame and title bar included); controls are
+// placed in the client area.
+class TForm {
+ public:
+  explicit TForm(std::string name) : Name(std::move(name)) {}
+  virtual ~TForm() = default;
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  std::string Name;
+  std::string Caption;
+  int Left = 0;
+  int Top = 0;
+  TColor Color = clBtnFace;
+  TFont Font;
+  TBorderStyle BorderStyle = TBorderStyle::Sizeable;
+  // The frame: client width = outer width - FrameWidth, likewise for the height.
+  int FrameWidth = 16;
+  int FrameHeight = 39;
+  std::function<void()> OnResize;
+
+  [[nodiscard]] int Width() const { return width_; }
+  [[nodiscard]] int Height() const { return height_; }
+  [[nodiscard]] int ClientWidth() const { return width_ - FrameWidth; }
+  [[nodiscard]] int ClientHeight() const { return height_ - FrameHeight; }
+  // The outer size changes; the size-change event runs (also when the size stays).
+  void SetSize(int width, int height);
+  void SetClientSize(int width, int height) {
+    SetSize(width + FrameWidth, height + FrameHeight);
+  }
+
+  [[nodiscard]] bool Visible() const { return visible_; }
+  void Show() {
+    visible_ = true;
+    ++showSerial_;
+  }
+  void Hide() { visible_ = false; }
+  // Counts the requests to show the window and bring it to the front.
+  [[nodiscard]] unsigned ShowSerial() const { return showSerial_; }
+
+  // All controls of the window in their declaration order (the bridge walks them).
+  std::vector<TControl*> Controls;
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  bool visible_ = false;
+  unsigned showSerial_ = 0;
+};
+
+// The application object: its title, the modal message box and the hook through which
+// a long computation lets the window system handle pending events.
+class TApplication {
+ public:
+  std::string Title = "Sudoku Knobelfix";
+
+  // Shows a modal message box with one OK button and returns when it was closed.
+  // Without a window system the handler records the text and returns at once.
+  std::function<void(const std::string& text)> OnMessage;
+  void ShowMessage(const std::string& text) {
+    if (OnMessage) OnMessage(text);
+  }
+
+  // Handles the window system's pending events (repaint, input). Empty headless.
+  std::function<void()> OnProcessMessages;
+  [[nodiscard]] bool CanProcessMessages() const { return bool(OnProcessMessages); }
+  void ProcessMessages() {
+    if (OnProcessMessages) OnProcessMessages();
+  }
+
+  // Set when the main window is closed: long computations end at their next step.
+  bool Terminated = false;
+};
+
+}  // namespace kf
