@@ -90,7 +90,7 @@ Durchgangsergebnis TForm1::Durchgang() {
             Zahl_setzen(c, r, std::countr_zero(d));
             return Durchgangsergebnis::gesetzt;
           }
-          if (std::popcount(frei) == 1) {
+          if (frei != 0 && (frei & (frei - 1U)) == 0) {  // exactly one fits
             Zahl_setzen(c, r, std::countr_zero(frei));
             return Durchgangsergebnis::gesetzt;
           }

@@ -31,7 +31,7 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
   // lists nothing and draws nothing, so it can be passed over.
   unsigned vorhanden = 0;
   for (std::size_t i = 0; i < 81; ++i) {
-    if (Inhalt[i] == 0) vorhanden |= 1U << std::popcount(Kandidaten[i]);
+    if (Inhalt[i] == 0) vorhanden |= 1U << Anzahl(Kandidaten[i]);
   }
   for (;;) {
     const int k = Kandidatenzahl;
@@ -49,7 +49,7 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
       const auto i = static_cast<std::size_t>(c * 9 + r);
       if (Inhalt[i] != 0) continue;
       const Ziffernmenge menge = Kandidaten[i];
-      const int n = std::popcount(menge);
+      const int n = Anzahl(menge);
       if (n != Kandidatenzahl) continue;
       ++anzahl;
       const auto slot = static_cast<std::size_t>(anzahl);

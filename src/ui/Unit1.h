@@ -24,6 +24,19 @@ enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Rest
 using Ziffernmenge = std::uint16_t;
 constexpr Ziffernmenge alleZiffern = 0x3FE;
 
+// The number of digits in a digit set (a table: the machine may lack a popcount
+// instruction, and the random step counts candidates of every cell).
+inline int Anzahl(Ziffernmenge menge) {
+  static constexpr auto tabelle = [] {
+    std::array<std::uint8_t, 1024> t{};
+    for (std::size_t i = 1; i < t.size(); ++i) {
+      t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
+    }
+    return t;
+  }();
+  return tabelle[menge & 0x3FFU];
+}
+
 class TForm1 : public TForm {
  public:
   TForm1(TApplication& application, TForm2& form2);
