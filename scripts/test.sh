@@ -12,6 +12,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKNOBELFIX_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== static analysis"
+bash scripts/analyse.sh build
+
 echo "== build and test (AddressSanitizer, UndefinedBehaviorSanitizer)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKNOBELFIX_WERROR=ON -DKNOBELFIX_SANITIZE=ON \
   -DKNOBELFIX_BENCH=OFF

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Static analysis: clang-tidy (checks in .clang-tidy) and cppcheck over the program's own
+# sources. Needs a configured build directory for the compile commands (default: build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+
+mapfile -t quellen < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'app/*.cpp')
+echo "analyse: clang-tidy on ${#quellen[@]} files"
+log="$(mktemp)"
+status=0
+printf '%s\n' "${quellen[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet >"$log" 2>&1 || status=1
+grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
+rm -f "$log"
+if [ "$status" -ne 0 ]; then
+  echo "analyse: clang-tidy found problems" >&2
+  exit 1
+fi
+
+echo "analyse: cppcheck"
+cppcheck --enable=warning,performance,portability --std=c++20 --inline-suppr --error-exitcode=1 \
+  --quiet -I src -I tools "${quellen[@]}"
+echo "analyse: clean"
