@@ -1,0 +1,51 @@
+# Runs one scenario and compares what it printed with the expected files.
+# -DRUNNER=knobelfix-scenario -DSCRIPT=path/NAME.scn -DWORKDIR=where to leave the actual output
+get_filename_component(name ${SCRIPT} NAME_WE)
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+set(expected_out ${dir}/${name}.out)
+set(expected_err ${dir}/${name}.err)
+set(actual_out ${WORKDIR}/${name}.actual.out)
+set(actual_err ${WORKDIR}/${name}.actual.err)
+
+execute_process(COMMAND ${RUNNER}
+                INPUT_FILE ${SCRIPT}
+                OUTPUT_FILE ${actual_out}
+                ERROR_FILE ${actual_err}
+                RESULT_VARIABLE status)
+
+set(failed FALSE)
+if(EXISTS ${expected_err})
+  set(want_status 2)
+else()
+  set(want_status 0)
+endif()
+if(NOT status STREQUAL want_status)
+  message(SEND_ERROR "${name}: exit status ${status}, expected ${want_status}")
+  set(failed TRUE)
+endif()
+
+file(READ ${actual_out} out)
+file(READ ${expected_out} want_out)
+if(NOT out STREQUAL want_out)
+  message(SEND_ERROR "${name}: standard output differs from ${expected_out}")
+  set(failed TRUE)
+endif()
+
+file(READ ${actual_err} err)
+if(EXISTS ${expected_err})
+  file(READ ${expected_err} want_err)
+else()
+  set(want_err "")
+endif()
+if(NOT err STREQUAL want_err)
+  message(SEND_ERROR "${name}: standard error differs:\n${err}\nexpected:\n${want_err}")
+  set(failed TRUE)
+endif()
+
+if(failed)
+  find_program(DIFF diff)
+  if(DIFF)
+    execute_process(COMMAND ${DIFF} -u ${expected_out} ${actual_out})
+  endif()
+  message(FATAL_ERROR "${name}: scenario failed (actual output in ${actual_out})")
+endif()

@@ -1,0 +1,409 @@
+#include "Szenario.h"
+
+#include <istream>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Programm.h"
+
+namespace kf {
+
+namespace {
+
+// A line of the script that cannot be run; carries the reason and the exit status.
+struct Abbruch {
+  std::string Grund;
+  int Status = SzenarioFehler;
+};
+
+[[noreturn]] void abbrechen(std::string grund) { throw Abbruch{std::move(grund)}; }
+
+// True if the bytes form valid UTF-8: no stray continuation bytes, no truncated or
+// overlong sequences, no surrogates, nothing beyond U+10FFFF.
+bool gueltigesUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t laenge = 0;
+    std::uint32_t wert = 0;
+    std::uint32_t kleinster = 0;
+    if ((b & 0xE0) == 0xC0) {
+      laenge = 2;
+      wert = b & 0x1FU;
+      kleinster = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      laenge = 3;
+      wert = b & 0x0FU;
+      kleinster = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      laenge = 4;
+      wert = b & 0x07U;
+      kleinster = 0x10000;
+    } else {
+      return false;
+    }
+    if (s.size() - i < laenge) return false;
+    for (std::size_t k = 1; k < laenge; ++k) {
+      const auto f = static_cast<unsigned char>(s[i + k]);
+      if ((f & 0xC0) != 0x80) return false;
+      wert = (wert << 6) | (f & 0x3FU);
+    }
+    if (wert < kleinster || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF)) return false;
+    i += laenge;
+  }
+  return true;
+}
+
+// A word of the script as it may be quoted in an error: printable ASCII only, and short.
+std::string zitieren(std::string_view wort) {
+  constexpr std::size_t hoechstens = 40;
+  std::string out = "'";
+  for (std::size_t i = 0; i < wort.size() && i < hoechstens; ++i) {
+    const char z = wort[i];
+    out += (z >= 0x20 && z < 0x7F) ? z : '?';
+  }
+  if (wort.size() > hoechstens) out += "...";
+  out += "'";
+  return out;
+}
+
+// The words of a command line, split at every single blank. Two blanks in a row, or a
+// blank at either end, leave an empty word, which no command accepts.
+std::vector<std::string_view> Woerter(std::string_view zeile) {
+  std::vector<std::string_view> woerter;
+  std::size_t anfang = 0;
+  for (;;) {
+    const std::size_t blank = zeile.find(' ', anfang);
+    woerter.push_back(zeile.substr(anfang, blank - anfang));
+    if (blank == std::string_view::npos) break;
+    anfang = blank + 1;
+  }
+  for (const auto w : woerter) {
+    if (w.empty()) abbrechen("words must be separated by single blanks");
+  }
+  return woerter;
+}
+
+// A number of decimal digits from 0 to `hoechstens`.
+std::uint64_t Zahl(std::string_view wort, std::uint64_t hoechstens) {
+  if (wort.empty()) abbrechen("missing number");
+  std::uint64_t wert = 0;
+  bool zuGross = false;
+  for (const char z : wort) {
+    if (z < '0' || z > '9') abbrechen("not a number: " + zitieren(wort));
+    if (!zuGross) {
+      wert = wert * 10 + static_cast<std::uint64_t>(z - '0');
+      zuGross = wert > hoechstens;
+    }
+  }
+  if (zuGross) {
+    abbrechen("number out of range: " + zitieren(wort) + " (0 to " + std::to_string(hoechstens) +
+              ")");
+  }
+  return wert;
+}
+
+constexpr std::uint64_t groesstesN = 999999999999ULL;
+constexpr std::uint64_t groessteSeite = 100000;
+
+void Anzahl_pruefen(const std::vector<std::string_view>& w, std::size_t mindestens,
+                    std::size_t hoechstens) {
+  if (w.size() - 1 < mindestens) abbrechen("missing argument");
+  if (w.size() - 1 > hoechstens) abbrechen("extra argument");
+}
+
+class Szenario {
+ public:
+  Szenario(std::ostream& out, const Szenariooptionen& optionen) : out_(out), optionen_(optionen) {
+    starten();
+  }
+
+  void Zeile_ausfuehren(std::string_view zeile);
+
+ private:
+  std::ostream& out_;
+  Szenariooptionen optionen_;
+  std::unique_ptr<Programm> p_;
+  std::uint64_t ticks_ = 0;
+
+  TForm1& F() { return p_->Form1; }
+
+  void starten() {
+    p_ = std::make_unique<Programm>();
+    p_->Application.OnMessage = [this](const std::string& text) {
+      out_ << "message: " << text << '\n' << std::flush;
+    };
+    p_->Form1.Neustartgrenze = optionen_.Neustartgrenze;
+  }
+
+  TButton* Knopf(std::string_view name) {
+    TForm1& f = F();
+    for (TButton* b : {&f.Button1, &f.Button2, &f.Button3, &f.Button4, &f.Button5, &f.Button6,
+                       &f.Button7, &f.Button8}) {
+      if (b->Name == name) return b;
+    }
+    return nullptr;
+  }
+  TCheckBox* Kasten(std::string_view name) {
+    TForm1& f = F();
+    for (TCheckBox* b : {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox4}) {
+      if (b->Name == name) return b;
+    }
+    return nullptr;
+  }
+  TEdit* Feld(std::string_view name) {
+    TForm1& f = F();
+    for (TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3}) {
+      if (e->Name == name) return e;
+    }
+    return nullptr;
+  }
+
+  // One tick falls due. False if it was not delivered (the timer is off).
+  bool ticken() {
+    if (!F().Timer1.Enabled) return false;
+    if (optionen_.Tickgrenze != 0 && ticks_ >= optionen_.Tickgrenze) {
+      throw Abbruch{"tick limit reached", SzenarioTickgrenze};
+    }
+    ++ticks_;
+    return F().Timer1.Tick();
+  }
+
+  void Text(std::string_view zeile);
+  void Taste(char taste) { F().StringGrid1.KeyPress(taste); }
+  void Brett();
+  void Kandidaten();
+  void Zustand();
+  void Anordnung();
+};
+
+void Szenario::Zeile_ausfuehren(std::string_view zeile) {
+  if (zeile.rfind("text", 0) == 0 && (zeile.size() == 4 || zeile[4] == ' ')) {
+    Text(zeile);
+    return;
+  }
+  const auto w = Woerter(zeile);
+  const std::string_view befehl = w[0];
+  TForm1& f = F();
+
+  if (befehl == "click") {
+    Anzahl_pruefen(w, 1, 1);
+    if (TButton* b = Knopf(w[1])) {
+      b->Click();
+    } else if (TCheckBox* k = Kasten(w[1])) {
+      k->Click();
+    } else {
+      abbrechen("unknown control " + zitieren(w[1]) +
+                " (Button1 to Button8, CheckBox1 to CheckBox4)");
+    }
+  } else if (befehl == "set") {
+    Anzahl_pruefen(w, 2, 2);
+    TCheckBox* k = Kasten(w[1]);
+    if (k == nullptr) abbrechen("unknown control " + zitieren(w[1]) + " (CheckBox1 to CheckBox4)");
+    if (w[2] != "on" && w[2] != "off") abbrechen("expected on or off, not " + zitieren(w[2]));
+    k->SetChecked(w[2] == "on");
+  } else if (befehl == "select") {
+    Anzahl_pruefen(w, 2, 2);
+    const auto c = static_cast<int>(Zahl(w[1], 8));
+    const auto r = static_cast<int>(Zahl(w[2], 8));
+    f.StringGrid1.SelectCell(c, r);
+  } else if (befehl == "key") {
+    Anzahl_pruefen(w, 1, 1);
+    const std::string_view k = w[1];
+    if (k == "space") {
+      Taste(' ');
+    } else if (k == "backspace") {
+      Taste('\b');
+    } else if (k == "enter") {
+      Taste('\r');
+    } else if (k == "escape") {
+      Taste('\x1B');
+    } else if (k.size() == 1 && k[0] > 0x20 && k[0] < 0x7F) {
+      Taste(k[0]);
+    } else {
+      abbrechen("unknown key " + zitieren(k) +
+                " (one printable character, space, backspace, enter or escape)");
+    }
+  } else if (befehl == "puzzle") {
+    Anzahl_pruefen(w, 1, 1);
+    const std::string_view p = w[1];
+    if (p.size() != 81) {
+      abbrechen("a puzzle has 81 characters, not " + std::to_string(p.size()));
+    }
+    for (const char z : p) {
+      if (z != '.' && (z < '0' || z > '9')) {
+        abbrechen("a puzzle holds 1 to 9, . and 0 only, not " + zitieren(std::string(1, z)));
+      }
+    }
+    for (int i = 0; i < 81; ++i) {
+      f.StringGrid1.SelectCell(i % 9, i / 9);
+      const char z = p[static_cast<std::size_t>(i)];
+      Taste(z == '.' ? '0' : z);
+    }
+  } else if (befehl == "tick") {
+    Anzahl_pruefen(w, 0, 1);
+    const std::uint64_t n = w.size() > 1 ? Zahl(w[1], groesstesN) : 1;
+    // A tick that falls due while the timer is off is not delivered, and nothing else
+    // switches the timer on meanwhile: the rest of the ticks would do nothing.
+    for (std::uint64_t i = 0; i < n && ticken(); ++i) {
+    }
+  } else if (befehl == "run") {
+    Anzahl_pruefen(w, 0, 1);
+    const std::uint64_t n = w.size() > 1 ? Zahl(w[1], groesstesN) : 1000000;
+    for (std::uint64_t i = 0; i < n && ticken(); ++i) {
+    }
+  } else if (befehl == "resize") {
+    Anzahl_pruefen(w, 2, 2);
+    const auto breite = static_cast<int>(Zahl(w[1], groessteSeite));
+    const auto hoehe = static_cast<int>(Zahl(w[2], groessteSeite));
+    f.SetSize(breite, hoehe);
+  } else if (befehl == "restart") {
+    Anzahl_pruefen(w, 0, 0);
+    starten();
+  } else if (befehl == "board") {
+    Anzahl_pruefen(w, 0, 0);
+    Brett();
+  } else if (befehl == "candidates") {
+    Anzahl_pruefen(w, 0, 0);
+    Kandidaten();
+  } else if (befehl == "state") {
+    Anzahl_pruefen(w, 0, 0);
+    Zustand();
+  } else if (befehl == "layout") {
+    Anzahl_pruefen(w, 0, 0);
+    Anordnung();
+  } else {
+    abbrechen("unknown command " + zitieren(befehl));
+  }
+}
+
+// "text NAME VALUE": VALUE is the rest of the line after the blank that follows NAME, and
+// may be empty or hold blanks. The whole text changes in one step, as a paste does.
+void Szenario::Text(std::string_view zeile) {
+  if (zeile.size() <= 5) abbrechen("missing argument");
+  const std::string_view rest = zeile.substr(5);
+  const std::size_t blank = rest.find(' ');
+  const std::string_view name = rest.substr(0, blank);
+  if (name.empty()) abbrechen("words must be separated by single blanks");
+  TEdit* feld = Feld(name);
+  if (feld == nullptr) abbrechen("unknown control " + zitieren(name) + " (Edit1 to Edit3)");
+  const std::string_view wert =
+      blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
+  feld->SetText(std::string(wert));
+}
+
+void Szenario::Brett() {
+  std::string text;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::string& z = F().Zelle(c, r);
+      if (z.empty()) {
+        text += '.';
+      } else if (z.size() == 1 && z[0] >= '1' && z[0] <= '9') {
+        text += z[0];
+      } else {
+        text += '?';
+      }
+    }
+    text += '\n';
+  }
+  out_ << text << std::flush;
+}
+
+void Szenario::Kandidaten() {
+  std::string text;
+  const TStringGrid& g = p_->Form2.StringGrid1;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (c > 0) text += ' ';
+      const std::string& z = g.Cell(c, r);
+      text += z.empty() ? std::string("-") : z;
+    }
+    text += '\n';
+  }
+  out_ << text << std::flush;
+}
+
+void Szenario::Zustand() {
+  const TForm1& f = F();
+  const auto an = [](bool b) { return b ? '1' : '0'; };
+  std::string s;
+  s += "Versuche=" + std::to_string(f.Versuche);
+  s += " Zufallszahlen=" + std::to_string(f.Zufallszahlen);
+  s += " Logikzahlen=" + std::to_string(f.Logikzahlen);
+  s += " Panels=" + f.Panel1.Caption + "/" + f.Panel10.Caption + "/" + f.Panel11.Caption + "/" +
+       f.Panel12.Caption;
+  s += std::string(" Timer1=") + (f.Timer1.Enabled ? "on" : "off") + "/" +
+       std::to_string(f.Timer1.Interval());
+  s += " Generiermodus=" + std::to_string(f.Generiermodus);
+  s += " Sicherung_vorhanden=" + std::to_string(f.Sicherung_vorhanden);
+  s += " Kandidatenzahl=" + std::to_string(f.Kandidatenzahl);
+  s += " Zufallssaat=" + std::to_string(f.Zufallssaat);
+  s += " Edit=" + f.Edit1.Text() + "/" + f.Edit2.Text() + "/" + f.Edit3.Text();
+  s += " Edit4=" + (f.Edit4.Visible ? "shown:[" + f.Edit4.Text() + "]" : std::string("hidden"));
+  s += " Boxes=";
+  s += an(f.CheckBox1.Checked());
+  s += an(f.CheckBox2.Checked());
+  s += an(f.CheckBox3.Checked());
+  s += an(f.CheckBox4.Checked());
+  s += std::string(" Label2=") + (f.Label2.Visible ? "shown" : "hidden");
+  s += std::string(" Form2=") + (p_->Form2.Visible() ? "shown" : "hidden");
+  out_ << s << '\n' << std::flush;
+}
+
+void Szenario::Anordnung() {
+  const TForm1& f = F();
+  const auto lage = [](const TControl& c) {
+    return std::to_string(c.Left) + "," + std::to_string(c.Top) + "," + std::to_string(c.Width) +
+           "," + std::to_string(c.Height);
+  };
+  std::string s = "Grid=" + lage(f.StringGrid1);
+  s += " Cell=" + std::to_string(f.StringGrid1.DefaultColWidth);
+  s += " Font=" + std::to_string(f.StringGrid1.Font.Size());
+  for (const TPanel* p :
+       {&f.Panel2, &f.Panel3, &f.Panel4, &f.Panel5, &f.Panel6, &f.Panel7, &f.Panel8, &f.Panel9}) {
+    s += " " + p->Name + "=" + lage(*p);
+  }
+  out_ << s << '\n' << std::flush;
+}
+
+// Blank lines and comments are skipped; blanks here are spaces and tabs.
+bool ueberspringen(std::string_view zeile) {
+  const std::size_t erstes = zeile.find_first_not_of(" \t");
+  return erstes == std::string_view::npos || zeile[erstes] == '#';
+}
+
+}  // namespace
+
+int Szenario_ausfuehren(std::istream& in, std::ostream& out, std::ostream& err,
+                        const Szenariooptionen& optionen) {
+  std::uint64_t nummer = 0;
+  try {
+    Szenario szenario(out, optionen);
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+      ++nummer;
+      // A script written with CR LF line ends reads the same as one with LF alone.
+      if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+      if (!gueltigesUtf8(zeile)) abbrechen("invalid UTF-8");
+      if (ueberspringen(zeile)) continue;
+      szenario.Zeile_ausfuehren(zeile);
+    }
+  } catch (const Abbruch& a) {
+    out << std::flush;
+    err << "error: line " << nummer << ": " << a.Grund << '\n' << std::flush;
+    return a.Status;
+  }
+  out << std::flush;
+  return SzenarioOk;
+}
+
+}  // namespace kf

@@ -1,0 +1,34 @@
+// The scenario runner: drives the headless program (a fresh main window and its hidden
+// candidate window) from a script, one command per line, and prints what the script asks
+// for. The runner acts only through the windows' controls and TForm1's handlers, exactly
+// as a user (or the window system) would; it has no logic of its own.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace kf {
+
+// Bounds for a caller that must always come to an end (a fuzzer, say). With the defaults
+// nothing is bounded and the program behaves exactly as it does for the user.
+struct Szenariooptionen {
+  // Handed to every main window the script builds: a solve with "extrem schnell" stops
+  // (as by "Stopp") after this many restarts within one run. 0: no bound.
+  std::uint64_t Neustartgrenze = 0;
+  // The timer ticks the whole script may deliver. A command that would deliver one more
+  // ends the script with an error and exit status 3. 0: no bound.
+  std::uint64_t Tickgrenze = 0;
+};
+
+// Exit statuses of a script.
+constexpr int SzenarioOk = 0;
+constexpr int SzenarioFehler = 2;      // a line of the script is not a valid command
+constexpr int SzenarioTickgrenze = 3;  // Szenariooptionen::Tickgrenze was reached
+
+// Runs the whole script read from `in`. What the commands print and every message box go
+// to `out`, flushed as they come; an error goes to `err` as "error: line N: WHY" and ends
+// the script. Returns the exit status.
+int Szenario_ausfuehren(std::istream& in, std::ostream& out, std::ostream& err,
+                        const Szenariooptionen& optionen = {});
+
+}  // namespace kf
