@@ -1,0 +1,560 @@
+// The fast engine of the main window against the plain reference engine
+// (tests/reference): on many boards, both take the same steps from the same state and
+// must end in the same state after every step: same outcome, same cell and digit, same
+// candidate table, same draws and counters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <sstream>
+
+#include "reference/Referenz.h"
+#include "test_support.h"
+
+namespace kf {
+namespace {
+
+using referenz::Brettkopie;
+using referenz::Referenz;
+using test::Zeile81;
+
+using Zufallsquelle = std::mt19937;
+
+int wuerfeln(Zufallsquelle& zq, int von, int bis) {
+  return std::uniform_int_distribution<int>(von, bis)(zq);
+}
+bool mit_Wahrscheinlichkeit(Zufallsquelle& zq, double p) {
+  return std::bernoulli_distribution(p)(zq);
+}
+
+// ---- boards ----
+
+// A full valid board: the standard pattern, its digits, rows within bands, bands,
+// columns within stacks and stacks shuffled, and perhaps mirrored along the diagonal.
+std::array<int, 81> zufaellige_Loesung(Zufallsquelle& zq) {
+  std::array<int, 10> ziffer{};
+  std::iota(ziffer.begin(), ziffer.end(), 0);
+  std::shuffle(ziffer.begin() + 1, ziffer.end(), zq);
+  const auto reihenfolge = [&zq] {
+    std::array<int, 3> baender{0, 1, 2};
+    std::shuffle(baender.begin(), baender.end(), zq);
+    std::array<int, 9> linien{};
+    for (std::size_t b = 0; b < 3; ++b) {
+      std::array<int, 3> innen{0, 1, 2};
+      std::shuffle(innen.begin(), innen.end(), zq);
+      for (std::size_t k = 0; k < 3; ++k) linien[b * 3 + k] = baender[b] * 3 + innen[k];
+    }
+    return linien;
+  };
+  const std::array<int, 9> zeilen = reihenfolge();
+  const std::array<int, 9> spalten = reihenfolge();
+  const bool spiegeln = mit_Wahrscheinlichkeit(zq, 0.5);
+  std::array<int, 81> brett{};
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      int zr = zeilen[static_cast<std::size_t>(r)];
+      int zc = spalten[static_cast<std::size_t>(c)];
+      if (spiegeln) std::swap(zr, zc);
+      const int wert = (3 * (zr % 3) + zr / 3 + zc) % 9 + 1;
+      brett[static_cast<std::size_t>(c * 9 + r)] = ziffer[static_cast<std::size_t>(wert)];
+    }
+  }
+  return brett;
+}
+
+// Texts that are neither empty nor a digit: filled cells without a digit.
+const std::array<const char*, 6> fremde_Texte{"x", "10", "0", "12", " ", "5 "};
+
+std::string fremder_Text(Zufallsquelle& zq) {
+  return fremde_Texte[static_cast<std::size_t>(wuerfeln(zq, 0, 5))];
+}
+
+// Random digits anywhere, duplicates allowed, now and then a text that is no digit.
+std::array<std::string, 81> zufaellige_Fuellung(Zufallsquelle& zq) {
+  // Now and then a full board: a pass on it finds nothing, and so does the random step.
+  const double dichte = mit_Wahrscheinlichkeit(zq, 0.05)
+                            ? 1.0
+                            : std::uniform_real_distribution<double>(0.0, 0.95)(zq);
+  const double fremd = mit_Wahrscheinlichkeit(zq, 0.2) ? 0.05 : 0.0;
+  std::array<std::string, 81> texte;
+  for (auto& t : texte) {
+    if (!mit_Wahrscheinlichkeit(zq, dichte)) continue;
+    t = mit_Wahrscheinlichkeit(zq, fremd) ? fremder_Text(zq) : std::to_string(wuerfeln(zq, 1, 9));
+  }
+  return texte;
+}
+
+// Part of a valid board, perhaps with a few cells overwritten by a wrong digit or a text
+// that is no digit.
+std::array<std::string, 81> Teil_einer_Loesung(Zufallsquelle& zq) {
+  const std::array<int, 81> loesung = zufaellige_Loesung(zq);
+  const double bleibt =
+      mit_Wahrscheinlichkeit(zq, 0.05) ? 1.0 : std::uniform_real_distribution<double>(0.2, 1.0)(zq);
+  std::array<std::string, 81> texte;
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (mit_Wahrscheinlichkeit(zq, bleibt)) texte[i] = std::to_string(loesung[i]);
+  }
+  if (mit_Wahrscheinlichkeit(zq, 0.3)) {
+    for (int k = wuerfeln(zq, 1, 3); k > 0; --k) {
+      texte[static_cast<std::size_t>(wuerfeln(zq, 0, 80))] =
+          mit_Wahrscheinlichkeit(zq, 0.8) ? std::to_string(wuerfeln(zq, 1, 9)) : fremder_Text(zq);
+    }
+  }
+  return texte;
+}
+
+std::array<std::string, 81> aus_Zeile(const Zeile81& zeile) {
+  std::array<std::string, 81> texte;
+  for (int i = 0; i < 81; ++i) {
+    const char z = zeile[static_cast<std::size_t>(i)];
+    if (z >= '1' && z <= '9') {
+      texte[static_cast<std::size_t>(test::Spalte_von(i) * 9 + test::Zeile_von(i))] =
+          std::string(1, z);
+    }
+  }
+  return texte;
+}
+
+void auflegen(TForm1& f, const std::array<std::string, 81>& texte) {
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) f.setzeZelle(c, r, texte[static_cast<std::size_t>(c * 9 + r)]);
+  }
+}
+
+// ---- the candidate table before the steps ----
+
+enum class Tabelle { frisch, ausgeduennt, veraltet, beliebig };
+
+// Strikes single candidates of empty cells, as the pair check does.
+void ausduennen(TForm1& f, Zufallsquelle& zq, int anzahl) {
+  for (int k = 0; k < anzahl; ++k) {
+    const int c = wuerfeln(zq, 0, 8);
+    const int r = wuerfeln(zq, 0, 8);
+    if (f.Zelle(c, r).empty()) f.setzeKandidat(c, r, wuerfeln(zq, 1, 9), 0);
+  }
+}
+
+// Changes the board after the scan as a user typing would: digits, and keys that empty
+// the cell; and now and then a text that is no digit.
+void nachtippen(TForm1& f, Zufallsquelle& zq, int anzahl) {
+  for (int k = 0; k < anzahl; ++k) {
+    const int c = wuerfeln(zq, 0, 8);
+    const int r = wuerfeln(zq, 0, 8);
+    if (mit_Wahrscheinlichkeit(zq, 0.05)) {
+      f.setzeZelle(c, r, fremder_Text(zq));
+      continue;
+    }
+    f.StringGrid1.SelectCell(c, r);
+    f.StringGrid1.KeyPress(mit_Wahrscheinlichkeit(zq, 0.7)
+                               ? static_cast<char>('0' + wuerfeln(zq, 1, 9))
+                               : static_cast<char>(mit_Wahrscheinlichkeit(zq, 0.5) ? '0' : 'a'));
+  }
+}
+
+// The scan of both engines on the board as it stands; the reference reads the window's
+// own cells.
+::testing::AssertionResult Scan_vergleichen(TForm1& f) {
+  referenz::Fensterbrett brett(f);
+  Referenz ref(brett);
+  ref.scannen();
+  f.scannen();
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      for (int d = 1; d <= 9; ++d) {
+        if (f.Kandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
+          return ::testing::AssertionFailure() << "scan differs at (" << c << "," << r << ") digit "
+                                               << d << " on board " << test::brett(f);
+        }
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The table after the scan: left as it is, thinned, made stale, or anything at all.
+void Tabelle_herrichten(TForm1& f, Zufallsquelle& zq, Tabelle art) {
+  switch (art) {
+    case Tabelle::frisch:
+      break;
+    case Tabelle::ausgeduennt:
+      if (mit_Wahrscheinlichkeit(zq, 0.3)) f.Paarpruefung();
+      ausduennen(f, zq, wuerfeln(zq, 1, 60));
+      break;
+    case Tabelle::veraltet:
+      nachtippen(f, zq, wuerfeln(zq, 1, 8));
+      if (mit_Wahrscheinlichkeit(zq, 0.3)) ausduennen(f, zq, wuerfeln(zq, 1, 20));
+      break;
+    case Tabelle::beliebig: {
+      // Any table at all, filled cells included: the rules are the same on every table.
+      const double p = std::uniform_real_distribution<double>(0.0, 1.0)(zq);
+      for (int c = 0; c < 9; ++c) {
+        for (int r = 0; r < 9; ++r) {
+          for (int d = 1; d <= 9; ++d) f.setzeKandidat(c, r, d, mit_Wahrscheinlichkeit(zq, p));
+        }
+      }
+      break;
+    }
+  }
+}
+
+// ---- comparing ----
+
+// The first difference between the main window and the reference, or "".
+std::string Unterschied(const TForm1& f, const Referenz& ref, const Brettkopie& kopie) {
+  std::ostringstream aus;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      if (f.Zelle(c, r) != kopie.Zelle(c, r)) {
+        aus << "cell (" << c << "," << r << "): fast '" << f.Zelle(c, r) << "' reference '"
+            << kopie.Zelle(c, r) << "'";
+        return aus.str();
+      }
+      for (int d = 1; d <= 9; ++d) {
+        if (f.Kandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
+          aus << "candidate (" << c << "," << r << ") digit " << d << ": fast "
+              << f.Kandidat(c, r, d) << " reference " << ref.Kandidaten[c][r][d];
+          return aus.str();
+        }
+      }
+      if (f.Kandidatentext(c, r) != ref.Kandidatentext(c, r)) {
+        aus << "Kandidatentext (" << c << "," << r << ")";
+        return aus.str();
+      }
+    }
+  }
+  const auto gleich = [&aus](const char* name, std::int64_t schnell, std::int64_t langsam) {
+    if (schnell == langsam) return true;
+    aus << name << ": fast " << schnell << " reference " << langsam;
+    return false;
+  };
+  if (!gleich("Zufallssaat", f.Zufallssaat, ref.Zufallssaat) ||
+      !gleich("Kandidatenzahl", f.Kandidatenzahl, ref.Kandidatenzahl) ||
+      !gleich("Logikzahlen", f.Logikzahlen, ref.Logikzahlen) ||
+      !gleich("Zufallszahlen", f.Zufallszahlen, ref.Zufallszahlen) ||
+      !gleich("Versuche", f.Versuche, ref.Versuche) ||
+      !gleich("Sicherung_vorhanden", f.Sicherung_vorhanden, ref.Sicherung_vorhanden)) {
+    return aus.str();
+  }
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (f.Sicherung[i] != ref.Sicherung[i]) {
+      aus << "Sicherung[" << i << "]";
+      return aus.str();
+    }
+  }
+  return "";
+}
+
+// The cells whose text differs between two boards, as column * 9 + row.
+std::vector<int> geaenderte_Zellen(const std::array<std::string, 81>& vorher, const TForm1& f) {
+  std::vector<int> liste;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      if (vorher[static_cast<std::size_t>(c * 9 + r)] != f.Zelle(c, r)) liste.push_back(c * 9 + r);
+    }
+  }
+  return liste;
+}
+
+const char* Name(Durchgangsergebnis e) {
+  switch (e) {
+    case Durchgangsergebnis::gesetzt:
+      return "placed";
+    case Durchgangsergebnis::Widerspruch:
+      return "contradiction";
+    case Durchgangsergebnis::nichts:
+      return "nothing";
+  }
+  return "?";
+}
+
+// What the steps of a sequence came to, over all boards of a test: each kind of outcome
+// must occur often, or the comparison proves little.
+struct Bilanz {
+  std::array<int, 3> Durchgang{};  // placed, contradiction, nothing
+  std::array<int, 2> Zufall{};     // placed, none
+  int Bretter = 0;
+};
+
+// One board: the pass, the random step and the scan, each run by both engines from the
+// same state, in the order a solve would take them, for up to `schritte` steps.
+::testing::AssertionResult Folge_vergleichen(TForm1& f, Zufallsquelle& zq, int schritte,
+                                             Bilanz& bilanz) {
+  f.Zufallssaat = static_cast<std::uint32_t>(zq());
+  f.Kandidatenzahl = wuerfeln(zq, 0, 9);
+  Brettkopie kopie(f);
+  Referenz ref(kopie);
+  ref.uebernehmen(f);
+  ++bilanz.Bretter;
+
+  bool zufallsschritt = false;
+  for (int schritt = 0; schritt < schritte; ++schritt) {
+    const std::array<std::string, 81> vorher = test::zellentexte(f);
+    ref.gesetzt_Spalte = -1;
+    const auto fehler = [&] {
+      std::ostringstream aus;
+      aus << "step " << schritt << " from board";
+      for (const std::string& t : vorher) aus << " '" << t << "'";
+      aus << " (column by column): ";
+      return ::testing::AssertionFailure() << aus.str();
+    };
+
+    if (zufallsschritt) {
+      // The run sets Kandidatenzahl to 1 first; other values test the listing's climb.
+      if (mit_Wahrscheinlichkeit(zq, 0.8)) {
+        f.Kandidatenzahl = 1;
+        ref.Kandidatenzahl = 1;
+      }
+      const Zufallsergebnis schnell = f.Zufallszahl_setzen();
+      const Zufallsergebnis langsam = ref.Zufallszahl_setzen();
+      if (schnell != langsam) {
+        return fehler() << "random step outcome differs";
+      }
+      ++bilanz.Zufall[schnell == Zufallsergebnis::gesetzt ? 0 : 1];
+      if (schnell == Zufallsergebnis::gesetzt) {
+        for (std::int32_t k = 1; k <= ref.Wahlanzahl; ++k) {
+          const auto i = static_cast<std::size_t>(k);
+          if (f.Wahl_Spalte[i] != ref.Wahl_Spalte[i] || f.Wahl_Zeile[i] != ref.Wahl_Zeile[i] ||
+              f.Wahl_Zahl[i] != ref.Wahl_Zahl[i]) {
+            return fehler() << "Wahlliste slot " << k;
+          }
+        }
+        if (f.Panel10.Caption != std::to_string(ref.Zufallszahlen) ||
+            f.Panel12.Caption != std::to_string(ref.Zufallszahlen + ref.Logikzahlen)) {
+          return fehler() << "panels after the random step";
+        }
+      }
+      zufallsschritt = false;
+      if (schnell == Zufallsergebnis::keine) {
+        f.scannen();
+        ref.scannen();
+      }
+    } else {
+      const Durchgangsergebnis schnell = f.Durchgang();
+      const Durchgangsergebnis langsam = ref.Durchgang();
+      if (schnell != langsam) {
+        return fehler() << "pass: fast " << Name(schnell) << " reference " << Name(langsam);
+      }
+      ++bilanz.Durchgang[static_cast<std::size_t>(schnell)];
+      if (schnell == Durchgangsergebnis::nichts) zufallsschritt = true;
+      if (schnell == Durchgangsergebnis::Widerspruch) {
+        // The restart's scan, on the board as it is.
+        f.scannen();
+        ref.scannen();
+      }
+    }
+
+    // Exactly the cell the reference wrote has changed, and nothing else.
+    const std::vector<int> geaendert = geaenderte_Zellen(vorher, f);
+    if (ref.gesetzt_Spalte >= 0) {
+      if (geaendert != std::vector<int>{ref.gesetzt_Spalte * 9 + ref.gesetzt_Zeile}) {
+        return fehler() << "written cells differ: reference (" << ref.gesetzt_Spalte << ","
+                        << ref.gesetzt_Zeile << ") := " << ref.gesetzt_Ziffer << ", fast changed "
+                        << geaendert.size() << " cells";
+      }
+    } else if (!geaendert.empty()) {
+      return fehler() << "the fast engine wrote a cell";
+    }
+    const std::string unterschied = Unterschied(f, ref, kopie);
+    if (!unterschied.empty()) return fehler() << unterschied;
+
+    // Now and then both scan afresh, or the table is thinned between steps, as the pair check of a
+    // closing would, on both engines alike.
+    if (mit_Wahrscheinlichkeit(zq, 0.1)) {
+      f.scannen();
+      ref.scannen();
+    } else if (mit_Wahrscheinlichkeit(zq, 0.05)) {
+      for (int k = wuerfeln(zq, 1, 10); k > 0; --k) {
+        const int c = wuerfeln(zq, 0, 8);
+        const int r = wuerfeln(zq, 0, 8);
+        const int d = wuerfeln(zq, 1, 9);
+        f.setzeKandidat(c, r, d, 0);
+        ref.Kandidaten[c][r][d] = 0;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+Tabelle Tabellenart(Zufallsquelle& zq) {
+  const int w = wuerfeln(zq, 0, 99);
+  if (w < 40) return Tabelle::frisch;
+  if (w < 70) return Tabelle::ausgeduennt;
+  if (w < 92) return Tabelle::veraltet;
+  return Tabelle::beliebig;
+}
+
+void Bilanz_pruefen(const Bilanz& b, int mindestens) {
+  EXPECT_GE(b.Durchgang[0], mindestens) << "too few placing passes";
+  EXPECT_GE(b.Durchgang[1], mindestens) << "too few contradictions";
+  EXPECT_GE(b.Durchgang[2], mindestens) << "too few fruitless passes";
+  EXPECT_GE(b.Zufall[0], mindestens) << "too few random placements";
+  EXPECT_GE(b.Zufall[1], mindestens / 10) << "too few fruitless random steps";
+}
+
+// ---- steps on single boards ----
+
+struct Brettquelle {
+  const char* name;
+  std::uint32_t saat;
+  int bretter;
+  int schritte;  // longest sequence per board
+};
+
+void PrintTo(const Brettquelle& q, std::ostream* aus) { *aus << q.name; }
+
+class Schritte : public ::testing::TestWithParam<Brettquelle> {};
+
+TEST_P(Schritte, FastAndReferenceAgreeOnEveryStep) {
+  const Brettquelle& q = GetParam();
+  Zufallsquelle zq(q.saat);
+  std::vector<Zeile81> sammlung;
+  if (std::string(q.name) == "puzzle_sets") {
+    for (const char* datei : {"easy50.txt", "top95.txt", "hardest.txt", "graded_medium.txt",
+                              "graded_hard.txt", "forum_hardest_1106.txt"}) {
+      const auto liste = test::puzzles(datei);
+      sammlung.insert(sammlung.end(), liste.begin(), liste.end());
+    }
+    for (const char* datei : {"top1465.txt", "sudoku17.txt", "graded_diabolical.txt"}) {
+      const auto liste = test::puzzles(datei, 1000);
+      sammlung.insert(sammlung.end(), liste.begin(), liste.end());
+    }
+    ASSERT_GT(sammlung.size(), 3000U) << "puzzle sets not found under " << KNOBELFIX_DATA_DIR;
+  }
+
+  Programm p;
+  test::Meldungen meldungen(p);
+  TForm1& f = p.Form1;
+  Bilanz bilanz;
+  for (int n = 0; n < q.bretter; ++n) {
+    std::array<std::string, 81> texte;
+    if (!sammlung.empty()) {
+      texte = aus_Zeile(sammlung[static_cast<std::size_t>(n) % sammlung.size()]);
+    } else if (std::string(q.name) == "random_fillings") {
+      texte = zufaellige_Fuellung(zq);
+    } else {
+      texte = Teil_einer_Loesung(zq);
+    }
+    auflegen(f, texte);
+    ASSERT_TRUE(Scan_vergleichen(f)) << q.name << " board " << n;
+    Tabelle_herrichten(f, zq, Tabellenart(zq));
+    const int schritte = wuerfeln(zq, 1, q.schritte);
+    ASSERT_TRUE(Folge_vergleichen(f, zq, schritte, bilanz)) << q.name << " board " << n;
+  }
+  EXPECT_EQ(bilanz.Bretter, q.bretter);
+  Bilanz_pruefen(bilanz, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Differential, Schritte,
+                         ::testing::Values(Brettquelle{"random_fillings", 1, 4000, 6},
+                                           Brettquelle{"solution_parts", 2, 4000, 12},
+                                           Brettquelle{"puzzle_sets", 3, 3000, 12}),
+                         [](const ::testing::TestParamInfo<Brettquelle>& p) {
+                           return std::string(p.param.name);
+                         });
+
+// ---- whole solves ----
+
+// The state the two engines must share after a run.
+std::string Lauf_unterschied(const TForm1& f, const Referenz& ref, const Brettkopie& kopie,
+                             const std::vector<std::string>& meldungen) {
+  std::string u = Unterschied(f, ref, kopie);
+  if (!u.empty()) return u;
+  if (meldungen != ref.Meldungen) return "messages differ";
+  if (f.Timer1.Enabled != ref.Timer_an) return "Timer1 differs";
+  if (f.Panel1.Caption != std::to_string(ref.Versuche) ||
+      f.Panel11.Caption != std::to_string(ref.Logikzahlen)) {
+    return "counter panels differ";
+  }
+  return "";
+}
+
+struct Loesungsreihe {
+  const char* name;
+  const char* datei;
+  std::size_t anzahl;
+  bool extrem_schnell;
+  bool braucht_Zufall;  // the set needs guesses and restarts: those paths are compared too
+};
+
+void PrintTo(const Loesungsreihe& r, std::ostream* aus) { *aus << r.name; }
+
+class GanzeLoesung : public ::testing::TestWithParam<Loesungsreihe> {};
+
+// One main window solves the puzzles of a set one after the other ("Neu", type the
+// puzzle, "Berechnen !"), so the draws of each solve start where the last one ended; the
+// reference does the same on its own board.
+TEST_P(GanzeLoesung, SameBoardCountersAndDraws) {
+  const Loesungsreihe& reihe = GetParam();
+  const std::vector<Zeile81> liste = test::puzzles(reihe.datei, reihe.anzahl);
+  ASSERT_EQ(liste.size(), reihe.anzahl) << reihe.datei;
+
+  Programm p;
+  test::Meldungen meldungen(p);
+  TForm1& f = p.Form1;
+  if (reihe.extrem_schnell) f.CheckBox2.Click();
+  // A run that restarts this often has gone astray; both engines stop there alike.
+  f.Neustartgrenze = 5000;
+  Brettkopie kopie;
+  Referenz ref(kopie);
+  ref.extrem_schnell = reihe.extrem_schnell;
+  ref.Neustartgrenze = f.Neustartgrenze;
+
+  int geloest = 0;
+  std::int64_t versuche = 0;
+  std::int64_t zufallszahlen = 0;
+  for (std::size_t n = 0; n < liste.size(); ++n) {
+    const Zeile81& puzzle = liste[n];
+    // "Neu", then the puzzle typed in, on both.
+    f.Button2.Click();
+    test::eintippen(f, puzzle);
+    ref.Sicherung_vorhanden = 0;
+    ref.Versuche = ref.Zufallszahlen = ref.Logikzahlen = 0;
+    kopie.texte = aus_Zeile(puzzle);
+    meldungen.texte.clear();
+    ref.Meldungen.clear();
+
+    // "Berechnen !"
+    f.Button1.Click();
+    ref.Sicherung_vorhanden = 0;
+    ref.scannen();
+    if (reihe.extrem_schnell) {
+      ref.Berechnung();
+    } else {
+      ref.Timer_an = true;
+    }
+    ASSERT_EQ(Lauf_unterschied(f, ref, kopie, meldungen.texte), "") << "puzzle " << n;
+    // Paced: one run per tick until the solve ends, compared after every run.
+    for (int tick = 0; f.Timer1.Enabled && tick < 20000; ++tick) {
+      ASSERT_TRUE(f.Timer1.Tick());
+      ref.Berechnung();
+      ASSERT_EQ(Lauf_unterschied(f, ref, kopie, meldungen.texte), "")
+          << "puzzle " << n << " run " << tick;
+    }
+    versuche += f.Versuche;
+    zufallszahlen += f.Zufallszahlen;
+    if (meldungen.texte == std::vector<std::string>{"Berechnung beendet!"}) {
+      EXPECT_TRUE(test::ist_Loesung_von(test::brett(f), puzzle)) << "puzzle " << n;
+      ++geloest;
+    }
+  }
+  // Nearly every solve ends in a solution; the few that hit the bound were compared too.
+  EXPECT_GE(geloest, static_cast<int>(liste.size()) * 9 / 10);
+  if (reihe.braucht_Zufall) {
+    EXPECT_GT(versuche, 0);
+    EXPECT_GT(zufallszahlen, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Differential, GanzeLoesung,
+    ::testing::Values(Loesungsreihe{"easy_extreme", "graded_easy.txt", 60, true, false},
+                      Loesungsreihe{"hard_extreme", "graded_hard.txt", 100, true, true},
+                      Loesungsreihe{"diabolical_extreme", "graded_diabolical.txt", 150, true, true},
+                      Loesungsreihe{"top95_extreme", "top95.txt", 12, true, true},
+                      Loesungsreihe{"top95_paced", "top95.txt", 4, false, true},
+                      Loesungsreihe{"diabolical_paced", "graded_diabolical.txt", 60, false, true}),
+    [](const ::testing::TestParamInfo<Loesungsreihe>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace kf
