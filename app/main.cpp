@@ -12,7 +12,6 @@ int main(int argc, char* argv[]) {
   // The windows are laid out in fixed pixels; Fusion is compact and the same everywhere.
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
-  QApplication::setApplicationDisplayName("Sudoku Knobelfix");
   QApplication::setDesktopFileName("knobelfix");
   QApplication::setWindowIcon(kf::QtBridge::programIcon());
   kf::QtBridge::installFontSubstitutions();

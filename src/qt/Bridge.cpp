@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
 
 #include "qt/Views.h"
 
@@ -114,7 +115,10 @@ void QtBridge::mainWindowClosed() {
   application_.Terminated = true;
   for (auto& f : forms_) f->form().Hide();
   sync();
-  QCoreApplication::exit(0);
+  // Ends the event loop of the program (and any loop nested in it). Without a running
+  // loop there is nothing to end, and an exit request would only make every later loop
+  // return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void QtBridge::installFontSubstitutions() {
