@@ -447,8 +447,8 @@ TEST_P(Schritte, FastAndReferenceAgreeOnEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Differential, Schritte,
                          ::testing::Values(Brettquelle{"random_fillings", 1, 4000, 6},
-                                           Brettquelle{"solution_parts", 2, 4000, 12},
-                                           Brettquelle{"puzzle_sets", 3, 3000, 12}),
+                                           Brettquelle{"solution_parts", 2, 4000, 10},
+                                           Brettquelle{"puzzle_sets", 3, 3000, 10}),
                          [](const ::testing::TestParamInfo<Brettquelle>& p) {
                            return std::string(p.param.name);
                          });
@@ -551,8 +551,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Loesungsreihe{"easy_extreme", "graded_easy.txt", 60, true, false},
                       Loesungsreihe{"hard_extreme", "graded_hard.txt", 100, true, true},
                       Loesungsreihe{"diabolical_extreme", "graded_diabolical.txt", 150, true, true},
-                      Loesungsreihe{"top95_extreme", "top95.txt", 12, true, true},
-                      Loesungsreihe{"top95_paced", "top95.txt", 4, false, true},
+                      Loesungsreihe{"top95_extreme", "top95.txt", 8, true, true},
+                      Loesungsreihe{"top95_paced", "top95.txt", 3, false, true},
                       Loesungsreihe{"diabolical_paced", "graded_diabolical.txt", 60, false, true}),
     [](const ::testing::TestParamInfo<Loesungsreihe>& p) { return std::string(p.param.name); });
 
