@@ -142,7 +142,8 @@ TEST(Zufallsschritt, ListsOnlyCellsWithTheFewestCandidates) {
   EXPECT_EQ(f.Wahl_Spalte[2], 7);
   EXPECT_EQ(f.Wahl_Zeile[2], 7);
   // Two listed cells: three draws (Zufall(3), Zufall(3), Zufall(2)).
-  TForm1 nachgerechnet(p.Application, p.Form2);
+  Programm q;
+  TForm1& nachgerechnet = q.Form1;
   nachgerechnet.Zufallssaat = saat;
   const std::uint32_t erste = nachgerechnet.Zufall(3);
   const std::uint32_t zweite = nachgerechnet.Zufall(3);
