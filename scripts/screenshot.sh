@@ -27,7 +27,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb QT_STYLE_OVERRIDE="${QT_STYLE_OVERRIDE:-}" "$build/app/knobelfix" &
+DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb "$build/app/knobelfix" &
 ppid=$!
 sleep 2
 

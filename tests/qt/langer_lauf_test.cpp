@@ -29,6 +29,8 @@ struct Fall {
   Ende ende;
 };
 
+void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
+
 class QtLangerLauf : public ::testing::TestWithParam<Fall> {};
 
 }  // namespace
