@@ -1,6 +1,4 @@
 // The board, the candidate table and the candidate scan.
-#include <bit>
-
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -16,34 +14,104 @@ std::uint8_t Inhalt_von(const std::string& text) {
   return 10;
 }
 
+// The row, column and block unit of each cell (entry column * 9 + row).
+constexpr auto Einheiten = [] {
+  std::array<std::array<std::uint8_t, 3>, 81> e{};
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      e[static_cast<std::size_t>(c * 9 + r)] = {static_cast<std::uint8_t>(r),
+                                                static_cast<std::uint8_t>(9 + c),
+                                                static_cast<std::uint8_t>(18 + c / 3 * 3 + r / 3)};
+    }
+  }
+  return e;
+}();
+
+// The 20 other cells of each cell's row, column and block.
+constexpr auto Nachbarn = [] {
+  std::array<std::array<std::uint8_t, 20>, 81> n{};
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      std::size_t k = 0;
+      for (int x = 0; x < 9; ++x) {
+        for (int y = 0; y < 9; ++y) {
+          const bool verwandt = x == c || y == r || (x / 3 == c / 3 && y / 3 == r / 3);
+          if (verwandt && (x != c || y != r)) {
+            n[static_cast<std::size_t>(c * 9 + r)][k++] = static_cast<std::uint8_t>(x * 9 + y);
+          }
+        }
+      }
+    }
+  }
+  return n;
+}();
+
 }  // namespace
 
 void TForm1::Zelle_geschrieben(int c, int r) {
-  auto& code = Inhalt[static_cast<std::size_t>(c * 9 + r)];
+  const auto i = static_cast<std::size_t>(c * 9 + r);
+  const std::uint8_t alt = Inhalt[i];
   const std::uint8_t neu = Inhalt_von(StringGrid1.Cell(c, r));
-  Gefuellt += (neu != 0) - (code != 0);
-  code = neu;
+  if (alt == neu) return;
+  Gefuellt += (neu != 0) - (alt != 0);
+  Inhalt[i] = neu;
+  for (const std::uint8_t u : Einheiten[i]) {
+    if (alt >= 1 && alt <= 9 && --BrettZahl[u][alt] == 0) {
+      BrettMenge[u] = static_cast<Ziffernmenge>(BrettMenge[u] & ~(1U << alt));
+    }
+    if (neu >= 1 && neu <= 9 && BrettZahl[u][neu]++ == 0) {
+      BrettMenge[u] = static_cast<Ziffernmenge>(BrettMenge[u] | (1U << neu));
+    }
+  }
+}
+
+void TForm1::Kandidaten_aendern(std::size_t i, Ziffernmenge neu) {
+  const Ziffernmenge alt = Kandidaten[i];
+  auto anders = static_cast<Ziffernmenge>(alt ^ neu);
+  if (anders == 0) return;
+  Kandidaten[i] = neu;
+  while (anders != 0) {
+    const auto bit = static_cast<Ziffernmenge>(anders & (~anders + 1U));
+    anders = static_cast<Ziffernmenge>(anders & (anders - 1U));
+    const int d = std::countr_zero(bit);
+    const bool dazu = (neu & bit) != 0;
+    for (const std::uint8_t u : Einheiten[i]) {
+      auto& zahl = KandZahl[u][static_cast<std::size_t>(d)];
+      zahl = static_cast<std::uint8_t>(dazu ? zahl + 1 : zahl - 1);
+      KandIrgendwo[u] =
+          static_cast<Ziffernmenge>(zahl != 0 ? (KandIrgendwo[u] | bit) : (KandIrgendwo[u] & ~bit));
+      KandEinmal[u] =
+          static_cast<Ziffernmenge>(zahl == 1 ? (KandEinmal[u] | bit) : (KandEinmal[u] & ~bit));
+    }
+  }
 }
 
 void TForm1::setzeKandidat(int c, int r, int d, int value) {
-  auto& menge = Kandidaten[static_cast<std::size_t>(c * 9 + r)];
+  if (c < 0 || c > 8 || r < 0 || r > 8 || d < 1 || d > 9) return;
+  const auto i = static_cast<std::size_t>(c * 9 + r);
   const auto bit = static_cast<Ziffernmenge>(1U << d);
-  menge = static_cast<Ziffernmenge>(value != 0 ? (menge | bit) : (menge & ~bit));
+  Kandidaten_aendern(
+      i, static_cast<Ziffernmenge>(value != 0 ? (Kandidaten[i] | bit) : (Kandidaten[i] & ~bit)));
 }
 
 void TForm1::Zahl_setzen(int c, int r, int d) {
   setzeZelle(c, r, std::string(1, static_cast<char>('0' + d)));
-  const auto ohne = static_cast<Ziffernmenge>(~(1U << d));
-  for (int i = 0; i < 9; ++i) {
-    Kandidaten[static_cast<std::size_t>(i * 9 + r)] &= ohne;  // the row
-    Kandidaten[static_cast<std::size_t>(c * 9 + i)] &= ohne;  // the column
+  // The digit leaves the candidates of the cell's row, column and block ...
+  const auto bit = static_cast<Ziffernmenge>(1U << d);
+  const auto i = static_cast<std::size_t>(c * 9 + r);
+  for (const std::uint8_t n : Nachbarn[i]) {
+    if ((Kandidaten[n] & bit) == 0) continue;
+    Kandidaten[n] = static_cast<Ziffernmenge>(Kandidaten[n] & ~bit);
+    for (const std::uint8_t u : Einheiten[n]) {
+      auto& zahl = KandZahl[u][static_cast<std::size_t>(d)];
+      --zahl;
+      if (zahl == 0) KandIrgendwo[u] = static_cast<Ziffernmenge>(KandIrgendwo[u] & ~bit);
+      KandEinmal[u] =
+          static_cast<Ziffernmenge>(zahl == 1 ? (KandEinmal[u] | bit) : (KandEinmal[u] & ~bit));
+    }
   }
-  const int c0 = c / 3 * 3;
-  const int r0 = r / 3 * 3;
-  for (int x = c0; x < c0 + 3; ++x) {
-    for (int y = r0; y < r0 + 3; ++y) Kandidaten[static_cast<std::size_t>(x * 9 + y)] &= ohne;
-  }
-  Kandidaten[static_cast<std::size_t>(c * 9 + r)] = 0;  // the cell itself
+  // ... and the cell keeps none.
+  Kandidaten_aendern(i, 0);
 }
 
 std::string TForm1::Kandidatentext(int c, int r) const {
@@ -58,30 +126,32 @@ std::string TForm1::Kandidatentext(int c, int r) const {
 // Rebuilds the table from the board alone: a digit is a candidate of an empty cell
 // exactly when it stands neither in the cell's block nor in its row nor in its column.
 void TForm1::scannen() {
-  std::array<Ziffernmenge, 9> zeile{};
-  std::array<Ziffernmenge, 9> spalte{};
-  std::array<Ziffernmenge, 9> block{};
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      const int code = Zelleninhalt(c, r);
-      if (code >= 1 && code <= 9) {
-        const auto bit = static_cast<Ziffernmenge>(1U << code);
-        zeile[static_cast<std::size_t>(r)] |= bit;
-        spalte[static_cast<std::size_t>(c)] |= bit;
-        block[static_cast<std::size_t>(c / 3 * 3 + r / 3)] |= bit;
-      }
+  for (auto& z : KandZahl) z.fill(0);
+  for (std::size_t i = 0; i < 81; ++i) {
+    const auto& [zeile, spalte, block] = Einheiten[i];
+    const auto menge =
+        Inhalt[i] != 0
+            ? Ziffernmenge{0}
+            : static_cast<Ziffernmenge>(
+                  alleZiffern & ~(BrettMenge[zeile] | BrettMenge[spalte] | BrettMenge[block]));
+    Kandidaten[i] = menge;
+    for (unsigned rest = menge; rest != 0; rest &= rest - 1U) {
+      const auto d = static_cast<std::size_t>(std::countr_zero(rest));
+      ++KandZahl[zeile][d];
+      ++KandZahl[spalte][d];
+      ++KandZahl[block][d];
     }
   }
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      const auto i = static_cast<std::size_t>(c * 9 + r);
-      Kandidaten[i] = Inhalt[i] != 0 ? Ziffernmenge{0}
-                                     : static_cast<Ziffernmenge>(
-                                           alleZiffern & ~(zeile[static_cast<std::size_t>(r)] |
-                                                           spalte[static_cast<std::size_t>(c)] |
-                                                           block[static_cast<std::size_t>(
-                                                               c / 3 * 3 + r / 3)]));
+  for (std::size_t u = 0; u < 27; ++u) {
+    Ziffernmenge irgendwo = 0;
+    Ziffernmenge einmal = 0;
+    for (std::size_t d = 1; d <= 9; ++d) {
+      const auto bit = static_cast<Ziffernmenge>(1U << d);
+      if (KandZahl[u][d] != 0) irgendwo |= bit;
+      if (KandZahl[u][d] == 1) einmal |= bit;
     }
+    KandIrgendwo[u] = irgendwo;
+    KandEinmal[u] = einmal;
   }
 }
 

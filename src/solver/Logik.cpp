@@ -7,19 +7,6 @@ namespace kf {
 
 namespace {
 
-// For nine digit sets: the digits that stand in exactly one of them, and in any of them.
-struct Zaehlung {
-  Ziffernmenge irgendwo = 0;
-  Ziffernmenge mehrfach = 0;
-  void add(Ziffernmenge m) {
-    mehrfach |= static_cast<Ziffernmenge>(irgendwo & m);
-    irgendwo |= m;
-  }
-  [[nodiscard]] Ziffernmenge einmal() const {
-    return static_cast<Ziffernmenge>(irgendwo & ~mehrfach);
-  }
-};
-
 Ziffernmenge niedrigste(Ziffernmenge m) { return static_cast<Ziffernmenge>(m & (~m + 1U)); }
 
 }  // namespace
@@ -38,49 +25,25 @@ Ziffernmenge niedrigste(Ziffernmenge m) { return static_cast<Ziffernmenge>(m & (
 // Each rule is evaluated for all digits at once on digit sets; the lowest digit that a
 // rule hits is the one the walk would meet first.
 Durchgangsergebnis TForm1::Durchgang() {
-  std::array<Ziffernmenge, 9> zeileBrett{};
-  std::array<Ziffernmenge, 9> spalteBrett{};
-  std::array<Ziffernmenge, 9> blockBrett{};
-  std::array<Zaehlung, 9> zeileKand{};
-  std::array<Zaehlung, 9> spalteKand{};
-  std::array<Zaehlung, 9> blockKand{};
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      const auto i = static_cast<std::size_t>(c * 9 + r);
-      const auto b = static_cast<std::size_t>(c / 3 * 3 + r / 3);
-      const int code = Inhalt[i];
-      if (code >= 1 && code <= 9) {
-        const auto bit = static_cast<Ziffernmenge>(1U << code);
-        zeileBrett[static_cast<std::size_t>(r)] |= bit;
-        spalteBrett[static_cast<std::size_t>(c)] |= bit;
-        blockBrett[b] |= bit;
-      }
-      const Ziffernmenge k = Kandidaten[i];
-      zeileKand[static_cast<std::size_t>(r)].add(k);
-      spalteKand[static_cast<std::size_t>(c)].add(k);
-      blockKand[b].add(k);
-    }
-  }
-
   for (int bi = 0; bi < 3; ++bi) {
     for (int bj = 0; bj < 3; ++bj) {
-      const auto b = static_cast<std::size_t>(bi * 3 + bj);
+      const auto b = static_cast<std::size_t>(18 + bi * 3 + bj);
       // Blockziffern: the digits the block holds on the board.
-      const Ziffernmenge Blockziffern = blockBrett[b];
+      const Ziffernmenge Blockziffern = BrettMenge[b];
       const auto fehlend = static_cast<Ziffernmenge>(alleZiffern & ~Blockziffern);
-      const auto blockEinmal = static_cast<Ziffernmenge>(fehlend & blockKand[b].einmal());
-      const auto blockKein = static_cast<Ziffernmenge>(fehlend & ~blockKand[b].irgendwo);
+      const auto blockEinmal = static_cast<Ziffernmenge>(fehlend & KandEinmal[b]);
+      const auto blockKein = static_cast<Ziffernmenge>(fehlend & ~KandIrgendwo[b]);
       for (int c = bi * 3; c < bi * 3 + 3; ++c) {
+        const auto spalte = static_cast<std::size_t>(9 + c);
         for (int r = bj * 3; r < bj * 3 + 3; ++r) {
           const auto i = static_cast<std::size_t>(c * 9 + r);
           if (Inhalt[i] != 0) continue;
-          const auto frei = static_cast<Ziffernmenge>(
-              fehlend & ~(zeileBrett[static_cast<std::size_t>(r)] |
-                          spalteBrett[static_cast<std::size_t>(c)]));
+          const auto zeile = static_cast<std::size_t>(r);
+          const auto frei =
+              static_cast<Ziffernmenge>(fehlend & ~(BrettMenge[zeile] | BrettMenge[spalte]));
           const auto blockRegel = static_cast<Ziffernmenge>(blockEinmal & Kandidaten[i]);
-          const auto linienRegel = static_cast<Ziffernmenge>(
-              frei & (spalteKand[static_cast<std::size_t>(c)].einmal() |
-                      zeileKand[static_cast<std::size_t>(r)].einmal()));
+          const auto linienRegel =
+              static_cast<Ziffernmenge>(frei & (KandEinmal[spalte] | KandEinmal[zeile]));
           const auto treffer = static_cast<Ziffernmenge>(blockRegel | blockKein | linienRegel);
           if (treffer != 0) {
             const Ziffernmenge d = niedrigste(treffer);

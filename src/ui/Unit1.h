@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -175,6 +176,20 @@ class TForm1 : public TForm {
   std::array<Ziffernmenge, 81> Kandidaten{};
   std::array<std::uint8_t, 81> Inhalt{};
   int Gefuellt = 0;
+
+  // State derived from the board and the table, kept in step with every cell write and
+  // every change of the table, so that a logic pass reads it instead of counting afresh.
+  // Units: rows 0-8, columns 9-17, blocks 18-26 (block of (c, r): 18 + c / 3 * 3 + r / 3).
+  // BrettZahl: how many cells of a unit hold each digit; BrettMenge: the digits it holds.
+  std::array<std::array<std::uint8_t, 10>, 27> BrettZahl{};
+  std::array<Ziffernmenge, 27> BrettMenge{};
+  // KandZahl: how many cells of a unit have each digit as a candidate; KandIrgendwo: the
+  // digits some cell of the unit has; KandEinmal: those exactly one cell has.
+  std::array<std::array<std::uint8_t, 10>, 27> KandZahl{};
+  std::array<Ziffernmenge, 27> KandIrgendwo{};
+  std::array<Ziffernmenge, 27> KandEinmal{};
+  // Sets the candidates of cell i (column * 9 + row), keeping the unit counts in step.
+  void Kandidaten_aendern(std::size_t i, Ziffernmenge neu);
   bool LangerLauf = false;
 
   void Zelle_geschrieben(int c, int r);

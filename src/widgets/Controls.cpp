@@ -4,13 +4,9 @@
 
 namespace kf {
 
-int TFont::Size() const {
-  return static_cast<int>(std::lround(Height * 72.0 / 96.0));
-}
+int TFont::Size() const { return static_cast<int>(std::lround(Height * 72.0 / 96.0)); }
 
-void TFont::SetSize(int points) {
-  Height = static_cast<int>(std::lround(points * 96.0 / 72.0));
-}
+void TFont::SetSize(int points) { Height = static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 void TEdit::SetText(const std::string& value) {
   if (value == text_) return;
@@ -37,7 +33,7 @@ TStringGrid::TStringGrid(std::string name, int cols, int rows)
       cols_(cols),
       rows_(rows),
       cells_(static_cast<std::size_t>(cols * rows)),
-      changed_(static_cast<std::size_t>(cols * rows), false) {
+      changed_(static_cast<std::size_t>(cols * rows), 0) {
   Color = clWhite;
 }
 
@@ -45,8 +41,8 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
   const auto i = static_cast<std::size_t>(col * rows_ + row);
   cells_[i] = text;
   if (OnCellWritten) OnCellWritten(col, row);
-  if (!changed_[i]) {
-    changed_[i] = true;
+  if (changed_[i] == 0) {
+    changed_[i] = 1;
     changedList_.push_back(static_cast<int>(i));
   }
 }
@@ -68,7 +64,7 @@ void TStringGrid::KeyPress(char key) {
 std::vector<int> TStringGrid::TakeChangedCells() {
   std::vector<int> out;
   out.swap(changedList_);
-  for (int i : out) changed_[static_cast<std::size_t>(i)] = false;
+  for (int i : out) changed_[static_cast<std::size_t>(i)] = 0;
   return out;
 }
 

@@ -201,7 +201,7 @@ class TStringGrid : public TControl {
   int col_ = 0;
   int row_ = 0;
   std::vector<std::string> cells_;
-  std::vector<bool> changed_;
+  std::vector<std::uint8_t> changed_;
   std::vector<int> changedList_;
 };
 
@@ -234,9 +234,7 @@ class TForm {
   [[nodiscard]] int ClientHeight() const { return height_ - FrameHeight; }
   // The outer size changes; the size-change event runs (also when the size stays).
   void SetSize(int width, int height);
-  void SetClientSize(int width, int height) {
-    SetSize(width + FrameWidth, height + FrameHeight);
-  }
+  void SetClientSize(int width, int height) { SetSize(width + FrameWidth, height + FrameHeight); }
 
   [[nodiscard]] bool Visible() const { return visible_; }
   void Show() {
