@@ -1,0 +1,117 @@
+// Speed of the real window (offscreen Qt): one paced tick with the repaint it causes, and
+// the first "neues Sudoku" after start paced by the real 1 ms timer.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "qt/Bridge.h"
+#include "ui/Programm.h"
+
+namespace {
+
+struct Fenster {
+  kf::Programm programm;
+  kf::QtBridge bridge{programm.Application, programm.Form1};
+  Fenster() {
+    programm.Application.OnMessage = [](const std::string&) {};
+    bridge.addForm(programm.Form2);
+    bridge.addTimer(programm.Form1.Timer1);
+    bridge.show();
+    QApplication::processEvents();
+  }
+};
+
+std::string ErstesPuzzle(const char* file) {
+  std::ifstream in(std::string(KNOBELFIX_DATA_DIR) + "/" + file);
+  std::string line;
+  std::getline(in, line);
+  return line.substr(0, 81);
+}
+
+// A paced solve of a hard puzzle: each iteration is one tick (the solve run) plus the
+// repaint it causes. The board starts afresh whenever the solve has ended.
+void BM_PacedTick_RealWindow(benchmark::State& state) {
+  auto fenster = std::make_unique<Fenster>();
+  auto& f = fenster->programm.Form1;
+  const std::string puzzle = ErstesPuzzle("top95.txt");
+  const auto starten = [&] {
+    f.Button2.Click();
+    for (int i = 0; i < 81; ++i) {
+      const char z = puzzle[static_cast<std::size_t>(i)];
+      f.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+    }
+    f.Button1.Click();
+    fenster->bridge.sync();
+    QApplication::processEvents();
+  };
+  starten();
+  // The real timer stays out of it: the benchmark delivers the ticks itself.
+  fenster->bridge.timer(f.Timer1)->blockSignals(true);
+  for (auto _ : state) {
+    f.Timer1.Tick();
+    fenster->bridge.sync();
+    QApplication::processEvents();
+    if (!f.Timer1.Enabled) {
+      state.PauseTiming();
+      starten();
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_PacedTick_RealWindow);
+
+// The first "neues Sudoku" after start at the default pace (1 ms, 1 run per tick), on
+// the real timer: wall time from the click until the puzzle stands, against the ideal of
+// one millisecond per tick.
+void BM_FirstNewPuzzle_RealTimer(benchmark::State& state) {
+  double ticks = 0;
+  double ideal = 0;
+  double wall = 0;
+  for (auto _ : state) {
+    auto fenster = std::make_unique<Fenster>();
+    auto& f = fenster->programm.Form1;
+    int n = 0;
+    auto tick = f.Timer1.OnTimer;
+    f.Timer1.OnTimer = [&] {
+      ++n;
+      tick();
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    f.Button5.Click();
+    fenster->bridge.sync();
+    while (f.Timer1.Enabled) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000.0);
+    ticks += n;
+    ideal += n * 1.0;
+    wall += ms;
+  }
+  state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+  state.counters["wall_over_ideal"] = benchmark::Counter(wall / ideal);
+}
+BENCHMARK(BM_FirstNewPuzzle_RealTimer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  QApplication::setStyle("Fusion");
+  kf::QtBridge::installFontSubstitutions();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
