@@ -453,6 +453,26 @@ INSTANTIATE_TEST_SUITE_P(Differential, Schritte,
                            return std::string(p.param.name);
                          });
 
+// A generated puzzle leaves a table that the clearing of cells has made stale; the
+// steps that follow must agree there too. The window generates puzzles one after the
+// other, so its derived state is also checked after many writes of every kind.
+TEST(Differential, StepsAfterGeneratingPuzzles) {
+  Programm p;
+  test::Meldungen meldungen(p);
+  TForm1& f = p.Form1;
+  Zufallsquelle zq(4);
+  Bilanz bilanz;
+  for (int n = 0; n < 40; ++n) {
+    f.Edit3.SetText(std::to_string(wuerfeln(zq, 17, 81)));
+    f.Button5.Click();  // "neues Sudoku"
+    for (int tick = 0; f.Timer1.Enabled && tick < 5000; ++tick) f.Timer1.Tick();
+    ASSERT_FALSE(f.Timer1.Enabled) << "generation " << n;
+    ASSERT_TRUE(Folge_vergleichen(f, zq, 30, bilanz)) << "generation " << n;
+  }
+  EXPECT_TRUE(meldungen.texte.empty());
+  EXPECT_GE(bilanz.Durchgang[0], 40);
+}
+
 // ---- whole solves ----
 
 // The state the two engines must share after a run.
