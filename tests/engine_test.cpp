@@ -155,6 +155,22 @@ TEST(Zufallsschritt, ListsOnlyCellsWithTheFewestCandidates) {
   EXPECT_EQ(f.Zelle(c, c), std::to_string(f.Wahl_Zahl[pick + 1]));
 }
 
+// Cells with one candidate are listed at Kandidatenzahl 1, each at the cost of a draw
+// Zufall(1): three listed cells and the pick make four draws.
+TEST(Zufallsschritt, SingleCandidatesCostOneDrawEach) {
+  Programm p;
+  TForm1& f = p.Form1;
+  test::eintippen(f, ohne(Muster, {{0, 0}, {4, 4}, {8, 8}}));
+  f.scannen();
+  f.Kandidatenzahl = 1;
+  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::gesetzt);
+  EXPECT_EQ(f.Kandidatenzahl, 1);
+  // States 1, 134775814, 3698175007, then 870078620 for the pick: 3 * 870078620 div 2^32
+  // = 0, so slot 1, the first cell in column order.
+  EXPECT_EQ(f.Zufallssaat, 870078620U);
+  EXPECT_EQ(test::brett(f), ohne(Muster, {{4, 4}, {8, 8}}));
+}
+
 TEST(Zufallsschritt, NoCellWithCandidatesDrawsNothing) {
   Programm p;
   TForm1& f = p.Form1;  // the table is all 0 at start
