@@ -7,8 +7,10 @@
 #include "qt/Bridge.h"
 #include "ui/Programm.h"
 
-int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+int main(int /*argc*/, char* argv[]) {
+  // The program reads no command line: Qt sees the program's name only.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   // The windows are laid out in fixed pixels; Fusion is compact and the same everywhere.
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
