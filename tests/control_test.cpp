@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ struct Feldfall {
   const char* Text;
   bool Angenommen;  // stays as typed; otherwise the field's default comes back
 };
+
+void PrintTo(const Feldfall& f, std::ostream* os) { *os << '"' << f.Text << '"'; }
 
 class Optionsfeld : public testing::TestWithParam<Feldfall> {};
 

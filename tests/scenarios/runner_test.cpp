@@ -2,6 +2,7 @@
 // relies on. The program's behaviour itself is covered by the .scn files beside this one.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -24,6 +25,25 @@ Ergebnis ausfuehren(const std::string& skript, const kf::Szenariooptionen& optio
   return {status, aus.str(), fehler.str()};
 }
 
+// A script as gtest shows it in a test's name: printable, on one line, short.
+std::string lesbar(const std::string& bytes) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char z : bytes.substr(0, 40)) {
+    const auto b = static_cast<unsigned char>(z);
+    if (z == '\n') {
+      out += "\\n";
+    } else if (b >= 0x20 && b < 0x7F) {
+      out += z;
+    } else {
+      out += "\\x";
+      out += hex[b >> 4];
+      out += hex[b & 0xF];
+    }
+  }
+  return out;
+}
+
 const std::string startzustand =
     "Versuche=0 Zufallszahlen=0 Logikzahlen=0 Panels=0/0/0/0 Timer1=off/1 Generiermodus=0 "
     "Sicherung_vorhanden=0 Kandidatenzahl=0 Zufallssaat=0 Edit=1/1/20 Edit4=hidden "
@@ -35,6 +55,8 @@ struct Fehlerfall {
   const char* Skript;
   const char* Meldung;  // the whole of standard error
 };
+
+void PrintTo(const Fehlerfall& f, std::ostream* os) { *os << lesbar(f.Skript); }
 
 class Fehlerzeilen : public testing::TestWithParam<Fehlerfall> {};
 
@@ -98,6 +120,8 @@ struct Utf8fall {
   const char* Bytes;
   bool Gueltig;
 };
+
+void PrintTo(const Utf8fall& f, std::ostream* os) { *os << lesbar(f.Bytes); }
 
 class Utf8 : public testing::TestWithParam<Utf8fall> {};
 
