@@ -127,6 +127,9 @@ class Szenario {
   }
 
   void Zeile_ausfuehren(std::string_view zeile);
+  void nach_Befehl() {
+    if (optionen_.NachBefehl) optionen_.NachBefehl(*p_);
+  }
 
  private:
   std::ostream& out_;
@@ -139,6 +142,7 @@ class Szenario {
   void starten() {
     p_ = std::make_unique<Programm>();
     p_->Application.OnMessage = [this](const std::string& text) {
+      if (optionen_.BeiMeldung) optionen_.BeiMeldung(*p_, text);
       out_ << "message: " << text << '\n' << std::flush;
     };
     p_->Form1.Neustartgrenze = optionen_.Neustartgrenze;
@@ -396,6 +400,7 @@ int Szenario_ausfuehren(std::istream& in, std::ostream& out, std::ostream& err,
       if (!gueltigesUtf8(zeile)) abbrechen("invalid UTF-8");
       if (ueberspringen(zeile)) continue;
       szenario.Zeile_ausfuehren(zeile);
+      szenario.nach_Befehl();
     }
   } catch (const Abbruch& a) {
     out << std::flush;

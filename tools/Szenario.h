@@ -5,9 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <string>
 
 namespace kf {
+
+struct Programm;
 
 // Bounds for a caller that must always come to an end (a fuzzer, say). With the defaults
 // nothing is bounded and the program behaves exactly as it does for the user.
@@ -18,6 +22,11 @@ struct Szenariooptionen {
   // The timer ticks the whole script may deliver. A command that would deliver one more
   // ends the script with an error and exit status 3. 0: no bound.
   std::uint64_t Tickgrenze = 0;
+  // For invariant checks (a fuzzer, say); both may stay empty. NachBefehl runs after every
+  // command that ran to its end, BeiMeldung at every message box before its text is
+  // printed; each sees the program as it stands at that moment.
+  std::function<void(const Programm&)> NachBefehl;
+  std::function<void(const Programm&, const std::string& text)> BeiMeldung;
 };
 
 // Exit statuses of a script.

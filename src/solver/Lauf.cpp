@@ -124,12 +124,16 @@ void TForm1::Berechnung() {
   langen_Lauf_beenden();
 
   // The closing, once for every pass of the run. Without the pair check every further
-  // closing writes the same texts again, so one stands for all.
+  // closing writes the same texts again, so one stands for all. With it, a pair check that
+  // strikes nothing leaves the table as it found it, and so every further closing would
+  // repeat it exactly: it stands for the rest.
   for (std::uint64_t k = 0; k < durchgaenge; ++k) {
     Kandidaten_anzeigen();
     Edit4.Visible = false;
     if (!CheckBox3.Checked()) break;
+    const std::array<Ziffernmenge, 81> vorher = Kandidaten;
     Paarpruefung();
+    if (Kandidaten == vorher) break;
   }
 }
 

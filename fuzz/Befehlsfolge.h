@@ -1,0 +1,30 @@
+// Turns arbitrary bytes into a script for the scenario runner: clicks on every button and
+// check box, texts of every kind for the option fields, selections, keys, puzzles, ticks,
+// bounded runs, resizes from 0 x 0 to 100000 x 100000 and restarts. Every byte string
+// gives a valid script, and every script comes to an end within the bounds below.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kf::fuzz {
+
+// At most this many commands per script.
+constexpr std::size_t hoechsteBefehle = 64;
+// Edit1 says how many solve runs a tick makes; on a board without a solution each of them
+// restarts, so a large value makes a single tick take very long (as the program intends).
+// Scripts keep it small.
+constexpr std::int64_t Edit1Grenze = 8;
+// The bounds handed to the runner.
+constexpr std::uint64_t Neustartgrenze = 200;
+constexpr std::uint64_t Tickgrenze = 5000;
+
+// The script for these bytes; it always ends with state, board, candidates and layout.
+std::string Skript_aus_Bytes(const std::uint8_t* daten, std::size_t groesse);
+
+// False if a line of the script (as the runner splits it) sets Edit1 to a number above
+// Edit1Grenze: such a script may run for hours and is left out.
+bool Edit1_klein(const std::string& skript);
+
+}  // namespace kf::fuzz

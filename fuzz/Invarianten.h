@@ -1,0 +1,119 @@
+// What must hold of the program after anything a user can do: every cell empty or one
+// digit, every counter in step with its panel, every option field a positive number, the
+// run state consistent, and the layout a function of the window size alone. Shared by the
+// fuzzer and the robustness tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/Programm.h"
+
+namespace kf::pruefung {
+
+// True if the text is a run of ASCII digits worth 1 to 2147483647.
+inline bool positiveZahl(const std::string& text) {
+  if (text.empty()) return false;
+  std::int64_t wert = 0;
+  for (const char z : text) {
+    if (z < '0' || z > '9') return false;
+    wert = wert * 10 + (z - '0');
+    if (wert > INT32_MAX) return false;
+  }
+  return wert > 0;
+}
+
+inline std::int64_t Wert(const std::string& text) {
+  std::int64_t wert = 0;
+  for (const char z : text) wert = wert * 10 + (z - '0');
+  return wert;
+}
+
+// The places of the board and its lines, as one line of text.
+inline std::string Anordnung(const TForm1& f) {
+  const auto lage = [](const TControl& c) {
+    return std::to_string(c.Left) + "," + std::to_string(c.Top) + "," + std::to_string(c.Width) +
+           "," + std::to_string(c.Height);
+  };
+  std::string s = lage(f.StringGrid1) + " " + std::to_string(f.StringGrid1.DefaultColWidth) + "/" +
+                  std::to_string(f.StringGrid1.DefaultRowHeight) + " " +
+                  std::to_string(f.StringGrid1.Font.Height);
+  for (const TPanel* p :
+       {&f.Panel2, &f.Panel3, &f.Panel4, &f.Panel5, &f.Panel6, &f.Panel7, &f.Panel8, &f.Panel9}) {
+    s += " " + lage(*p);
+  }
+  return s;
+}
+
+// The layout a freshly started program shows at the given outer size: what any earlier
+// sizes left behind must not show through.
+inline std::string frischeAnordnung(int breite, int hoehe) {
+  Programm frisch;
+  frisch.Form1.SetSize(breite, hoehe);
+  return Anordnung(frisch.Form1);
+}
+
+// The first broken rule, or an empty text when every rule holds.
+inline std::string Verletzung(const Programm& p) {
+  const TForm1& f = p.Form1;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const std::string& z = f.Zelle(c, r);
+      if (!z.empty() && !(z.size() == 1 && z[0] >= '1' && z[0] <= '9')) {
+        return "cell " + std::to_string(c) + "," + std::to_string(r) + " holds a text of " +
+               std::to_string(z.size()) + " bytes that is no digit";
+      }
+    }
+  }
+  const auto zaehler = [](const TPanel& panel, std::int64_t wert, const char* name) {
+    if (wert < 0) return std::string(name) + " is negative";
+    if (panel.Caption != std::to_string(wert)) {
+      return panel.Name + " shows " + panel.Caption + " but " + name + " is " +
+             std::to_string(wert);
+    }
+    return std::string();
+  };
+  for (const std::string& v : {zaehler(f.Panel1, f.Versuche, "Versuche"),
+                               zaehler(f.Panel10, f.Zufallszahlen, "Zufallszahlen"),
+                               zaehler(f.Panel11, f.Logikzahlen, "Logikzahlen"),
+                               zaehler(f.Panel12, std::int64_t{f.Zufallszahlen} + f.Logikzahlen,
+                                       "Zufallszahlen + Logikzahlen")}) {
+    if (!v.empty()) return v;
+  }
+  for (const TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3}) {
+    if (!positiveZahl(e->Text())) return e->Name + " holds no positive whole number";
+  }
+  if (static_cast<std::int64_t>(f.Timer1.Interval()) != Wert(f.Edit2.Text())) {
+    return "Timer1's interval " + std::to_string(f.Timer1.Interval()) + " differs from Edit2 " +
+           f.Edit2.Text();
+  }
+  if (f.Label2.Visible != f.CheckBox1.Checked() || f.Panel1.Visible != f.CheckBox1.Checked()) {
+    return "Label2 and Panel1 are not shown exactly while Zufallsschritte is checked";
+  }
+  if (f.Generiermodus < 0 || f.Generiermodus > 1) return "Generiermodus is neither 0 nor 1";
+  if (f.Sicherung_vorhanden < 0 || f.Sicherung_vorhanden > 1) {
+    return "Sicherung_vorhanden is neither 0 nor 1";
+  }
+  if (f.Kandidatenzahl < 0 || f.Kandidatenzahl > 9) return "Kandidatenzahl beyond 0 to 9";
+  if (f.gewaehlte_Spalte != f.StringGrid1.Col() || f.gewaehlte_Zeile != f.StringGrid1.Row()) {
+    return "the cell that takes typed digits is not the grid's selected cell";
+  }
+  if (f.langer_Lauf() || f.Timer1.Blocked != 0) return "a long run did not end";
+  for (const TControl* c : f.Controls) {
+    if (c->Enabled != (c != &f.Edit4))
+      return c->Name + " is left " + (c->Enabled ? "enabled" : "disabled");
+  }
+  return {};
+}
+
+// What must hold while a message box is open: the solve run switches the timer off before
+// it tells that the solve has ended.
+inline std::string Meldungsverletzung(const Programm& p, const std::string& text) {
+  if ((text == "Berechnung beendet!" || text == "keine rein logische Lösung möglich!") &&
+      p.Form1.Timer1.Enabled) {
+    return "Timer1 is still on while \"" + text + "\" is shown";
+  }
+  return {};
+}
+
+}  // namespace kf::pruefung
