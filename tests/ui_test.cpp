@@ -1,0 +1,795 @@
+// The headless windows: the start state control by control, the scaling of the board with
+// the window, board entry, the small commands and the candidate window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Programm.h"
+
+using namespace kf;
+
+namespace {
+
+// A fresh program whose message boxes are recorded instead of shown.
+struct Sitzung {
+  Programm p;
+  std::vector<std::string> meldungen;
+  TForm1& f = p.Form1;
+  Sitzung() {
+    p.Application.OnMessage = [this](const std::string& m) { meldungen.push_back(m); };
+  }
+};
+
+// A board as 81 characters, row by row, '.' for an empty cell.
+void brett_setzen(TForm1& f, std::string_view brett) {
+  for (int i = 0; i < 81; ++i) {
+    const char z = brett[static_cast<std::size_t>(i)];
+    f.setzeZelle(i % 9, i / 9, z == '.' ? std::string() : std::string(1, z));
+  }
+}
+
+std::string brett(const TForm1& f) {
+  std::string s;
+  for (int i = 0; i < 81; ++i) {
+    const std::string& t = f.Zelle(i % 9, i / 9);
+    s += t.empty() ? "." : t;
+  }
+  return s;
+}
+
+// A board from a rule for the digit of cell (c, r); 0 leaves the cell empty.
+std::string brett_aus(const std::function<int(int, int)>& ziffer) {
+  std::string s;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int d = ziffer(c, r);
+      s += d == 0 ? '.' : static_cast<char>('0' + d);
+    }
+  }
+  return s;
+}
+
+// A correctly solved board that is not symmetric about its diagonal.
+int loesung(int c, int r) { return (r * 3 + r / 3 + c) % 9 + 1; }
+
+std::vector<std::string> kandidatenfenster(const TForm2& f) {
+  std::vector<std::string> v;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) v.push_back(f.StringGrid1.Cell(c, r));
+  }
+  return v;
+}
+
+std::vector<Ziffernmenge> tabelle(const TForm1& f) {
+  std::vector<Ziffernmenge> v;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) v.push_back(f.Kandidatenmenge(c, r));
+  }
+  return v;
+}
+
+// Everything that the resizing may touch or must leave alone, one line per control.
+std::vector<std::string> geometrie(const TForm1& f) {
+  std::vector<std::string> v;
+  for (const TControl* c : f.Controls) {
+    std::ostringstream s;
+    s << c->Name << ' ' << c->Left << ' ' << c->Top << ' ' << c->Width << ' ' << c->Height << ' '
+      << c->Font.Name << ' ' << c->Font.Height << ' ' << c->Font.Bold << ' ' << c->Visible;
+    v.push_back(s.str());
+  }
+  v.push_back("Spaltenbreite " + std::to_string(f.StringGrid1.DefaultColWidth));
+  v.push_back("Zeilenhoehe " + std::to_string(f.StringGrid1.DefaultRowHeight));
+  return v;
+}
+
+std::string beschriftung(const TControl& c) {
+  if (const auto* b = dynamic_cast<const TButton*>(&c)) return b->Caption;
+  if (const auto* b = dynamic_cast<const TCheckBox*>(&c)) return b->Caption;
+  if (const auto* b = dynamic_cast<const TPanel*>(&c)) return b->Caption;
+  if (const auto* b = dynamic_cast<const TLabel*>(&c)) return b->Caption;
+  if (const auto* b = dynamic_cast<const TEdit*>(&c)) return b->Text();
+  return {};
+}
+
+// ---------------------------------------------------------------------------------------
+// Start state
+
+const TFont Fensterschrift{"MS Sans Serif", 11, false};
+TFont times(int pixel, bool fett) { return TFont{"Times New Roman", pixel, fett}; }
+
+struct Steuerelement {
+  const char* name;
+  int left, top, width, height;  // -1: the control sizes itself
+  const char* text;
+  TFont font;
+  TColor farbe;
+  bool sichtbar;
+  bool aktiv;
+  int tab;  // -1: takes no focus
+};
+
+// Every control in declaration order, as the user sees it after the start-up sizing.
+const Steuerelement Startzustand[] = {
+    {"StringGrid1", 224, 80, 408, 408, "", times(43, true), clWhite, true, true, 0},
+    {"Button1", 104, 128, 75, 25, "Berechnen !", Fensterschrift, clNone, true, true, 1},
+    {"Label1", 200, 0, -1, -1, "Sudoku Knobelfix", times(29, true), clNone, true, true, -1},
+    {"CheckBox1", 24, 208, 113, 17, "Zufallsschritte", Fensterschrift, clNone, true, true, 2},
+    {"Label2", 0, 296, 208, 19, "Anzahl erforderlicher Versuche", times(16, true), clNone, true,
+     true, -1},
+    {"Button2", 16, 160, 75, 25, "Neu", Fensterschrift, clNone, true, true, 3},
+    {"Panel2", 224, 211, 408, 9, "", Fensterschrift, clRed, true, true, -1},
+    {"Panel3", 224, 347, 408, 9, "", Fensterschrift, clRed, true, true, -1},
+    {"Panel5", 491, 80, 7, 408, "", Fensterschrift, clRed, true, true, -1},
+    {"Button3", 16, 128, 75, 25, "kontrollieren", Fensterschrift, clNone, true, true, 4},
+    {"Panel6", 627, 80, 9, 408, "", Fensterschrift, clBlack, true, true, -1},
+    {"Panel7", 216, 483, 418, 9, "", Fensterschrift, clBlack, true, true, -1},
+    {"Panel8", 216, 72, 418, 9, "", Fensterschrift, clBlack, true, true, -1},
+    {"Panel9", 215, 80, 9, 408, "", Fensterschrift, clBlack, true, true, -1},
+    {"Button4", 104, 160, 75, 25, "Stopp", Fensterschrift, clNone, true, true, 5},
+    {"Edit1", 48, 88, 33, 21, "1", Fensterschrift, clNone, true, true, 6},
+    {"Panel1", 88, 320, 33, 25, "0", Fensterschrift, clNone, true, true, -1},
+    {"CheckBox2", 24, 224, 97, 17, "extrem schnell", Fensterschrift, clNone, true, true, 7},
+    {"Label4", 48, 40, 136, 22, "Geschwindigkeit", times(19, true), clNone, true, true, -1},
+    {"Label3", 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", times(15, true), clNone, true,
+     true, -1},
+    {"Panel10", 160, 392, 49, 25, "0", times(16, false), clNone, true, true, -1},
+    {"CheckBox4", 24, 240, 97, 17, "einzelne Schritte", Fensterschrift, clNone, true, true, 8},
+    {"Label5", 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", times(15, true), clNone, true, true,
+     -1},
+    {"Panel11", 160, 440, 49, 25, "0", times(16, false), clNone, true, true, -1},
+    {"Label6", 8, 352, 110, 34, "gesamt gesetzte Zahlen", times(15, true), clNone, true, true, -1},
+    {"Panel12", 160, 352, 49, 25, "0", times(16, false), clNone, true, true, -1},
+    {"Label7", 16, 64, 24, 19, "alle", times(16, true), clNone, true, true, -1},
+    {"Label8", 88, 64, 100, 19, "Millisekunde/n", times(16, true), clNone, true, true, -1},
+    {"Edit2", 48, 64, 33, 21, "1", Fensterschrift, clNone, true, true, 9},
+    {"Label9", 88, 88, 100, 19, "Berechnung/en", times(16, true), clNone, true, true, -1},
+    {"Panel4", 355, 80, 7, 408, "", Fensterschrift, clRed, true, true, -1},
+    {"Edit3", 120, 272, 25, 21, "20", Fensterschrift, clNone, true, true, 10},
+    {"Label11", 152, 272, 43, 19, "Felder", times(16, true), clNone, true, true, -1},
+    {"Button5", 16, 272, 89, 25, "neues Sudoku", Fensterschrift, clNone, true, true, 11},
+    {"Button6", 216, 40, 129, 25, "Lösungsraster zeigen", Fensterschrift, clNone, true, true, 12},
+    {"Button7", 112, 16, 75, 25, "Button7", Fensterschrift, clNone, false, true, 13},
+    {"Edit4", 376, 40, 73, 21, "", Fensterschrift, clNone, false, false, 14},
+    {"CheckBox3", 24, 192, 97, 17, "Logikprinzip an", Fensterschrift, clNone, false, true, 15},
+    {"Label12", 496, 0, 57, -1, "by Quarro", times(16, false), clNone, true, true, -1},
+    {"Button8", 0, 0, 57, 25, "Kontakt", Fensterschrift, clNone, true, true, 16},
+};
+
+TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {
+  Sitzung s;
+  const auto& controls = s.f.Controls;
+  ASSERT_EQ(controls.size(), std::size(Startzustand));
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Steuerelement& e = Startzustand[i];
+    const TControl& c = *controls[i];
+    SCOPED_TRACE(e.name);
+    EXPECT_EQ(c.Name, e.name);
+    EXPECT_EQ(c.Left, e.left);
+    EXPECT_EQ(c.Top, e.top);
+    if (e.width >= 0) {
+      EXPECT_EQ(c.Width, e.width);
+    }
+    if (e.height >= 0) {
+      EXPECT_EQ(c.Height, e.height);
+    }
+    EXPECT_GT(c.Width, 0);
+    EXPECT_GT(c.Height, 0);
+    EXPECT_EQ(beschriftung(c), e.text);
+    EXPECT_EQ(c.Font, e.font);
+    EXPECT_EQ(c.Color, e.farbe);
+    EXPECT_EQ(c.Visible, e.sichtbar);
+    EXPECT_EQ(c.Enabled, e.aktiv);
+    EXPECT_EQ(c.TabOrder, e.tab);
+  }
+}
+
+TEST(FensterStart, FensterBrettUndZustand) {
+  Sitzung s;
+  TForm1& f = s.f;
+  EXPECT_EQ(f.Caption, "Sudoku Knobelfix");
+  EXPECT_EQ(s.p.Application.Title, "Sudoku Knobelfix");
+  EXPECT_EQ(f.Left, 200);
+  EXPECT_EQ(f.Top, 119);
+  EXPECT_EQ(f.Width(), 662);
+  EXPECT_EQ(f.Height(), 551);
+  EXPECT_EQ(f.Color, TColor{0xE0FCF9});  // red 224, green 252, blue 249
+  EXPECT_EQ(f.Font, Fensterschrift);
+  EXPECT_EQ(f.BorderStyle, TBorderStyle::Sizeable);
+
+  // The board after the start-up sizing: 42-px cells, 32-point digits.
+  const TStringGrid& g = f.StringGrid1;
+  EXPECT_EQ(g.ColCount(), 9);
+  EXPECT_EQ(g.RowCount(), 9);
+  EXPECT_EQ(g.DefaultColWidth, 42);
+  EXPECT_EQ(g.DefaultRowHeight, 42);
+  EXPECT_EQ(g.Font.Size(), 32);
+  EXPECT_EQ(g.GridLineWidth, 3);
+  EXPECT_FALSE(g.ScrollBars);
+  EXPECT_FALSE(g.Editing);
+  EXPECT_EQ(g.Cursor, TCursor::HandPoint);
+  EXPECT_EQ(g.Col(), 0);
+  EXPECT_EQ(g.Row(), 0);
+  EXPECT_EQ(brett(f), std::string(81, '.'));
+
+  // Labels wrap, except the title, which takes the size of its text.
+  for (const TControl* c : f.Controls) {
+    if (const auto* l = dynamic_cast<const TLabel*>(c)) {
+      SCOPED_TRACE(l->Name);
+      EXPECT_EQ(l->WordWrap, l->Name != "Label1");
+      EXPECT_EQ(l->AutoSize, l->Name == "Label1");
+    }
+  }
+  EXPECT_TRUE(f.Edit4.ReadOnly);
+
+  EXPECT_TRUE(f.CheckBox1.Checked());
+  EXPECT_FALSE(f.CheckBox2.Checked());
+  EXPECT_FALSE(f.CheckBox3.Checked());
+  EXPECT_FALSE(f.CheckBox4.Checked());
+  EXPECT_FALSE(f.Timer1.Enabled);
+  EXPECT_EQ(f.Timer1.Interval(), 1U);
+
+  EXPECT_EQ(f.Logikzahlen, 0);
+  EXPECT_EQ(f.Zufallszahlen, 0);
+  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.Kandidatenzahl, 0);
+  EXPECT_EQ(f.Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(f.gewaehlte_Spalte, 0);
+  EXPECT_EQ(f.gewaehlte_Zeile, 0);
+  EXPECT_EQ(f.Zufallssaat, 0U);
+  for (const std::string& t : f.Sicherung) EXPECT_EQ(t, "");
+  EXPECT_EQ(tabelle(f), std::vector<Ziffernmenge>(81, 0));
+  EXPECT_TRUE(s.meldungen.empty());
+}
+
+TEST(FensterStart, Kandidatenfenster) {
+  Sitzung s;
+  const TForm2& f2 = s.p.Form2;
+  EXPECT_FALSE(f2.Visible());
+  EXPECT_EQ(f2.ShowSerial(), 0U);
+  EXPECT_EQ(f2.Caption, "Form2");
+  EXPECT_EQ(f2.Left, 375);
+  EXPECT_EQ(f2.Top, 251);
+  EXPECT_EQ(f2.ClientWidth(), 752);
+  EXPECT_EQ(f2.ClientHeight(), 205);
+  EXPECT_EQ(f2.BorderStyle, TBorderStyle::Dialog);
+  EXPECT_EQ(f2.Color, clBtnFace);
+  EXPECT_EQ(f2.Font, Fensterschrift);
+  ASSERT_EQ(f2.Controls.size(), 1U);
+  EXPECT_EQ(f2.Controls[0], &f2.StringGrid1);
+
+  const TStringGrid& g = f2.StringGrid1;
+  EXPECT_EQ(g.Left, 8);
+  EXPECT_EQ(g.Top, 8);
+  EXPECT_EQ(g.Width, 737);
+  EXPECT_EQ(g.Height, 193);
+  EXPECT_EQ(g.ColCount(), 9);
+  EXPECT_EQ(g.RowCount(), 9);
+  EXPECT_EQ(g.DefaultColWidth, 80);
+  EXPECT_EQ(g.DefaultRowHeight, 20);
+  EXPECT_EQ(g.GridLineWidth, 1);
+  EXPECT_EQ(g.Font, Fensterschrift);
+  EXPECT_FALSE(g.Editing);
+  EXPECT_EQ(kandidatenfenster(f2), std::vector<std::string>(81, ""));
+}
+
+// Every event source runs its own handler: each case triggers one source on a fresh
+// program and looks for an effect that only its handler has.
+struct Bindung {
+  const char* quelle;
+  std::function<void(Sitzung&)> ausloesen;
+  std::function<void(Sitzung&)> pruefen;
+};
+
+const std::vector<Bindung>& Bindungen() {
+  static const std::vector<Bindung> b = {
+      {"Button1 Berechnen", [](Sitzung& s) { s.f.Button1.Click(); },
+       [](Sitzung& s) { EXPECT_TRUE(s.f.Timer1.Enabled); }},
+      {"Button2 Neu",
+       [](Sitzung& s) {
+         s.f.setzeZelle(3, 3, "5");
+         s.f.Button2.Click();
+       },
+       [](Sitzung& s) { EXPECT_EQ(s.f.Zelle(3, 3), ""); }},
+      {"Button3 kontrollieren", [](Sitzung& s) { s.f.Button3.Click(); },
+       [](Sitzung& s) { EXPECT_EQ(s.meldungen, std::vector<std::string>{"Sudoku falsch"}); }},
+      {"Button4 Stopp",
+       [](Sitzung& s) {
+         s.f.Timer1.Enabled = true;
+         s.f.Button4.Click();
+       },
+       [](Sitzung& s) { EXPECT_FALSE(s.f.Timer1.Enabled); }},
+      {"Button5 neues Sudoku", [](Sitzung& s) { s.f.Button5.Click(); },
+       [](Sitzung& s) {
+         EXPECT_EQ(s.f.Generiermodus, 1);
+         EXPECT_TRUE(s.f.Timer1.Enabled);
+       }},
+      {"Button6 Loesungsraster", [](Sitzung& s) { s.f.Button6.Click(); },
+       [](Sitzung& s) { EXPECT_TRUE(s.p.Form2.Visible()); }},
+      {"Button7 Paarpruefung",
+       [](Sitzung& s) {
+         s.f.setzeKandidat(2, 6, 4, 1);
+         s.f.Button7.Click();
+       },
+       [](Sitzung& s) { EXPECT_EQ(s.p.Form2.StringGrid1.Cell(2, 6), "4"); }},
+      {"Button8 Kontakt", [](Sitzung& s) { s.f.Button8.Click(); },
+       [](Sitzung& s) {
+         ASSERT_EQ(s.meldungen.size(), 1U);
+         EXPECT_EQ(s.meldungen[0].rfind("Email:  ", 0), 0U);
+       }},
+      {"CheckBox1 Zufallsschritte", [](Sitzung& s) { s.f.CheckBox1.Click(); },
+       [](Sitzung& s) {
+         EXPECT_FALSE(s.f.Label2.Visible);
+         EXPECT_FALSE(s.f.Panel1.Visible);
+       }},
+      {"CheckBox4 einzelne Schritte",
+       [](Sitzung& s) {
+         s.f.Sicherung_vorhanden = 1;
+         s.f.CheckBox4.Click();
+       },
+       [](Sitzung& s) { EXPECT_EQ(s.f.Sicherung_vorhanden, 0); }},
+      {"Edit1", [](Sitzung& s) { s.f.Edit1.SetText("x"); },
+       [](Sitzung& s) { EXPECT_EQ(s.f.Edit1.Text(), "1"); }},
+      {"Edit2", [](Sitzung& s) { s.f.Edit2.SetText("5"); },
+       [](Sitzung& s) { EXPECT_EQ(s.f.Timer1.Interval(), 5U); }},
+      {"Edit3", [](Sitzung& s) { s.f.Edit3.SetText("x"); },
+       [](Sitzung& s) { EXPECT_EQ(s.f.Edit3.Text(), "20"); }},
+      {"Timer1",
+       [](Sitzung& s) {
+         s.f.CheckBox1.SetChecked(false);
+         s.f.Timer1.Enabled = true;
+         s.f.Timer1.Tick();
+       },
+       [](Sitzung& s) {
+         EXPECT_EQ(s.meldungen, std::vector<std::string>{"keine rein logische Lösung möglich!"});
+       }},
+      {"Form1 Groesse", [](Sitzung& s) { s.f.SetSize(800, 600); },
+       [](Sitzung& s) { EXPECT_EQ(s.f.StringGrid1.Width, 470); }},
+      {"StringGrid1 Auswahl und Taste",
+       [](Sitzung& s) {
+         s.f.StringGrid1.SelectCell(6, 1);
+         s.f.StringGrid1.KeyPress('8');
+       },
+       [](Sitzung& s) { EXPECT_EQ(s.f.Zelle(6, 1), "8"); }},
+  };
+  return b;
+}
+
+TEST(FensterStart, JedeQuelleRuftIhrenHandler) {
+  for (const Bindung& b : Bindungen()) {
+    SCOPED_TRACE(b.quelle);
+    Sitzung s;
+    b.ausloesen(s);
+    b.pruefen(s);
+  }
+}
+
+TEST(FensterStart, OhneHandler) {
+  Sitzung s;
+  // "extrem schnell" and "Logikprinzip an" are read where they are used; the pair check's
+  // field only shows findings.
+  EXPECT_FALSE(s.f.CheckBox2.OnClick);
+  EXPECT_FALSE(s.f.CheckBox3.OnClick);
+  EXPECT_FALSE(s.f.Edit4.OnChange);
+  EXPECT_FALSE(s.p.Form2.OnResize);
+  EXPECT_FALSE(s.p.Form2.StringGrid1.OnSelectCell);
+  EXPECT_FALSE(s.p.Form2.StringGrid1.OnKeyPress);
+}
+
+// ---------------------------------------------------------------------------------------
+// Resizing
+
+struct Layout {
+  int w, h;        // outer size of the window
+  int S;           // side of the grid
+  int c;           // cell size
+  int pt, px;      // digit font in points and its pixel height
+  int p4, p5, p6;  // left of Panel4, Panel5, Panel6
+  int p7, p2, p3;  // top of Panel7, Panel2, Panel3
+};
+
+const Layout Beispiele[] = {
+    {662, 551, 408, 42, 32, 43, 355, 491, 627, 483, 211, 347},  // width rule; 31.5 -> 32
+    {800, 600, 470, 49, 37, 49, 376, 533, 689, 545, 232, 389},  // height rule
+    {624, 480, 370, 38, 28, 37, 343, 467, 589, 445, 199, 323},  // tie: width rule; 28.5 -> 28
+    {600, 700, 346, 35, 26, 35, 334, 449, 565, 421, 190, 305},  // width rule; 26.25 -> 26
+};
+
+class FensterGroesse : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(FensterGroesse, BrettUndTrennlinien) {
+  const Layout& e = GetParam();
+  Sitzung s;
+  TForm1& f = s.f;
+  const auto vorher = geometrie(f);
+  f.SetSize(e.w, e.h);
+
+  const TStringGrid& g = f.StringGrid1;
+  EXPECT_EQ(g.Left, 224);
+  EXPECT_EQ(g.Top, 80);
+  EXPECT_EQ(g.Width, e.S);
+  EXPECT_EQ(g.Height, e.S);
+  EXPECT_EQ(g.DefaultColWidth, e.c);
+  EXPECT_EQ(g.DefaultRowHeight, e.c);
+  EXPECT_EQ(g.Font.Size(), e.pt);
+  EXPECT_EQ(g.Font.Height, e.px);
+  EXPECT_EQ(g.Font.Name, "Times New Roman");
+  EXPECT_TRUE(g.Font.Bold);
+
+  struct Linie {
+    const TPanel& p;
+    int l, t, w, h;
+  };
+  const Linie linien[] = {
+      {f.Panel4, e.p4, 80, 7, e.S},     {f.Panel5, e.p5, 80, 7, e.S},
+      {f.Panel6, e.p6, 80, 9, e.S},     {f.Panel9, 215, 80, 9, e.S},
+      {f.Panel8, 216, 72, e.S + 10, 9}, {f.Panel7, 216, e.p7, e.S + 10, 9},
+      {f.Panel2, 224, e.p2, e.S, 9},    {f.Panel3, 224, e.p3, e.S, 9},
+  };
+  for (const Linie& l : linien) {
+    SCOPED_TRACE(l.p.Name);
+    EXPECT_EQ(l.p.Left, l.l);
+    EXPECT_EQ(l.p.Top, l.t);
+    EXPECT_EQ(l.p.Width, l.w);
+    EXPECT_EQ(l.p.Height, l.h);
+  }
+
+  // Nothing else in the window moves.
+  const auto nachher = geometrie(f);
+  for (std::size_t i = 0; i < f.Controls.size(); ++i) {
+    const std::string& name = f.Controls[i]->Name;
+    if (name == "StringGrid1" ||
+        (name.rfind("Panel", 0) == 0 && name.size() == 6 && name[5] >= '2' && name[5] <= '9')) {
+      continue;
+    }
+    EXPECT_EQ(nachher[i], vorher[i]);
+  }
+}
+
+TEST_P(FensterGroesse, HaengtNichtVonDerVorigenGroesseAb) {
+  const Layout& ziel = GetParam();
+  Sitzung frisch;
+  frisch.f.SetSize(ziel.w, ziel.h);
+  const auto erwartet = geometrie(frisch.f);
+  for (const Layout& vorher : Beispiele) {
+    SCOPED_TRACE(std::to_string(vorher.w) + "x" + std::to_string(vorher.h));
+    Sitzung s;
+    s.f.SetSize(vorher.w, vorher.h);
+    s.f.SetSize(ziel.w, ziel.h);
+    EXPECT_EQ(geometrie(s.f), erwartet);
+    s.f.SetSize(ziel.w, ziel.h);  // the same size once more
+    EXPECT_EQ(geometrie(s.f), erwartet);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, FensterGroesse, ::testing::ValuesIn(Beispiele),
+                         [](const ::testing::TestParamInfo<Layout>& i) {
+                           return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
+                         });
+
+TEST(FensterGroesseGrenzen, ExtremeFensterSchadenNicht) {
+  struct Mass {
+    int w, h;
+  };
+  // Far too small either way, just below the sizes where the grid would vanish, and huge.
+  const Mass masse[] = {{10, 10}, {0, 0}, {254, 551}, {662, 130}, {255, 131}, {100000, 100000}};
+  for (const Mass& m : masse) {
+    SCOPED_TRACE(std::to_string(m.w) + "x" + std::to_string(m.h));
+    Sitzung s;
+    const auto start = geometrie(s.f);
+    s.f.SetSize(m.w, m.h);
+    for (const TControl* c : s.f.Controls) {
+      SCOPED_TRACE(c->Name);
+      EXPECT_GT(c->Width, 0);
+      EXPECT_GT(c->Height, 0);
+      EXPECT_GE(c->Left, 0);
+      EXPECT_GE(c->Top, 0);
+      EXPECT_GE(c->Font.Height, 1);
+    }
+    EXPECT_EQ(s.f.StringGrid1.Width, s.f.StringGrid1.Height);
+    EXPECT_GE(s.f.StringGrid1.DefaultColWidth, 1);
+    EXPECT_GE(s.f.StringGrid1.Font.Size(), 1);
+    s.f.SetSize(662, 551);
+    EXPECT_EQ(geometrie(s.f), start);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Board entry
+
+TEST(BrettEingabe, ZifferErsetztJedeAndereTasteLeert) {
+  Sitzung s;
+  TForm1& f = s.f;
+  f.StringGrid1.SelectCell(4, 6);
+  for (int code = 0; code < 256; ++code) {
+    const char taste = static_cast<char>(code);
+    SCOPED_TRACE(code);
+    f.setzeZelle(4, 6, "3");
+    f.StringGrid1.KeyPress(taste);
+    const bool ziffer = taste >= '1' && taste <= '9';
+    EXPECT_EQ(f.Zelle(4, 6), ziffer ? std::string(1, taste) : std::string());
+    EXPECT_EQ(f.gefuellteZellen(), ziffer ? 1 : 0);
+    EXPECT_EQ(f.Zelleninhalt(4, 6), ziffer ? taste - '0' : 0);
+  }
+  // Only the selected cell was ever written.
+  f.setzeZelle(4, 6, "");
+  EXPECT_EQ(brett(f), std::string(81, '.'));
+}
+
+TEST(BrettEingabe, OhneAuswahlGehtDieZifferNachObenLinks) {
+  Sitzung s;
+  s.f.StringGrid1.KeyPress('5');
+  EXPECT_EQ(s.f.Zelle(0, 0), "5");
+  EXPECT_EQ(s.f.gefuellteZellen(), 1);
+}
+
+TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
+  Sitzung s;
+  TForm1& f = s.f;
+  f.StringGrid1.SelectCell(7, 2);
+  EXPECT_EQ(f.gewaehlte_Spalte, 7);
+  EXPECT_EQ(f.gewaehlte_Zeile, 2);
+  EXPECT_EQ(f.StringGrid1.Col(), 7);  // the selection is never refused
+  EXPECT_EQ(f.StringGrid1.Row(), 2);
+  f.StringGrid1.KeyPress('9');
+  EXPECT_EQ(f.Zelle(7, 2), "9");
+  EXPECT_EQ(f.Zelle(2, 7), "");
+  f.StringGrid1.SelectCell(0, 8);
+  f.StringGrid1.KeyPress('1');
+  EXPECT_EQ(f.Zelle(0, 8), "1");
+  EXPECT_EQ(f.Zelle(7, 2), "9");
+}
+
+TEST(BrettEingabe, LaesstKandidatentabelleUndFensterStehen) {
+  Sitzung s;
+  TForm1& f = s.f;
+  f.scannen();
+  f.Kandidaten_anzeigen();
+  const auto tab = tabelle(f);
+  const auto fenster = kandidatenfenster(s.p.Form2);
+  f.StringGrid1.SelectCell(3, 5);
+  f.StringGrid1.KeyPress('4');
+  EXPECT_EQ(f.Zelle(3, 5), "4");
+  EXPECT_EQ(tabelle(f), tab);
+  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+}
+
+// ---------------------------------------------------------------------------------------
+// "Neu"
+
+TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
+  Sitzung s;
+  TForm1& f = s.f;
+  f.Edit1.SetText("2");
+  f.Button5.Click();  // a generation: its ticks fill the board like a paced solve
+  for (int i = 0; i < 5; ++i) f.Timer1.Tick();
+  f.StringGrid1.SelectCell(5, 7);
+  ASSERT_EQ(f.Generiermodus, 1);
+  ASSERT_TRUE(f.Timer1.Enabled);
+  ASSERT_GT(f.Logikzahlen, 0);
+  ASSERT_GT(f.Zufallszahlen, 0);
+  ASSERT_EQ(f.Sicherung_vorhanden, 1);
+  f.Versuche = 3;
+  f.Panel1.Caption = "3";
+  f.Edit4.SetText("2 waagerecht 1");
+  f.Edit4.Visible = true;
+  s.p.Form2.Show();
+
+  const auto tab = tabelle(f);
+  const auto fenster = kandidatenfenster(s.p.Form2);
+  const auto sicherung = f.Sicherung;
+  const auto kandidatenzahl = f.Kandidatenzahl;
+  const auto saat = f.Zufallssaat;
+
+  f.Button2.Click();
+
+  EXPECT_EQ(brett(f), std::string(81, '.'));
+  EXPECT_EQ(f.gefuellteZellen(), 0);
+  EXPECT_EQ(f.Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.Zufallszahlen, 0);
+  EXPECT_EQ(f.Logikzahlen, 0);
+  for (const TPanel* p : {&f.Panel1, &f.Panel10, &f.Panel11, &f.Panel12}) {
+    EXPECT_EQ(p->Caption, "0") << p->Name;
+  }
+
+  EXPECT_TRUE(f.Timer1.Enabled);
+  EXPECT_EQ(f.Generiermodus, 1);
+  EXPECT_EQ(tabelle(f), tab);
+  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+  EXPECT_TRUE(s.p.Form2.Visible());
+  EXPECT_EQ(f.Sicherung, sicherung);
+  EXPECT_EQ(f.Kandidatenzahl, kandidatenzahl);
+  EXPECT_EQ(f.Zufallssaat, saat);
+  EXPECT_EQ(f.gewaehlte_Spalte, 5);
+  EXPECT_EQ(f.gewaehlte_Zeile, 7);
+  EXPECT_TRUE(f.CheckBox1.Checked());
+  EXPECT_EQ(f.Edit1.Text(), "2");
+  EXPECT_EQ(f.Edit3.Text(), "20");
+  EXPECT_EQ(f.Edit4.Text(), "2 waagerecht 1");
+  EXPECT_TRUE(f.Edit4.Visible);
+  EXPECT_TRUE(s.meldungen.empty());
+
+  // The paced run goes on with the next tick, on the emptied board, counting from 0.
+  EXPECT_TRUE(f.Timer1.Tick());
+  EXPECT_EQ(f.gefuellteZellen(), f.Logikzahlen + f.Zufallszahlen);
+  EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
+}
+
+// ---------------------------------------------------------------------------------------
+// "kontrollieren"
+
+struct Pruefung {
+  const char* name;
+  std::string brett;
+  const char* meldung;
+};
+
+std::vector<Pruefung> Pruefungen() {
+  const std::string geloest = brett_aus(loesung);
+  std::string ohne_eine = geloest;
+  ohne_eine[4 * 9 + 4] = '.';
+  std::string getauscht = geloest;  // two digits of row 0 swapped: columns break
+  std::swap(getauscht[0], getauscht[1]);
+  return {
+      {"leer", std::string(81, '.'), "Sudoku falsch"},
+      {"81 Fuenfen", std::string(81, '5'), "Sudoku falsch"},
+      {"Blöcke doppelt", brett_aus([](int c, int r) { return (c + r) % 9 + 1; }), "Sudoku falsch"},
+      {"gelöst", geloest, "Sudoku richtig"},
+      {"gelöst gespiegelt", brett_aus([](int c, int r) { return loesung(r, c); }),
+       "Sudoku richtig"},
+      {"gelöst, eine Zelle leer", ohne_eine, "Sudoku falsch"},
+      {"gelöst, zwei Zellen getauscht", getauscht, "Sudoku falsch"},
+  };
+}
+
+TEST(BefehlKontrollieren, Meldung) {
+  for (const Pruefung& fall : Pruefungen()) {
+    SCOPED_TRACE(fall.name);
+    Sitzung s;
+    TForm1& f = s.f;
+    brett_setzen(f, fall.brett);
+    f.Spaltensummen.fill(99);  // the sums are computed afresh
+    f.Zeilensummen.fill(99);
+    f.Button3.Click();
+    EXPECT_EQ(s.meldungen, std::vector<std::string>{fall.meldung});
+
+    std::array<std::int32_t, 9> spalten{};
+    std::array<std::int32_t, 9> zeilen{};
+    for (int i = 0; i < 81; ++i) {
+      const char z = fall.brett[static_cast<std::size_t>(i)];
+      const int d = z == '.' ? 0 : z - '0';
+      spalten[static_cast<std::size_t>(i % 9)] += d;
+      zeilen[static_cast<std::size_t>(i / 9)] += d;
+    }
+    EXPECT_EQ(f.Spaltensummen, spalten);
+    EXPECT_EQ(f.Zeilensummen, zeilen);
+
+    // The check touches neither board nor counters nor timer.
+    EXPECT_EQ(brett(f), fall.brett);
+    EXPECT_EQ(f.Panel12.Caption, "0");
+    EXPECT_FALSE(f.Timer1.Enabled);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// "Lösungsraster zeigen", "Kontakt", "Zufallsschritte"
+
+TEST(BefehlLoesungsraster, ZweimalZeigenLaesstEinFensterVorn) {
+  Sitzung s;
+  s.f.scannen();
+  s.f.Kandidaten_anzeigen();
+  const auto fenster = kandidatenfenster(s.p.Form2);
+  s.f.scannen();
+  s.f.setzeKandidat(0, 0, 1, 0);  // showing does not refresh
+
+  s.f.Button6.Click();
+  EXPECT_TRUE(s.p.Form2.Visible());
+  EXPECT_EQ(s.p.Form2.ShowSerial(), 1U);
+  s.f.Button6.Click();
+  EXPECT_TRUE(s.p.Form2.Visible());
+  EXPECT_EQ(s.p.Form2.ShowSerial(), 2U);  // brought to the front again
+  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+
+  // Closed by the user: hidden, contents kept, shown again by the next click.
+  s.p.Form2.Hide();
+  s.f.Button6.Click();
+  EXPECT_TRUE(s.p.Form2.Visible());
+  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+  EXPECT_TRUE(s.meldungen.empty());
+}
+
+TEST(BefehlKontakt, ZeigtAdresseUndNummer) {
+  Sitzung s;
+  s.f.Button8.Click();
+  ASSERT_EQ(s.meldungen.size(), 1U);
+  EXPECT_TRUE(std::regex_match(s.meldungen[0], std::regex("Email:  [^ ]+ / ICQ: [^ ]+")))
+      << s.meldungen[0];
+}
+
+TEST(OptionZufallsschritte, ZeigtUndVerstecktDenVersuchszaehler) {
+  Sitzung s;
+  TForm1& f = s.f;
+  f.Versuche = 7;
+  f.Panel1.Caption = "7";
+  f.CheckBox1.Click();
+  EXPECT_FALSE(f.CheckBox1.Checked());
+  EXPECT_FALSE(f.Label2.Visible);
+  EXPECT_FALSE(f.Panel1.Visible);
+  EXPECT_EQ(f.Panel1.Caption, "7");
+  EXPECT_EQ(f.Label2.Caption, "Anzahl erforderlicher Versuche");
+  EXPECT_EQ(f.Versuche, 7);
+
+  f.CheckBox1.Click();
+  EXPECT_TRUE(f.Label2.Visible);
+  EXPECT_TRUE(f.Panel1.Visible);
+  EXPECT_EQ(f.Panel1.Caption, "7");
+
+  // "neues Sudoku" checks the box by program, which shows both again.
+  f.CheckBox1.Click();
+  ASSERT_FALSE(f.Panel1.Visible);
+  f.Button5.Click();
+  EXPECT_TRUE(f.CheckBox1.Checked());
+  EXPECT_TRUE(f.Label2.Visible);
+  EXPECT_TRUE(f.Panel1.Visible);
+}
+
+// ---------------------------------------------------------------------------------------
+// The candidate window after a solve run
+
+TEST(KandidatenfensterNachLauf, ZeigtJedeZelleAnIhrerSpalteUndZeile) {
+  Sitzung s;
+  TForm1& f = s.f;
+  // Cell (3, 0) keeps 2, 5 and 9: 1, 3, 4 stand in its row, 6, 7 in its column, 8 in its
+  // block. Cell (0, 3) has no such neighbours.
+  f.setzeZelle(6, 0, "1");
+  f.setzeZelle(7, 0, "3");
+  f.setzeZelle(8, 0, "4");
+  f.setzeZelle(3, 3, "6");
+  f.setzeZelle(3, 4, "7");
+  f.setzeZelle(4, 1, "8");
+  f.CheckBox1.SetChecked(false);  // the run gives up at its first stuck pass
+  f.Button1.Click();
+  EXPECT_EQ(s.p.Form2.StringGrid1.Cell(3, 0), "");  // not refreshed before the first run
+  f.Timer1.Tick();
+  ASSERT_EQ(s.meldungen, std::vector<std::string>{"keine rein logische Lösung möglich!"});
+
+  const TStringGrid& g = s.p.Form2.StringGrid1;
+  EXPECT_EQ(g.Cell(3, 0), "259");
+  EXPECT_EQ(g.Cell(0, 3), "12345789");
+  EXPECT_EQ(g.Cell(6, 0), "");  // a filled cell
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(g.Cell(c, r), f.Kandidatentext(c, r)) << c << "," << r;
+  }
+}
+
+TEST(KandidatenfensterNachLauf, NachEinemLaufMitZufallsschritt) {
+  Sitzung s;
+  TForm1& f = s.f;
+  brett_setzen(f,
+               "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
+  f.Button1.Click();
+  f.Timer1.Tick();  // logic passes, the snapshot, one random step
+  ASSERT_EQ(f.Zufallszahlen, 1);
+  ASSERT_LT(f.gefuellteZellen(), 81);
+
+  const TStringGrid& g = s.p.Form2.StringGrid1;
+  bool asymmetrisch = false;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      EXPECT_EQ(g.Cell(c, r), f.Kandidatentext(c, r)) << c << "," << r;
+      if (!f.Zelle(c, r).empty()) {
+        EXPECT_EQ(g.Cell(c, r), "") << c << "," << r;
+      }
+      asymmetrisch = asymmetrisch || f.Kandidatentext(c, r) != f.Kandidatentext(r, c);
+    }
+  }
+  EXPECT_TRUE(asymmetrisch);
+}
+
+}  // namespace
