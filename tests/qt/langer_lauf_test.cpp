@@ -17,9 +17,10 @@ namespace {
 // Two fives in row 0: no solution, so a solve restarts for ever.
 const std::string ZweiFuenfen =
     "5...5............................................................................";
-// Needs some 1500 restarts from the start state of the random generator.
+// Needs some 10,000 restarts from the start state of the random generator: long enough
+// (about 100 ms on a fast build) that the solve lets the window system in several times.
 const std::string Schwer =
-    "........6..2....4..1...798....79.....8..5......3..8.1...6....2..9...51..4.......8";
+    "........2..1...7...3..5..9......6.4...3.4.8...4.5.9....9..6..3...2...1..7....3...";
 
 enum class Ende { Stopp, Schliessen };
 
