@@ -249,9 +249,11 @@ std::string Skript_aus_Bytes(const std::uint8_t* daten, std::size_t groesse) {
   return s;
 }
 
-bool Edit1_klein(const std::string& skript) {
+bool beschraenkt(const std::string& skript) {
   std::size_t anfang = 0;
+  std::size_t zeilen = 0;
   while (anfang < skript.size()) {
+    if (++zeilen > hoechsteZeilen) return false;
     std::size_t ende = skript.find('\n', anfang);
     if (ende == std::string::npos) ende = skript.size();
     std::string_view zeile(skript.data() + anfang, ende - anfang);

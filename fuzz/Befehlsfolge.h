@@ -16,15 +16,17 @@ constexpr std::size_t hoechsteBefehle = 64;
 // restarts, so a large value makes a single tick take very long (as the program intends).
 // Scripts keep it small.
 constexpr std::int64_t Edit1Grenze = 8;
-// The bounds handed to the runner.
-constexpr std::uint64_t Neustartgrenze = 200;
+// The bounds handed to the runner. Under the sanitizers a restart takes about half a
+// millisecond, so these keep the slowest script within seconds.
+constexpr std::uint64_t Neustartgrenze = 50;
 constexpr std::uint64_t Tickgrenze = 5000;
 
 // The script for these bytes; it always ends with state, board, candidates and layout.
 std::string Skript_aus_Bytes(const std::uint8_t* daten, std::size_t groesse);
 
-// False if a line of the script (as the runner splits it) sets Edit1 to a number above
-// Edit1Grenze: such a script may run for hours and is left out.
-bool Edit1_klein(const std::string& skript);
+// A script taken as it stands is run only if it has at most this many lines and no line
+// (as the runner splits them) sets Edit1 to a number above Edit1Grenze.
+constexpr std::size_t hoechsteZeilen = 128;
+bool beschraenkt(const std::string& skript);
 
 }  // namespace kf::fuzz

@@ -106,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   std::string skript;
   if (roh) {
     skript.assign(reinterpret_cast<const char*>(daten), groesse);
-    // A script of the fuzzer's own making may set Edit1 to anything that passes; one that
-    // asks for more solve runs per tick than the bound is not run.
-    if (!kf::fuzz::Edit1_klein(skript)) return -1;
+    // A script of the fuzzer's own making may set Edit1 to anything that passes, and may be
+    // long; one beyond the bounds could run for hours and is not run.
+    if (!kf::fuzz::beschraenkt(skript)) return -1;
   } else {
     skript = kf::fuzz::Skript_aus_Bytes(daten + 1, groesse - 1);
   }

@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# Long runs that look for slow leaks, drift and crashes, too long for the test command:
+#   a) 10,000 new puzzles in a row through the scenario runner: each keeps exactly as many
+#      filled cells as Edit3 says and has a solution (checked by an independent solver);
+#      resident memory after puzzle 1,000 and after puzzle 10,000 must agree;
+#   b) one million paced ticks on a board without a solution: memory stays flat, and after
+#      "Stopp" further ticks change nothing;
+#   c) the real program (built with the sanitizers) under Xvfb, driven by random clicks,
+#      keys and window sizes for MINUTES minutes: no crash, no sanitizer report.
+#   scripts/soak.sh [MINUTES] [a|b|c ...]     (default: 10 minutes, all three)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+minuten="${1:-10}"
+shift || true
+teile="${*:-a b c}"
+jobs="$(nproc)"
+
+laeuft() { [[ " $teile " == *" $1 "* ]]; }
+
+if laeuft a || laeuft b; then
+  cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKNOBELFIX_QT=OFF \
+    -DKNOBELFIX_TESTS=OFF -DKNOBELFIX_BENCH=OFF >/dev/null
+  cmake --build build-soak -j"$jobs" --target knobelfix-scenario
+fi
+
+# The driver of a) and b): talks to one runner process through a pipe, reads its answers
+# and samples VmRSS of that process from /proc while it runs.
+treiber() {
+  python3 - "$1" build-soak/tools/knobelfix-scenario <<'PYTHON'
+import subprocess, sys, time
+
+teil, runner = sys.argv[1], sys.argv[2]
+p = subprocess.Popen([runner], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                     bufsize=1)
+
+def rss_kb():
+    with open(f"/proc/{p.pid}/status") as f:
+        for zeile in f:
+            if zeile.startswith("VmRSS:"):
+                return int(zeile.split()[1])
+    return -1
+
+def senden(text):
+    p.stdin.write(text)
+    p.stdin.flush()
+
+def zeilen(n):
+    out = []
+    for _ in range(n):
+        z = p.stdout.readline()
+        if not z:
+            sys.exit(f"soak {teil}: the runner ended early (status {p.wait()})")
+        out.append(z.rstrip("\n"))
+    return out
+
+# A small independent solver: depth-first search, the cell with the fewest digits first.
+def loesbar(brett):
+    zellen = [0 if z == "." else int(z) for z in brett]
+    zeile = [0] * 9; spalte = [0] * 9; block = [0] * 9
+    for i, d in enumerate(zellen):
+        if d:
+            r, c = divmod(i, 9); b = r // 3 * 3 + c // 3; bit = 1 << d
+            if (zeile[r] | spalte[c] | block[b]) & bit:
+                return False
+            zeile[r] |= bit; spalte[c] |= bit; block[b] |= bit
+    def suchen():
+        bester, bestemoegliche = -1, None
+        for i, d in enumerate(zellen):
+            if d == 0:
+                r, c = divmod(i, 9)
+                frei = [x for x in range(1, 10)
+                        if not ((zeile[r] | spalte[c] | block[r // 3 * 3 + c // 3]) >> x) & 1]
+                if bestemoegliche is None or len(frei) < len(bestemoegliche):
+                    bester, bestemoegliche = i, frei
+                    if not frei:
+                        return False
+        if bester < 0:
+            return True
+        r, c = divmod(bester, 9); b = r // 3 * 3 + c // 3
+        for x in bestemoegliche:
+            bit = 1 << x
+            zellen[bester] = x; zeile[r] |= bit; spalte[c] |= bit; block[b] |= bit
+            if suchen():
+                return True
+            zellen[bester] = 0; zeile[r] &= ~bit; spalte[c] &= ~bit; block[b] &= ~bit
+        return False
+    return suchen()
+
+beginn = time.time()
+if teil == "a":
+    gesehen = set()
+    rss = {}
+    for i in range(1, 10001):
+        felder = 1 + (i * 7) % 90  # 1 to 90; 81 and more keep the full board
+        senden(f"text Edit3 {felder}\nclick Button5\nrun\nstate\nboard\n")
+        zustand, *brett = zeilen(10)
+        brett = "".join(brett)
+        if "Timer1=off" not in zustand or "Generiermodus=0" not in zustand:
+            sys.exit(f"soak a: puzzle {i} did not end: {zustand}")
+        gefuellt = sum(z != "." for z in brett)
+        if gefuellt != min(felder, 81) or "?" in brett:
+            sys.exit(f"soak a: puzzle {i} keeps {gefuellt} cells, Edit3 is {felder}: {brett}")
+        if not loesbar(brett):
+            sys.exit(f"soak a: puzzle {i} has no solution: {brett}")
+        gesehen.add(brett)
+        if i % 1000 == 0:
+            rss[i] = rss_kb()
+            print(f"soak a: {i:5d} puzzles, VmRSS {rss[i]} kB, {time.time() - beginn:.0f} s",
+                  flush=True)
+    print(f"soak a: {len(gesehen)} different puzzles")
+    if rss[10000] > rss[1000] + 1024:
+        sys.exit(f"soak a: memory grew from {rss[1000]} kB to {rss[10000]} kB")
+else:
+    senden("puzzle 5...5" + "." * 76 + "\nclick Button1\n")
+    rss = {}
+    for k in range(1, 1001):
+        senden("tick 1000\n")
+        if k % 100 == 0:
+            senden("state\n")
+            zustand = zeilen(1)[0]
+            if "Timer1=on" not in zustand:
+                sys.exit(f"soak b: the endless solve stopped by itself: {zustand}")
+            rss[k] = rss_kb()
+            print(f"soak b: {k * 1000:7d} ticks, VmRSS {rss[k]} kB, {time.time() - beginn:.0f} s,"
+                  f" {zustand.split(' Panels')[0]}", flush=True)
+    senden("click Button4\nstate\nboard\ncandidates\ntick 100000\nrun\nstate\nboard\ncandidates\n")
+    vorher = zeilen(19)
+    nachher = zeilen(19)
+    if "Timer1=off" not in vorher[0] or vorher != nachher:
+        sys.exit("soak b: after Stopp the ticks still changed something:\n"
+                 + "\n".join(vorher) + "\n--\n" + "\n".join(nachher))
+    print("soak b: after Stopp 100,000 more ticks changed nothing")
+    if rss[1000] > rss[100] + 1024:
+        sys.exit(f"soak b: memory grew from {rss[100]} kB to {rss[1000]} kB")
+p.stdin.close()
+if p.wait() != 0:
+    sys.exit(f"soak {teil}: runner exit status {p.returncode}")
+print(f"soak {teil}: passed in {time.time() - beginn:.0f} s")
+PYTHON
+}
+
+if laeuft a; then treiber a; fi
+if laeuft b; then treiber b; fi
+
+if laeuft c; then
+  for p in xdotool xvfb; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      sudo=""
+      if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+      $sudo apt-get update
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$p"
+    fi
+  done
+  cmake -S . -B build-soak-qt -DCMAKE_BUILD_TYPE=Debug -DKNOBELFIX_SANITIZE=ON \
+    -DKNOBELFIX_TESTS=OFF -DKNOBELFIX_BENCH=OFF >/dev/null
+  cmake --build build-soak-qt -j"$jobs" --target knobelfix
+
+  log="$PWD/build-soak-qt/soak.log"
+  anzeige=":$((90 + RANDOM % 100))"
+  Xvfb "$anzeige" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  programm_pid=""
+  aufraeumen() {
+    if [ -n "$programm_pid" ]; then kill "$programm_pid" 2>/dev/null || true; fi
+    kill "$xvfb_pid" 2>/dev/null || true
+  }
+  trap aufraeumen EXIT
+  export DISPLAY="$anzeige"
+  sleep 2
+  # Leaks are not looked for here: Qt and fontconfig keep caches until the process ends.
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    build-soak-qt/app/knobelfix >"$log" 2>&1 &
+  programm_pid=$!
+  fenster=""
+  for _ in $(seq 60); do
+    fenster="$(xdotool search --name '^Sudoku Knobelfix$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$fenster" ] && break
+    sleep 1
+  done
+  if [ -z "$fenster" ]; then
+    echo "soak c: the main window did not appear"; cat "$log"; exit 1
+  fi
+
+  # Places in the main window's client area: the buttons, the check boxes, the fields and
+  # the board; besides these, points anywhere in a window.
+  ziele=(140,140 140,172 53,140 53,172 60,284 280,52 28,12 30,216 30,232 30,248
+         64,76 64,100 132,284 300,150 400,300 600,450 428,284)
+  tasten=(1 2 3 4 5 6 7 8 9 0 a z space BackSpace Return Escape Tab Up Down Left Right
+          minus plus period e adiaeresis Delete Home End F1 Page_Up)
+  groessen=("100 100" "300 200" "662 551" "800 600" "1500 1100" "255 131" "624 480")
+  ende=$(( $(date +%s) + minuten * 60 ))
+  aktionen=0
+  echo "soak c: random clicks, keys and sizes for $minuten minute(s)"
+  while [ "$(date +%s)" -lt "$ende" ]; do
+    if ! kill -0 "$programm_pid" 2>/dev/null; then
+      echo "soak c: the program ended after $aktionen actions"; cat "$log"; exit 1
+    fi
+    # Message boxes and the candidate window take the focus: act on whatever is in front.
+    aktiv="$(xdotool getactivewindow 2>/dev/null || echo "$fenster")"
+    wahl=$((RANDOM % 100))
+    if [ "$wahl" -lt 45 ]; then
+      ziel="${ziele[$((RANDOM % ${#ziele[@]}))]}"
+      xdotool mousemove --window "$fenster" "${ziel%,*}" "${ziel#*,}" click 1 2>/dev/null || true
+    elif [ "$wahl" -lt 55 ]; then
+      xdotool mousemove --window "$aktiv" $((RANDOM % 700)) $((RANDOM % 560)) click 1 \
+        2>/dev/null || true
+    elif [ "$wahl" -lt 90 ]; then
+      xdotool key --window "$aktiv" "${tasten[$((RANDOM % ${#tasten[@]}))]}" 2>/dev/null || true
+    elif [ "$wahl" -lt 95 ]; then
+      xdotool type --window "$aktiv" "$((RANDOM % 3000))" 2>/dev/null || true
+    else
+      groesse="${groessen[$((RANDOM % ${#groessen[@]}))]}"
+      # shellcheck disable=SC2086
+      xdotool windowsize "$fenster" $groesse 2>/dev/null || true
+    fi
+    aktionen=$((aktionen + 1))
+    sleep 0.05
+  done
+  if ! kill -0 "$programm_pid" 2>/dev/null; then
+    echo "soak c: the program ended"; cat "$log"; exit 1
+  fi
+  if grep -qE "ERROR: AddressSanitizer|runtime error|ERROR: LeakSanitizer" "$log"; then
+    echo "soak c: sanitizer report"; cat "$log"; exit 1
+  fi
+  echo "soak c: $aktionen actions in $minuten minute(s), no crash, no sanitizer report"
+fi
