@@ -53,36 +53,56 @@ def zeilen(n):
         out.append(z.rstrip("\n"))
     return out
 
-# A small independent solver: depth-first search, the cell with the fewest digits first.
+# A small independent solver: exact cover (Algorithm X) over the 324 constraints "cell
+# filled", "digit in row", "digit in column", "digit in block", always branching on the
+# constraint with the fewest choices left, so sparse puzzles cost no more than full ones.
 def loesbar(brett):
-    zellen = [0 if z == "." else int(z) for z in brett]
-    zeile = [0] * 9; spalte = [0] * 9; block = [0] * 9
-    for i, d in enumerate(zellen):
-        if d:
-            r, c = divmod(i, 9); b = r // 3 * 3 + c // 3; bit = 1 << d
-            if (zeile[r] | spalte[c] | block[b]) & bit:
-                return False
-            zeile[r] |= bit; spalte[c] |= bit; block[b] |= bit
+    X = {("z", i): set() for i in range(81)}
+    for e in ("r", "s", "b"):
+        for k in range(9):
+            for d in range(1, 10):
+                X[(e, k, d)] = set()
+    Y = {}
+    for i in range(81):
+        r, c = divmod(i, 9)
+        for d in range(1, 10):
+            Y[(i, d)] = [("z", i), ("r", r, d), ("s", c, d), ("b", r // 3 * 3 + c // 3, d)]
+            for j in Y[(i, d)]:
+                X[j].add((i, d))
+
+    def waehlen(zeile):
+        spalten = []
+        for j in Y[zeile]:
+            for i in X[j]:
+                for k in Y[i]:
+                    if k != j:
+                        X[k].remove(i)
+            spalten.append(X.pop(j))
+        return spalten
+
+    def zurueck(zeile, spalten):
+        for j in reversed(Y[zeile]):
+            X[j] = spalten.pop()
+            for i in X[j]:
+                for k in Y[i]:
+                    if k != j:
+                        X[k].add(i)
+
+    for i, z in enumerate(brett):
+        if z != ".":
+            if any(j not in X for j in Y[(i, int(z))]):
+                return False  # a digit twice in a row, column or block
+            waehlen((i, int(z)))
+
     def suchen():
-        bester, bestemoegliche = -1, None
-        for i, d in enumerate(zellen):
-            if d == 0:
-                r, c = divmod(i, 9)
-                frei = [x for x in range(1, 10)
-                        if not ((zeile[r] | spalte[c] | block[r // 3 * 3 + c // 3]) >> x) & 1]
-                if bestemoegliche is None or len(frei) < len(bestemoegliche):
-                    bester, bestemoegliche = i, frei
-                    if not frei:
-                        return False
-        if bester < 0:
+        if not X:
             return True
-        r, c = divmod(bester, 9); b = r // 3 * 3 + c // 3
-        for x in bestemoegliche:
-            bit = 1 << x
-            zellen[bester] = x; zeile[r] |= bit; spalte[c] |= bit; block[b] |= bit
+        j = min(X, key=lambda j: len(X[j]))
+        for zeile in list(X[j]):
+            spalten = waehlen(zeile)
             if suchen():
                 return True
-            zellen[bester] = 0; zeile[r] &= ~bit; spalte[c] &= ~bit; block[b] &= ~bit
+            zurueck(zeile, spalten)
         return False
     return suchen()
 
@@ -195,19 +215,30 @@ if laeuft c; then
     if ! kill -0 "$programm_pid" 2>/dev/null; then
       echo "soak c: the program ended after $aktionen actions"; cat "$log"; exit 1
     fi
-    # Message boxes and the candidate window take the focus: act on whatever is in front.
-    aktiv="$(xdotool getactivewindow 2>/dev/null || echo "$fenster")"
+    # Every shown window of the program (the main window, the candidate window, an open
+    # message box) can get the action; keys go to the window under the pointer.
+    mapfile -t sichtbar < <(xdotool search --onlyvisible --pid "$programm_pid" 2>/dev/null || true)
+    aktiv="$fenster"
+    if [ "${#sichtbar[@]}" -gt 0 ] && [ $((RANDOM % 2)) -eq 0 ]; then
+      aktiv="${sichtbar[$((RANDOM % ${#sichtbar[@]}))]}"
+    fi
+    breite=700
+    hoehe=560
+    eval "$(xdotool getwindowgeometry --shell "$aktiv" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')" \
+      && breite="${WIDTH:-700}" && hoehe="${HEIGHT:-560}"
     wahl=$((RANDOM % 100))
-    if [ "$wahl" -lt 45 ]; then
+    if [ "$wahl" -lt 40 ]; then
       ziel="${ziele[$((RANDOM % ${#ziele[@]}))]}"
       xdotool mousemove --window "$fenster" "${ziel%,*}" "${ziel#*,}" click 1 2>/dev/null || true
     elif [ "$wahl" -lt 55 ]; then
-      xdotool mousemove --window "$aktiv" $((RANDOM % 700)) $((RANDOM % 560)) click 1 \
-        2>/dev/null || true
+      xdotool mousemove --window "$aktiv" $((RANDOM % (breite + 1))) $((RANDOM % (hoehe + 1))) \
+        click 1 2>/dev/null || true
     elif [ "$wahl" -lt 90 ]; then
-      xdotool key --window "$aktiv" "${tasten[$((RANDOM % ${#tasten[@]}))]}" 2>/dev/null || true
+      xdotool mousemove --window "$aktiv" $((breite / 2)) $((hoehe / 2)) \
+        key "${tasten[$((RANDOM % ${#tasten[@]}))]}" 2>/dev/null || true
     elif [ "$wahl" -lt 95 ]; then
-      xdotool type --window "$aktiv" "$((RANDOM % 3000))" 2>/dev/null || true
+      xdotool mousemove --window "$aktiv" $((breite / 2)) $((hoehe / 2)) \
+        type "$((RANDOM % 3000))" 2>/dev/null || true
     else
       groesse="${groessen[$((RANDOM % ${#groessen[@]}))]}"
       # shellcheck disable=SC2086
@@ -218,6 +249,9 @@ if laeuft c; then
   done
   if ! kill -0 "$programm_pid" 2>/dev/null; then
     echo "soak c: the program ended"; cat "$log"; exit 1
+  fi
+  if command -v import >/dev/null; then
+    import -window root "$PWD/build-soak-qt/soak.png" 2>/dev/null || true
   fi
   if grep -qE "ERROR: AddressSanitizer|runtime error|ERROR: LeakSanitizer" "$log"; then
     echo "soak c: sanitizer report"; cat "$log"; exit 1
