@@ -9,7 +9,7 @@ mapfile -t quellen < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'app/*.cpp')
 echo "analyse: clang-tidy on ${#quellen[@]} files"
 log="$(mktemp)"
 status=0
-printf '%s\n' "${quellen[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet >"$log" 2>&1 || status=1
+printf '%s\n' "${quellen[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1 || status=1
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
 rm -f "$log"
 if [ "$status" -ne 0 ]; then
