@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "reference/Referenz.h"
 #include "ui/Programm.h"
 
 namespace {
@@ -60,6 +61,17 @@ void BM_LogicPass_Stuck(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicPass_Stuck);
 
+// The same pass on the same board, by the plain reference engine of the tests: it reads
+// and compares the cell texts afresh for every rule.
+void BM_LogicPass_Stuck_Reference(benchmark::State& state) {
+  auto p = StuckBoard();
+  kf::referenz::Brettkopie brett(p->Form1);
+  kf::referenz::Referenz ref(brett);
+  ref.uebernehmen(p->Form1);
+  for (auto _ : state) benchmark::DoNotOptimize(ref.Durchgang());
+}
+BENCHMARK(BM_LogicPass_Stuck_Reference);
+
 void BM_CandidateScan(benchmark::State& state) {
   auto p = StuckBoard();
   for (auto _ : state) p->Form1.scannen();
@@ -95,9 +107,31 @@ void SolveSet(benchmark::State& state, const std::string& file, std::size_t most
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
 }
 BENCHMARK_CAPTURE(SolveSet, top95, std::string("top95.txt"), 95)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveSet, hardest, std::string("hardest.txt"), 11)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveSet, hardest, std::string("hardest.txt"), 11)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveSet, sudoku17_first1000, std::string("sudoku17.txt"), 1000)
+    ->Unit(benchmark::kMillisecond);
+
+// The same loop on the reference engine's steps: fresh state per puzzle, scan, one solve
+// run with "extrem schnell".
+void SolveSetReference(benchmark::State& state, const std::string& file, std::size_t most) {
+  const auto puzzles = Puzzles(file, most);
+  for (auto _ : state) {
+    for (const auto& puzzle : puzzles) {
+      kf::referenz::Brettkopie brett;
+      for (int i = 0; i < 81; ++i) {
+        const char z = puzzle[static_cast<std::size_t>(i)];
+        brett.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+      }
+      kf::referenz::Referenz ref(brett);
+      ref.extrem_schnell = true;
+      ref.scannen();
+      ref.Berechnung();
+      if (ref.Meldungen.size() != 1) state.SkipWithError("not solved");
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
+}
+BENCHMARK_CAPTURE(SolveSetReference, top95, std::string("top95.txt"), 95)
     ->Unit(benchmark::kMillisecond);
 
 // 100 new puzzles in a row at the default settings, the timer's ticks delivered directly.
@@ -113,8 +147,8 @@ void BM_NewPuzzles100(benchmark::State& state) {
       }
     }
   }
-  state.counters["ticks_per_puzzle"] =
-      benchmark::Counter(static_cast<double>(ticks) / static_cast<double>(state.iterations() * 100));
+  state.counters["ticks_per_puzzle"] = benchmark::Counter(
+      static_cast<double>(ticks) / static_cast<double>(state.iterations() * 100));
   state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_NewPuzzles100)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
@@ -101,6 +102,34 @@ BENCHMARK(BM_FirstNewPuzzle_RealTimer)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
+
+// Start-up inside the process: the windows built, the bridge attached, the main window
+// shown, until its first paint has been handled.
+class ErsteMalung : public QObject {
+ public:
+  bool gemalt = false;
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::Paint) gemalt = true;
+    return false;
+  }
+};
+
+void BM_StartUpToFirstPaint(benchmark::State& state) {
+  for (auto _ : state) {
+    kf::Programm programm;
+    kf::QtBridge bridge{programm.Application, programm.Form1};
+    bridge.addForm(programm.Form2);
+    bridge.addTimer(programm.Form1.Timer1);
+    ErsteMalung malung;
+    bridge.window(programm.Form1)->installEventFilter(&malung);
+    bridge.show();
+    while (!malung.gemalt) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.PauseTiming();
+    bridge.window(programm.Form1)->removeEventFilter(&malung);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DKNOBELFIX_TESTS=OFF -DKNOBELFIX_BENCH=OFF
-cmake --build build -j"$(nproc)" --target knobelfix
-exec ./build/app/knobelfix "$@"
+cmake -S . -B build-app -DCMAKE_BUILD_TYPE=Release -DKNOBELFIX_TESTS=OFF -DKNOBELFIX_BENCH=OFF
+cmake --build build-app -j"$(nproc)" --target knobelfix
+exec ./build-app/app/knobelfix

@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 echo "== build and test (release)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKNOBELFIX_WERROR=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs" | tee build/ctest.log
 
 echo "== static analysis"
 bash scripts/analyse.sh build
@@ -20,7 +20,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKNOBELFIX_WERROR=ON -DKNOBEL
   -DKNOBELFIX_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs"
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" | tee build-asan/ctest.log
 
 echo "== fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer; 60 s)"
 bash scripts/fuzz.sh 60
+
+# Everything above stops the script at its first failure, so reaching this line means
+# both test runs and the fuzzer passed.
+gezaehlt() { sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$1"; }
+echo "summary: $(($(gezaehlt build/ctest.log) + $(gezaehlt build-asan/ctest.log) + 1)) passed, 0 failed"
