@@ -8,20 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "test_support.h"
 #include "ui/Programm.h"
 
 using namespace kf;
 
 namespace {
 
-struct Sitzung {
-  Programm p;
-  std::vector<std::string> meldungen;
-  TForm1& f = p.Form1;
-  Sitzung() {
-    p.Application.OnMessage = [this](const std::string& m) { meldungen.push_back(m); };
-  }
-};
+using test::Sitzung;
 
 using Zelle = std::pair<int, int>;                    // column, row
 using Kandidatenbild = std::map<Zelle, std::string>;  // cells not listed have no candidates

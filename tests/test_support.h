@@ -65,6 +65,18 @@ struct Meldungen {
   Meldungen& operator=(const Meldungen&) = delete;
 };
 
+// A fresh program whose message boxes are recorded instead of shown.
+struct Sitzung {
+  Programm p;
+  std::vector<std::string> meldungen;
+  TForm1& f = p.Form1;
+  Sitzung() {
+    p.Application.OnMessage = [this](const std::string& m) { meldungen.push_back(m); };
+  }
+  Sitzung(const Sitzung&) = delete;
+  Sitzung& operator=(const Sitzung&) = delete;
+};
+
 // True when `loesung` is a full board in which every row, column and block holds each
 // digit once, and which keeps every given of `puzzle`.
 inline bool ist_Loesung_von(const Zeile81& loesung, const Zeile81& puzzle) {

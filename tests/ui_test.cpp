@@ -9,21 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "test_support.h"
 #include "ui/Programm.h"
 
 using namespace kf;
 
 namespace {
 
-// A fresh program whose message boxes are recorded instead of shown.
-struct Sitzung {
-  Programm p;
-  std::vector<std::string> meldungen;
-  TForm1& f = p.Form1;
-  Sitzung() {
-    p.Application.OnMessage = [this](const std::string& m) { meldungen.push_back(m); };
-  }
-};
+using test::Sitzung;
 
 // A board as 81 characters, row by row, '.' for an empty cell.
 void brett_setzen(TForm1& f, std::string_view brett) {

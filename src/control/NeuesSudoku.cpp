@@ -5,13 +5,7 @@
 namespace kf {
 
 void TForm1::Button5Click() {
-  Versuche = 0;
-  for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
-  Zufallszahlen = 0;
-  Logikzahlen = 0;
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) setzeZelle(c, r, "");
-  }
+  Zaehler_und_Brett_leeren();
   Sicherung_vorhanden = 0;
   scannen();
   CheckBox1.SetChecked(true);

@@ -37,12 +37,12 @@ void TForm1::Fenster_aufbauen() {
   Font = TFont{};
   BorderStyle = TBorderStyle::Sizeable;
 
-  Controls = {&StringGrid1, &Button1, &Label1,  &CheckBox1, &Label2,  &Button2, &Panel2,
-              &Panel3,      &Panel5,  &Button3, &Panel6,    &Panel7,  &Panel8,  &Panel9,
-              &Button4,     &Edit1,   &Panel1,  &CheckBox2, &Label4,  &Label3,  &Panel10,
-              &CheckBox4,   &Label5,  &Panel11, &Label6,    &Panel12, &Label7,  &Label8,
-              &Edit2,       &Label9,  &Panel4,  &Edit3,     &Label11, &Button5, &Button6,
-              &Button7,     &Edit4,   &CheckBox3, &Label12, &Button8};
+  Controls = {&StringGrid1, &Button1, &Label1,    &CheckBox1, &Label2,  &Button2, &Panel2,
+              &Panel3,      &Panel5,  &Button3,   &Panel6,    &Panel7,  &Panel8,  &Panel9,
+              &Button4,     &Edit1,   &Panel1,    &CheckBox2, &Label4,  &Label3,  &Panel10,
+              &CheckBox4,   &Label5,  &Panel11,   &Label6,    &Panel12, &Label7,  &Label8,
+              &Edit2,       &Label9,  &Panel4,    &Edit3,     &Label11, &Button5, &Button6,
+              &Button7,     &Edit4,   &CheckBox3, &Label12,   &Button8};
 
   // Title line
   Button8.SetBounds(0, 0, 57, 25);
@@ -202,6 +202,10 @@ void TForm1::StringGrid1KeyPress(char& key) {
 // "Neu"
 void TForm1::Button2Click() {
   Sicherung_vorhanden = 0;
+  Zaehler_und_Brett_leeren();
+}
+
+void TForm1::Zaehler_und_Brett_leeren() {
   Versuche = 0;
   for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
   Zufallszahlen = 0;

@@ -193,6 +193,8 @@ class TForm1 : public TForm {
   bool LangerLauf = false;
 
   void Zelle_geschrieben(int c, int r);
+  // Sets the counters and their panels to 0 and empties the board, column by column.
+  void Zaehler_und_Brett_leeren();
   // Lets the window system run when a long computation has kept it waiting too long.
   void Zwischendurch(std::chrono::steady_clock::time_point& zuletzt);
   void langen_Lauf_beginnen();
