@@ -141,8 +141,9 @@ void TForm1::Berechnung() {
 // tick is handled.
 void TForm1::langen_Lauf_beginnen() {
   LangerLauf = true;
+  vorherFrei_.assign(Controls.size(), false);
   for (std::size_t i = 0; i < Controls.size(); ++i) {
-    gesperrt_[i] = Controls[i]->Enabled;
+    vorherFrei_[i] = Controls[i]->Enabled;
     if (Controls[i] != &Button4) Controls[i]->Enabled = false;
   }
   ++Timer1.Blocked;
@@ -151,7 +152,7 @@ void TForm1::langen_Lauf_beginnen() {
 void TForm1::langen_Lauf_beenden() {
   if (!LangerLauf) return;
   LangerLauf = false;
-  for (std::size_t i = 0; i < Controls.size(); ++i) Controls[i]->Enabled = gesperrt_[i];
+  for (std::size_t i = 0; i < Controls.size(); ++i) Controls[i]->Enabled = vorherFrei_[i];
   --Timer1.Blocked;
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/Unit2.h"
 #include "widgets/Controls.h"
@@ -199,7 +200,8 @@ class TForm1 : public TForm {
   void Zwischendurch(std::chrono::steady_clock::time_point& zuletzt);
   void langen_Lauf_beginnen();
   void langen_Lauf_beenden();
-  std::array<bool, 64> gesperrt_{};
+  // The enabled state of each control before a long computation disabled it.
+  std::vector<bool> vorherFrei_;
   void Fenster_aufbauen();
 };
 
