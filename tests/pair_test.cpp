@@ -44,14 +44,7 @@ Kandidatenbild kandidaten(const TForm1& f) {
   return bild;
 }
 
-std::string brett(const TForm1& f) {
-  std::string s;
-  for (int i = 0; i < 81; ++i) {
-    const std::string& t = f.Zelle(i % 9, i / 9);
-    s += t.empty() ? "." : t;
-  }
-  return s;
-}
+using test::brett;
 
 // The candidate window shows every cell's candidate string at the cell's own column and row.
 void fenster_passt(const Programm& p) {

@@ -26,14 +26,7 @@ void brett_setzen(TForm1& f, std::string_view brett) {
   }
 }
 
-std::string brett(const TForm1& f) {
-  std::string s;
-  for (int i = 0; i < 81; ++i) {
-    const std::string& t = f.Zelle(i % 9, i / 9);
-    s += t.empty() ? "." : t;
-  }
-  return s;
-}
+using test::brett;
 
 // A board from a rule for the digit of cell (c, r); 0 leaves the cell empty.
 std::string brett_aus(const std::function<int(int, int)>& ziffer) {
