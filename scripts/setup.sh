@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need from Debian's packages, only what is
-# missing. Needs root (or sudo) when anything is missing.
+# missing. Needs root (or sudo) when anything is missing. Further package names given as
+# arguments are installed too (the helper scripts name what only they need).
 set -euo pipefail
 
 pakete=(
@@ -10,6 +11,7 @@ pakete=(
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-tidy cppcheck
 )
+pakete+=("$@")
 
 fehlend=()
 for p in "${pakete[@]}"; do
