@@ -1,0 +1,54 @@
+# Sourced by the scripts that need a virtual X server: starts Xvfb (and, on request, the
+# openbox window manager), waits until it answers, and ends everything it started when
+# the sourcing script exits.
+#
+#   source scripts/xvfb.sh
+#   xvfb_starten :99 1280x800x24            # plain Xvfb, no window manager
+#   xvfb_starten :98 1600x1200x24 openbox   # Xvfb with openbox managing the windows
+#   programm & xvfb_mitbeenden $!           # also ended at exit
+#
+# xvfb_starten exports DISPLAY. Needs the packages xvfb and x11-utils (xdpyinfo), and
+# openbox when asked for it.
+
+xvfb_pids=()
+
+xvfb_mitbeenden() {
+  xvfb_pids=("$1" "${xvfb_pids[@]}")
+}
+
+xvfb_aufraeumen() {
+  local pid
+  for pid in "${xvfb_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${xvfb_pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  xvfb_pids=()
+}
+
+xvfb_starten() {
+  local anzeige="$1" bildschirm="$2" fenstermanager="${3:-}"
+  Xvfb "$anzeige" -screen 0 "$bildschirm" -nolisten tcp >/dev/null 2>&1 &
+  xvfb_mitbeenden $!
+  trap xvfb_aufraeumen EXIT
+  export DISPLAY="$anzeige"
+  local _
+  for _ in $(seq 100); do
+    if xdpyinfo >/dev/null 2>&1; then break; fi
+    sleep 0.1
+  done
+  if ! xdpyinfo >/dev/null 2>&1; then
+    echo "xvfb: the X server on $anzeige does not answer" >&2
+    return 1
+  fi
+  if [ "$fenstermanager" = openbox ]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    xvfb_mitbeenden $!
+    # openbox has taken over once the root window names a supporting WM check window.
+    for _ in $(seq 100); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
+      sleep 0.1
+    done
+  fi
+}
