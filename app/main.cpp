@@ -2,19 +2,41 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "qt/Bridge.h"
 #include "ui/Programm.h"
+#include "ui/Programmangaben.h"
 
-int main(int /*argc*/, char* argv[]) {
-  // The program reads no command line: Qt sees the program's name only.
+namespace {
+
+// Writes a text to standard output; false when it could not be written (a closed pipe,
+// a full disk), so the caller can report failure.
+bool schreibeAusgabe(const std::string& text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() &&
+         std::fflush(stdout) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // --help and --version answer on standard output before any window exists, so they
+  // work without a display. Every other argument is ignored.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") return schreibeAusgabe(kf::bildeHilfeText()) ? 0 : 1;
+    if (argument == "--version") return schreibeAusgabe(kf::bildeVersionsText()) ? 0 : 1;
+  }
+
+  // The program reads no command line for its work: Qt sees the program's name only.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   // The windows are laid out in fixed pixels; Fusion is compact and the same everywhere.
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
-  QApplication::setDesktopFileName("knobelfix");
+  QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
   QApplication::setWindowIcon(kf::QtBridge::programIcon());
   kf::QtBridge::installFontSubstitutions();
 

@@ -1,0 +1,54 @@
+// What the program says about itself. Version and contact come from the build settings,
+// so the package, --version and the About box always agree.
+#include "ui/Programmangaben.h"
+
+#ifndef KNOBELFIX_VERSION
+#define KNOBELFIX_VERSION "0.0"
+#endif
+#ifndef KNOBELFIX_KONTAKT_EMAIL
+#define KNOBELFIX_KONTAKT_EMAIL "kontakt@example.org"
+#endif
+#ifndef KNOBELFIX_KONTAKT_ICQ
+#define KNOBELFIX_KONTAKT_ICQ "000000000"
+#endif
+
+namespace kf {
+
+std::string bildeVersionsnummer() { return KNOBELFIX_VERSION; }
+
+std::string bildeVersionsText() {
+  return "knobelfix (Sudoku Knobelfix) " + bildeVersionsnummer() + "\n";
+}
+
+std::string bildeHilfeText() {
+  return "Aufruf: knobelfix [--help | --version]\n"
+         "\n"
+         "Sudoku Knobelfix löst und erzeugt 9×9-Sudokus in einem Fenster.\n"
+         "Das Programm liest keine Dateien und speichert keine Einstellungen;\n"
+         "weitere Argumente werden nicht beachtet.\n"
+         "\n"
+         "Optionen:\n"
+         "  --help     diese Hilfe zeigen und beenden\n"
+         "  --version  Namen und Version zeigen und beenden\n"
+         "\n"
+         "Anleitung: man 6 knobelfix\n";
+}
+
+// The same line as "Kontakt" shows.
+std::string bildeKontaktZeile() {
+  return std::string("Email:  ") + KNOBELFIX_KONTAKT_EMAIL + " / ICQ: " + KNOBELFIX_KONTAKT_ICQ;
+}
+
+std::string bildeUeberText() {
+  return "Sudoku Knobelfix " + bildeVersionsnummer() +
+         "\n"
+         "Löst und erzeugt 9×9-Sudokus.\n"
+         "\n"
+         "Freie Software unter der GNU General Public License,\n"
+         "Version 3 oder später (GPL-3.0-or-later),\n"
+         "ohne jede Gewährleistung.\n"
+         "\n" +
+         bildeKontaktZeile();
+}
+
+}  // namespace kf
