@@ -1,0 +1,57 @@
+# --help and --version of the built program (run with cmake -P; PROGRAMM, VERSION and
+# HILFE come from the test definition). Each case checks standard output word for word,
+# that standard error stays empty and the exit status. Qt is pointed at a platform that
+# does not exist: had the program created its application object, it would abort, so a
+# passing case also shows that no window was opened.
+set(ENV{QT_QPA_PLATFORM} "keine-plattform")
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+
+file(READ "${HILFE}" hilfe)
+set(version "knobelfix (Sudoku Knobelfix) ${VERSION}\n")
+set(fehler 0)
+
+# pruefe(NAME STATUS AUSGABE ARGUMENTE...): AUSGABE is the expected standard output, or
+# "-" to leave it unchecked.
+function(pruefe name status ausgabe)
+  execute_process(COMMAND "${PROGRAMM}" ${ARGN}
+                  OUTPUT_VARIABLE aus ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 20)
+  set(falsch "")
+  if(NOT rc STREQUAL status)
+    string(APPEND falsch " exit status ${rc}, expected ${status};")
+  endif()
+  if(NOT ausgabe STREQUAL "-" AND NOT aus STREQUAL ausgabe)
+    string(APPEND falsch " standard output:\n${aus}\nexpected:\n${ausgabe}\n")
+  endif()
+  if(status STREQUAL "0" AND NOT err STREQUAL "")
+    string(APPEND falsch " standard error not empty: ${err}")
+  endif()
+  if(falsch)
+    message(SEND_ERROR "${name}:${falsch}")
+  else()
+    message(STATUS "${name}: ok")
+  endif()
+endfunction()
+
+pruefe("--help" 0 "${hilfe}" --help)
+pruefe("--version" 0 "${version}" --version)
+pruefe("other arguments before --version are ignored" 0 "${version}" -x datei.txt --version)
+pruefe("the first of --help and --version answers" 0 "${hilfe}" --help --version)
+pruefe("the first of --version and --help answers" 0 "${version}" --version --help)
+
+# A text that cannot be written is a failure, not a success.
+execute_process(COMMAND "${PROGRAMM}" --version OUTPUT_FILE /dev/full ERROR_QUIET
+                RESULT_VARIABLE rc TIMEOUT 20)
+if(rc STREQUAL "0")
+  message(SEND_ERROR "--version into a full disk: exit status 0, expected a failure")
+endif()
+
+# Anything else is not an option: the program goes on to create its window, which fails
+# here for want of a platform.
+foreach(argument --hilfe -h --Version datei.txt)
+  execute_process(COMMAND "${PROGRAMM}" ${argument} OUTPUT_VARIABLE aus ERROR_QUIET
+                  RESULT_VARIABLE rc TIMEOUT 20)
+  if(rc STREQUAL "0" OR NOT aus STREQUAL "")
+    message(SEND_ERROR "${argument}: taken for an option (exit status ${rc}, output '${aus}')")
+  endif()
+endforeach()
