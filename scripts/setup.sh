@@ -10,6 +10,7 @@ pakete=(
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-tidy cppcheck
+  scdoc dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 pakete+=("$@")
 

@@ -12,6 +12,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKNOBELFIX_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" | tee build/ctest.log
 
+echo "== Debian package (built, unpacked, validated, lintian, installed and removed)"
+bash scripts/check-package.sh
+
 echo "== static analysis"
 bash scripts/analyse.sh build
 
@@ -26,6 +29,6 @@ echo "== fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer;
 bash scripts/fuzz.sh 60
 
 # Everything above stops the script at its first failure, so reaching this line means
-# both test runs and the fuzzer passed.
+# both test runs, the package check and the fuzzer passed.
 gezaehlt() { sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$1"; }
-echo "summary: $(($(gezaehlt build/ctest.log) + $(gezaehlt build-asan/ctest.log) + 1)) passed, 0 failed"
+echo "summary: $(($(gezaehlt build/ctest.log) + $(gezaehlt build-asan/ctest.log) + 2)) passed, 0 failed"

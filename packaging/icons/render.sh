@@ -6,6 +6,7 @@
 # installed) and commit the PNGs.
 set -euo pipefail
 cd "$(dirname "$0")"
+bash ../../scripts/setup.sh librsvg2-bin fonts-liberation
 id=io.github.knobelfix.Knobelfix
 for n in 16 24 32 48 64 128 256; do
   mkdir -p "${n}x${n}/apps"
