@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "model/EindeutigesSudoku.h"
 #include "model/Loesungszaehler.h"
+#include "model/Zufallsstrom.h"
 #include "model/Zwischenablagetext.h"
 #include "test_support.h"
 
@@ -182,6 +184,67 @@ TEST(Loesungszaehler, NenntDenErstenKonflikt) {
     EXPECT_EQ(*ergebnis.konflikt, fall.konflikt);
     EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), fall.meldung);
   }
+}
+
+// A plain count for comparison: the first empty cell, each digit its row, column and block
+// allow, up to `grenze` solutions.
+int zaehleSchlicht(Ziffernbrett& brett, int grenze) {
+  std::size_t feld = 0;
+  while (feld < brett.size() && brett[feld] != 0) ++feld;
+  if (feld == brett.size()) return 1;
+  const int zeile = static_cast<int>(feld) / 9;
+  const int spalte = static_cast<int>(feld) % 9;
+  int anzahl = 0;
+  for (int ziffer = 1; ziffer <= 9 && anzahl < grenze; ++ziffer) {
+    bool frei = true;
+    for (int k = 0; k < 9 && frei; ++k) {
+      frei = brett[static_cast<std::size_t>(feldnummer(zeile, k))] != ziffer &&
+             brett[static_cast<std::size_t>(feldnummer(k, spalte))] != ziffer &&
+             brett[static_cast<std::size_t>(
+                 feldnummer(zeile / 3 * 3 + k / 3, spalte / 3 * 3 + k % 3))] != ziffer;
+    }
+    if (!frei) continue;
+    brett[feld] = ziffer;
+    anzahl += zaehleSchlicht(brett, grenze - anzahl);
+    brett[feld] = 0;
+  }
+  return anzahl;
+}
+
+// Boards near a unique puzzle: some givens taken away, or a digit added that clashes with
+// no given. The counter must agree with the plain count on each.
+TEST(Loesungszaehler, StimmtMitDemSchlichtenZaehlenUeberein) {
+  EindeutigesSudoku erzeuger;
+  Zufallsstrom zufall(12345);
+  int verglichen[3] = {};
+  for (int n = 0; n < 30; ++n) {
+    const auto raetsel = erzeuger.erzeuge(28);
+    for (int variante = 0; variante < 6; ++variante) {
+      Ziffernbrett brett = raetsel.aufgabe;
+      const auto wegnehmen = zufall.zieheUnter(3);
+      for (std::uint32_t k = 0; k < wegnehmen; ++k) brett[zufall.zieheUnter(81)] = 0;
+      // A wrong digit in an empty cell, where it clashes with no given.
+      for (int versuch = 0; variante % 2 == 1 && versuch < 20; ++versuch) {
+        Ziffernbrett falsch = brett;
+        const auto feld = zufall.zieheUnter(81);
+        const int ziffer = static_cast<int>(zufall.zieheUnter(9)) + 1;
+        if (falsch[feld] != 0 || ziffer == raetsel.loesung[feld]) continue;
+        falsch[feld] = ziffer;
+        if (Loesungszaehler::findeErstenKonflikt(falsch)) continue;
+        brett = falsch;
+        break;
+      }
+      ASSERT_FALSE(Loesungszaehler::findeErstenKonflikt(brett));
+      Ziffernbrett kopie = brett;
+      const int schlicht = zaehleSchlicht(kopie, 2);
+      const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
+      EXPECT_EQ(static_cast<int>(ergebnis.zahl), schlicht) << Zwischenablagetext::schreibe(brett);
+      ++verglichen[schlicht];
+    }
+  }
+  // Each outcome was met often enough to matter.
+  for (const int anzahl : verglichen)
+    EXPECT_GT(anzahl, 20) << verglichen[0] << " " << verglichen[1] << " " << verglichen[2];
 }
 
 TEST(Loesungszaehler, EinBrettOhneDoppelteZifferHatKeinenKonflikt) {
