@@ -1,0 +1,49 @@
+// "Lösungen zählen": whether a board has no, exactly one or several solutions, and the
+// message that says so. An exact search of its own, independent of the solve runs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/Ziffernbrett.h"
+
+namespace kf {
+
+class Loesungszaehler {
+ public:
+  enum class Loesungszahl { Keine, GenauEine, Mehrere };
+  enum class Einheitsart { Zeile, Spalte, Block };
+
+  // A digit that stands twice in one unit of the board.
+  struct Konflikt {
+    Einheitsart art = Einheitsart::Zeile;
+    // Rows and columns 1 to 9 from the top and from the left, blocks 1 to 9 row by row
+    // from the top left.
+    int nummer = 0;
+    // The smallest digit that stands more than once in that unit.
+    int ziffer = 0;
+
+    bool operator==(const Konflikt&) const = default;
+  };
+
+  struct Ergebnis {
+    Loesungszahl zahl = Loesungszahl::Keine;
+    // Set when the board's own digits clash; the board then has no solution.
+    std::optional<Konflikt> konflikt;
+    // The first solution found, when there is one; otherwise all 0.
+    Ziffernbrett loesung{};
+  };
+
+  // Counts the solutions of `brett` (values other than 1 to 9 are empty cells), up to two.
+  static Ergebnis zaehleLoesungen(const Ziffernbrett& brett);
+
+  // The first unit in which a digit of `brett` stands twice: rows 1 to 9, then columns 1
+  // to 9, then blocks 1 to 9. None when no digit does.
+  static std::optional<Konflikt> findeErstenKonflikt(const Ziffernbrett& brett);
+
+  // The message box text for a count, in UTF-8, e.g. "Das Sudoku hat genau eine Lösung."
+  // or "Das Sudoku hat keine Lösung: Die Ziffer 5 steht mehrfach in Spalte 3."
+  static std::string beschreibe(const Ergebnis& ergebnis);
+};
+
+}  // namespace kf

@@ -1,0 +1,28 @@
+// A small random generator with a fixed start: the same calls give the same numbers on
+// every machine and at every program start. Independent of the random generator that
+// "neues Sudoku" and the solve runs draw from.
+#pragma once
+
+#include <cstdint>
+
+namespace kf {
+
+class Zufallsstrom {
+ public:
+  // The state every new stream starts from.
+  static constexpr std::uint64_t startzustand = 0x4B6E6F62656C6669ULL;
+
+  explicit Zufallsstrom(std::uint64_t zustand = startzustand) : zustand_(zustand) {}
+
+  // The next 64 random bits (SplitMix64).
+  std::uint64_t zieheBits();
+
+  // A number from 0 to grenze - 1, each equally likely; 0 when grenze is 0. Computed with
+  // integers only, so it does not depend on the standard library's distributions.
+  std::uint32_t zieheUnter(std::uint32_t grenze);
+
+ private:
+  std::uint64_t zustand_;
+};
+
+}  // namespace kf
