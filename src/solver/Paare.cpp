@@ -8,7 +8,7 @@ void TForm1::Paarpruefung() {
   std::array<std::string, 81> texte;  // entry column * 9 + row
   const auto aufbauen = [&] {
     for (int c = 0; c < 9; ++c) {
-      for (int r = 0; r < 9; ++r) texte[static_cast<std::size_t>(c * 9 + r)] = Kandidatentext(c, r);
+      for (int r = 0; r < 9; ++r) texte[berechneZellindex(c, r)] = Kandidatentext(c, r);
     }
   };
 
@@ -20,7 +20,7 @@ void TForm1::Paarpruefung() {
       std::array<std::int32_t, 9> groesse{};
       for (int p = 0; p < 9; ++p) {
         const auto [c, r] = zelle(L - 1, p);
-        arbeit[static_cast<std::size_t>(p)] = texte[static_cast<std::size_t>(c * 9 + r)];
+        arbeit[static_cast<std::size_t>(p)] = texte[berechneZellindex(c, r)];
         groesse[static_cast<std::size_t>(p)] = 1;
       }
       for (std::size_t p = 0; p < 8; ++p) {
@@ -40,7 +40,7 @@ void TForm1::Paarpruefung() {
         for (int i = 1; i <= 9; ++i) {
           const auto [c, r] = zelle(L - 1, i - 1);
           for (std::size_t l = 1; l <= g.size(); ++l) {
-            if (texte[static_cast<std::size_t>(c * 9 + r)] != g && Zelle(c, r).empty()) {
+            if (texte[berechneZellindex(c, r)] != g && Zelle(c, r).empty()) {
               setzeKandidat(c, r, g[l - 1] - '0', 0);
               Edit4.SetText(std::to_string(L) + richtung + " " + std::to_string(l));
               Edit4.Visible = true;

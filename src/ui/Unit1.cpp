@@ -246,7 +246,7 @@ void TForm1::Button3Click() {
         einmalig = false;
         break;
       }
-      const auto bit = static_cast<Ziffernmenge>(1U << code);
+      const Ziffernmenge bit = bildeMenge(code);
       auto& z = zeile[static_cast<std::size_t>(r)];
       auto& s = spalte[static_cast<std::size_t>(c)];
       auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/Ziffernmenge.h"
 #include "ui/Unit2.h"
 #include "widgets/Controls.h"
 
@@ -21,23 +22,6 @@ enum class Durchgangsergebnis { gesetzt, Widerspruch, nichts };
 enum class Zufallsergebnis { gesetzt, keine };
 // The states of one solve run.
 enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Restart, End };
-
-// Which entries of a digit set are used: bit d stands for digit d (1 to 9).
-using Ziffernmenge = std::uint16_t;
-constexpr Ziffernmenge alleZiffern = 0x3FE;
-
-// The number of digits in a digit set (a table: the machine may lack a popcount
-// instruction, and the random step counts candidates of every cell).
-inline int Anzahl(Ziffernmenge menge) {
-  static constexpr auto tabelle = [] {
-    std::array<std::uint8_t, 1024> t{};
-    for (std::size_t i = 1; i < t.size(); ++i) {
-      t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
-    }
-    return t;
-  }();
-  return tabelle[menge & 0x3FFU];
-}
 
 class TForm1 : public TForm {
  public:
@@ -96,6 +80,10 @@ class TForm1 : public TForm {
   std::int32_t Generiermodus = 0;
   std::int32_t gewaehlte_Spalte = 0;
   std::int32_t gewaehlte_Zeile = 0;
+  // The random step's pick list: column, row and drawn digit of each listed cell, in the
+  // slots 1 to n of a listing of n cells (slot 0 stays unused). A listing lists at most
+  // the 81 cells; 1001 slots is the size the original program gave these arrays, kept so
+  // that the arrays are the same, not because any listing could need them.
   std::array<std::int32_t, 1001> Wahl_Spalte{};
   std::array<std::int32_t, 1001> Wahl_Zeile{};
   std::array<std::int32_t, 1001> Wahl_Zahl{};
@@ -109,20 +97,18 @@ class TForm1 : public TForm {
   // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
   // cell (c, r) is a candidate exactly when bit d is set.
   [[nodiscard]] int Kandidat(int c, int r, int d) const {
-    return (Kandidaten[static_cast<std::size_t>(c * 9 + r)] >> d) & 1;
+    return enthaelt(Kandidaten[berechneZellindex(c, r)], d) ? 1 : 0;
   }
   void setzeKandidat(int c, int r, int d, int value);
   [[nodiscard]] Ziffernmenge Kandidatenmenge(int c, int r) const {
-    return Kandidaten[static_cast<std::size_t>(c * 9 + r)];
+    return Kandidaten[berechneZellindex(c, r)];
   }
   void Zahl_setzen(int c, int r, int d);
   [[nodiscard]] std::string Kandidatentext(int c, int r) const;
   void scannen();
   // The digit a cell holds: 0 for an empty cell, 1 to 9 for a digit, 10 for any other
   // text (filled, but no digit). Kept in step with every cell write.
-  [[nodiscard]] int Zelleninhalt(int c, int r) const {
-    return Inhalt[static_cast<std::size_t>(c * 9 + r)];
-  }
+  [[nodiscard]] int Zelleninhalt(int c, int r) const { return Inhalt[berechneZellindex(c, r)]; }
   [[nodiscard]] int gefuellteZellen() const { return Gefuellt; }
 
   // ---- solver/ ----
@@ -180,7 +166,7 @@ class TForm1 : public TForm {
 
   // State derived from the board and the table, kept in step with every cell write and
   // every change of the table, so that a logic pass reads it instead of counting afresh.
-  // Units: rows 0-8, columns 9-17, blocks 18-26 (block of (c, r): 18 + c / 3 * 3 + r / 3).
+  // Indexed by unit (see model/Ziffernmenge.h for the numbering).
   // BrettZahl: how many cells of a unit hold each digit; BrettMenge: the digits it holds.
   std::array<std::array<std::uint8_t, 10>, 27> BrettZahl{};
   std::array<Ziffernmenge, 27> BrettMenge{};

@@ -4,11 +4,11 @@
 // controls headless, and the Qt bridge mirrors them into real widgets.
 #pragma once
 
-#include <array>
-#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kf {
