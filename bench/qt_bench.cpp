@@ -8,11 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "qt/Bridge.h"
+#include "test_support.h"
 #include "ui/Programm.h"
 
 namespace {
@@ -29,11 +30,11 @@ struct Fenster {
   }
 };
 
-std::string ErstesPuzzle(const char* file) {
-  std::ifstream in(std::string(KNOBELFIX_DATA_DIR) + "/" + file);
-  std::string line;
-  std::getline(in, line);
-  return line.substr(0, 81);
+// The first puzzle of a published set; a missing set is an error here.
+std::string liesErstesPuzzle(const char* datei) {
+  const auto liste = kf::test::puzzles(datei, 1);
+  if (liste.empty()) throw std::runtime_error(std::string("missing puzzle set ") + datei);
+  return liste.front();
 }
 
 // A paced solve of a hard puzzle: each iteration is one tick (the solve run) plus the
@@ -41,13 +42,10 @@ std::string ErstesPuzzle(const char* file) {
 void BM_PacedTick_RealWindow(benchmark::State& state) {
   auto fenster = std::make_unique<Fenster>();
   auto& f = fenster->programm.Form1;
-  const std::string puzzle = ErstesPuzzle("top95.txt");
+  const std::string puzzle = liesErstesPuzzle("top95.txt");
   const auto starten = [&] {
     f.Button2.Click();
-    for (int i = 0; i < 81; ++i) {
-      const char z = puzzle[static_cast<std::size_t>(i)];
-      f.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
-    }
+    kf::test::setzeBrett(f, puzzle);
     f.Button1.Click();
     fenster->bridge.sync();
     QApplication::processEvents();

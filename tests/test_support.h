@@ -46,6 +46,17 @@ inline Zeile81 brett(const TForm1& form) {
   return zeile;
 }
 
+// Writes the puzzle straight into the cells (no selection, no key), on the window or on
+// the reference engine's board: "1" to "9" for a digit, "" for anything else.
+template <class Brett>
+void setzeBrett(Brett& brett, const Zeile81& puzzle) {
+  for (int i = 0; i < 81; ++i) {
+    const char z = puzzle[static_cast<std::size_t>(i)];
+    brett.setzeZelle(Spalte_von(i), Zeile_von(i),
+                     z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+  }
+}
+
 // The 81 cell texts, entry column * 9 + row (the order of the snapshot).
 inline std::array<std::string, 81> zellentexte(const TForm1& form) {
   std::array<std::string, 81> texte;
