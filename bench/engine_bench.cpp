@@ -20,7 +20,7 @@ using kf::test::Zeile81;
 
 // The first `hoechstens` puzzles of a published set; a missing set is an error here.
 std::vector<Zeile81> lesePuzzles(const std::string& datei, std::size_t hoechstens) {
-  auto liste = kf::test::puzzles(datei, hoechstens);
+  auto liste = kf::test::liesPuzzles(datei, hoechstens);
   if (liste.empty()) throw std::runtime_error("missing puzzle set " + datei);
   return liste;
 }
@@ -36,7 +36,7 @@ std::unique_ptr<Programm> starteFestgefahren() {
   auto p = starteFrisch();
   kf::test::setzeBrett(p->Form1, lesePuzzles("top95.txt", 1).at(0));
   p->Form1.scannen();
-  while (p->Form1.Durchgang() == kf::Durchgangsergebnis::gesetzt) {
+  while (p->Form1.Durchgang() == kf::Durchgangsergebnis::Gesetzt) {
   }
   return p;
 }
@@ -93,8 +93,7 @@ void messeZaehlen(benchmark::State& state) {
   auto p = starteFestgefahren();
   std::array<kf::Ziffernmenge, 81> mengen{};
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r)
-      mengen[kf::berechneZellindex(c, r)] = p->Form1.Kandidatenmenge(c, r);
+    for (int r = 0; r < 9; ++r) mengen[kf::berechneZellindex(c, r)] = p->Form1.liesKandidaten(c, r);
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(mengen.data());
@@ -117,7 +116,7 @@ void loeseSammlung(benchmark::State& state, const std::string& datei, std::size_
       kf::test::setzeBrett(p->Form1, puzzle);
       p->Form1.CheckBox2.SetChecked(true);
       p->Form1.Button1.Click();
-      if (p->Form1.gefuellteZellen() != 81) state.SkipWithError("not solved");
+      if (p->Form1.zaehleGefuellteZellen() != 81) state.SkipWithError("not solved");
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
@@ -139,10 +138,10 @@ void loeseSammlungReferenz(benchmark::State& state, const std::string& datei,
       kf::referenz::Brettkopie brett;
       kf::test::setzeBrett(brett, puzzle);
       kf::referenz::Referenz ref(brett);
-      ref.extrem_schnell = true;
+      ref.extremSchnell = true;
       ref.scannen();
       ref.Berechnung();
-      if (ref.Meldungen.size() != 1) state.SkipWithError("not solved");
+      if (ref.meldungen.size() != 1) state.SkipWithError("not solved");
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));

@@ -21,19 +21,19 @@ Durchgangsergebnis TForm1::Durchgang() {
     for (int bj = 0; bj < 3; ++bj) {
       const std::size_t b = berechneBlockeinheit(bi * 3, bj * 3);
       // Blockziffern: the digits the block holds on the board.
-      const Ziffernmenge Blockziffern = BrettMenge[b];
+      const Ziffernmenge Blockziffern = brettMenge_[b];
       const Ziffernmenge fehlend = alleZiffern & ~Blockziffern;
-      const Ziffernmenge blockEinmal = fehlend & KandEinmal[b];
-      const Ziffernmenge blockKein = fehlend & ~KandIrgendwo[b];
+      const Ziffernmenge blockEinmal = fehlend & kandEinmal_[b];
+      const Ziffernmenge blockKein = fehlend & ~kandIrgendwo_[b];
       for (int c = bi * 3; c < bi * 3 + 3; ++c) {
         const std::size_t spalte = berechneSpalteneinheit(c);
         for (int r = bj * 3; r < bj * 3 + 3; ++r) {
           const std::size_t i = berechneZellindex(c, r);
-          if (Inhalt[i] != 0) continue;
+          if (inhalt_[i] != 0) continue;
           const std::size_t zeile = berechneZeileneinheit(r);
-          const Ziffernmenge frei = fehlend & ~(BrettMenge[zeile] | BrettMenge[spalte]);
+          const Ziffernmenge frei = fehlend & ~(brettMenge_[zeile] | brettMenge_[spalte]);
           const Ziffernmenge blockRegel = blockEinmal & Kandidaten[i];
-          const Ziffernmenge linienRegel = frei & (KandEinmal[spalte] | KandEinmal[zeile]);
+          const Ziffernmenge linienRegel = frei & (kandEinmal_[spalte] | kandEinmal_[zeile]);
           const Ziffernmenge treffer = blockRegel | blockKein | linienRegel;
           if (treffer != 0) {
             const Ziffernmenge d = isoliereNiedrigste(treffer);
@@ -41,17 +41,17 @@ Durchgangsergebnis TForm1::Durchgang() {
               return Durchgangsergebnis::Widerspruch;
             }
             Zahl_setzen(c, r, findeNiedrigste(d));
-            return Durchgangsergebnis::gesetzt;
+            return Durchgangsergebnis::Gesetzt;
           }
           if (istGenauEine(frei)) {
             Zahl_setzen(c, r, findeNiedrigste(frei));
-            return Durchgangsergebnis::gesetzt;
+            return Durchgangsergebnis::Gesetzt;
           }
         }
       }
     }
   }
-  return Durchgangsergebnis::nichts;
+  return Durchgangsergebnis::Nichts;
 }
 
 }  // namespace kf

@@ -5,7 +5,7 @@ namespace kf {
 
 void TForm1::speichern() {
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) Sicherung[berechneZellindex(c, r)] = Zelle(c, r);
+    for (int r = 0; r < 9; ++r) Sicherung[berechneZellindex(c, r)] = liesZelle(c, r);
   }
 }
 
@@ -17,7 +17,7 @@ void TForm1::laden() {
 
 void TForm1::Zuruecksetzen() {
   ++Versuche;
-  zeigen(Panel1, Versuche);
+  zeigeZahl(Panel1, Versuche);
   laden();
   scannen();
 }

@@ -19,14 +19,14 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
   // listing at any other count lists nothing and draws nothing, so it can be passed over.
   Ziffernmenge vorhanden = 0;
   for (std::size_t i = 0; i < 81; ++i) {
-    if (Inhalt[i] == 0) vorhanden |= bildeMenge(zaehleZiffern(Kandidaten[i]));
+    if (inhalt_[i] == 0) vorhanden |= bildeMenge(zaehleZiffern(Kandidaten[i]));
   }
   for (;;) {
     const int k = Kandidatenzahl;
     if (k >= 1 && k <= 9 && enthaelt(vorhanden, k)) break;
     if (k >= 9) {
       Kandidatenzahl = 1;
-      return Zufallsergebnis::keine;
+      return Zufallsergebnis::Keine;
     }
     Kandidatenzahl = k + 1;
   }
@@ -35,24 +35,24 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const std::size_t i = berechneZellindex(c, r);
-      if (Inhalt[i] != 0) continue;
+      if (inhalt_[i] != 0) continue;
       const Ziffernmenge menge = Kandidaten[i];
       const int n = zaehleZiffern(menge);
       if (n != Kandidatenzahl) continue;
       ++anzahl;
-      const auto slot = static_cast<std::size_t>(anzahl);
-      Wahl_Spalte[slot] = c;
-      Wahl_Zeile[slot] = r;
-      Wahl_Zahl[slot] = findeZiffer(menge, Zufall(static_cast<std::uint32_t>(n)));
+      const auto platz = static_cast<std::size_t>(anzahl);
+      Wahl_Spalte[platz] = c;
+      Wahl_Zeile[platz] = r;
+      Wahl_Zahl[platz] = findeZiffer(menge, Zufall(static_cast<std::uint32_t>(n)));
     }
   }
 
   ++Zufallszahlen;
-  zeigen(Panel10, Zufallszahlen);
-  zeigen(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
-  const auto pick = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(anzahl)) + 1U);
-  Zahl_setzen(Wahl_Spalte[pick], Wahl_Zeile[pick], Wahl_Zahl[pick]);
-  return Zufallsergebnis::gesetzt;
+  zeigeZahl(Panel10, Zufallszahlen);
+  zeigeZahl(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
+  const auto wahl = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(anzahl)) + 1U);
+  Zahl_setzen(Wahl_Spalte[wahl], Wahl_Zeile[wahl], Wahl_Zahl[wahl]);
+  return Zufallsergebnis::Gesetzt;
 }
 
 }  // namespace kf
