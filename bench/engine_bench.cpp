@@ -2,84 +2,77 @@
 // "extrem schnell", and new puzzles in a row.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <array>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "reference/Referenz.h"
+#include "test_support.h"
 #include "ui/Programm.h"
 
 namespace {
 
 using kf::Programm;
+using kf::test::Zeile81;
 
-std::vector<std::string> Puzzles(const std::string& file, std::size_t most) {
-  std::ifstream in(std::string(KNOBELFIX_DATA_DIR) + "/" + file);
-  if (!in) throw std::runtime_error("missing puzzle set " + file);
-  std::vector<std::string> out;
-  for (std::string line; out.size() < most && std::getline(in, line);) {
-    if (line.size() >= 81) out.push_back(line.substr(0, 81));
-  }
-  return out;
+// The first `hoechstens` puzzles of a published set; a missing set is an error here.
+std::vector<Zeile81> lesePuzzles(const std::string& datei, std::size_t hoechstens) {
+  auto liste = kf::test::liesPuzzles(datei, hoechstens);
+  if (liste.empty()) throw std::runtime_error("missing puzzle set " + datei);
+  return liste;
 }
 
-std::unique_ptr<Programm> Fresh() {
+std::unique_ptr<Programm> starteFrisch() {
   auto p = std::make_unique<Programm>();
   p->Application.OnMessage = [](const std::string&) {};
   return p;
 }
 
-void Put(Programm& p, const std::string& puzzle) {
-  for (int i = 0; i < 81; ++i) {
-    const char z = puzzle[static_cast<std::size_t>(i)];
-    p.Form1.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
-  }
-}
-
 // A board where the logic is stuck: the first puzzle of top95 after its logic passes.
-std::unique_ptr<Programm> StuckBoard() {
-  auto p = Fresh();
-  Put(*p, Puzzles("top95.txt", 1).at(0));
+std::unique_ptr<Programm> starteFestgefahren() {
+  auto p = starteFrisch();
+  kf::test::setzeBrett(p->Form1, lesePuzzles("top95.txt", 1).at(0));
   p->Form1.scannen();
-  while (p->Form1.Durchgang() == kf::Durchgangsergebnis::gesetzt) {
+  while (p->Form1.Durchgang() == kf::Durchgangsergebnis::Gesetzt) {
   }
   return p;
 }
 
-void BM_LogicPass_Empty(benchmark::State& state) {
-  auto p = Fresh();
+void messeDurchgangLeer(benchmark::State& state) {
+  auto p = starteFrisch();
   p->Form1.scannen();
   for (auto _ : state) benchmark::DoNotOptimize(p->Form1.Durchgang());
 }
-BENCHMARK(BM_LogicPass_Empty);
+BENCHMARK(messeDurchgangLeer);
 
-void BM_LogicPass_Stuck(benchmark::State& state) {
-  auto p = StuckBoard();
+void messeDurchgangFestgefahren(benchmark::State& state) {
+  auto p = starteFestgefahren();
   for (auto _ : state) benchmark::DoNotOptimize(p->Form1.Durchgang());
 }
-BENCHMARK(BM_LogicPass_Stuck);
+BENCHMARK(messeDurchgangFestgefahren);
 
 // The same pass on the same board, by the plain reference engine of the tests: it reads
 // and compares the cell texts afresh for every rule.
-void BM_LogicPass_Stuck_Reference(benchmark::State& state) {
-  auto p = StuckBoard();
+void messeDurchgangReferenz(benchmark::State& state) {
+  auto p = starteFestgefahren();
   kf::referenz::Brettkopie brett(p->Form1);
   kf::referenz::Referenz ref(brett);
   ref.uebernehmen(p->Form1);
   for (auto _ : state) benchmark::DoNotOptimize(ref.Durchgang());
 }
-BENCHMARK(BM_LogicPass_Stuck_Reference);
+BENCHMARK(messeDurchgangReferenz);
 
-void BM_CandidateScan(benchmark::State& state) {
-  auto p = StuckBoard();
+void messeScan(benchmark::State& state) {
+  auto p = starteFestgefahren();
   for (auto _ : state) p->Form1.scannen();
 }
-BENCHMARK(BM_CandidateScan);
+BENCHMARK(messeScan);
 
-void BM_RandomStep(benchmark::State& state) {
-  auto p = StuckBoard();
+void messeZufallsschritt(benchmark::State& state) {
+  auto p = starteFestgefahren();
   p->Form1.speichern();
   for (auto _ : state) {
     p->Form1.Kandidatenzahl = 1;
@@ -90,55 +83,77 @@ void BM_RandomStep(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RandomStep);
+BENCHMARK(messeZufallsschritt);
+
+// Counting the candidates of every empty cell, as the random step does first: the table
+// of kf::zaehleZiffern against std::popcount, measured side by side in one run. The build
+// targets plain x86-64 (no -mpopcnt), so std::popcount cannot use the instruction.
+template <int (*zaehlen)(kf::Ziffernmenge)>
+void messeZaehlen(benchmark::State& state) {
+  auto p = starteFestgefahren();
+  std::array<kf::Ziffernmenge, 81> mengen{};
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) mengen[kf::berechneZellindex(c, r)] = p->Form1.liesKandidaten(c, r);
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mengen.data());
+    kf::Ziffernmenge vorhanden = 0;
+    for (const kf::Ziffernmenge m : mengen) vorhanden |= kf::bildeMenge(zaehlen(m));
+    benchmark::DoNotOptimize(vorhanden);
+    benchmark::ClobberMemory();
+  }
+}
+constexpr int zaehleMitPopcount(kf::Ziffernmenge menge) { return std::popcount(menge); }
+BENCHMARK(messeZaehlen<kf::zaehleZiffern>)->Name("messeZaehlenTabelle");
+BENCHMARK(messeZaehlen<zaehleMitPopcount>)->Name("messeZaehlenPopcount");
 
 // The whole "extrem schnell" solve of every puzzle in a set, each from a fresh start.
-void SolveSet(benchmark::State& state, const std::string& file, std::size_t most) {
-  const auto puzzles = Puzzles(file, most);
+void loeseSammlung(benchmark::State& state, const std::string& datei, std::size_t hoechstens) {
+  const auto puzzles = lesePuzzles(datei, hoechstens);
   for (auto _ : state) {
     for (const auto& puzzle : puzzles) {
-      auto p = Fresh();
-      Put(*p, puzzle);
+      auto p = starteFrisch();
+      kf::test::setzeBrett(p->Form1, puzzle);
       p->Form1.CheckBox2.SetChecked(true);
       p->Form1.Button1.Click();
-      if (p->Form1.gefuellteZellen() != 81) state.SkipWithError("not solved");
+      if (p->Form1.zaehleGefuellteZellen() != 81) state.SkipWithError("not solved");
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
 }
-BENCHMARK_CAPTURE(SolveSet, top95, std::string("top95.txt"), 95)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveSet, hardest, std::string("hardest.txt"), 11)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveSet, sudoku17_first1000, std::string("sudoku17.txt"), 1000)
+BENCHMARK_CAPTURE(loeseSammlung, top95, std::string("top95.txt"), 95)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loeseSammlung, hardest, std::string("hardest.txt"), 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(loeseSammlung, sudoku17_first1000, std::string("sudoku17.txt"), 1000)
     ->Unit(benchmark::kMillisecond);
 
 // The same loop on the reference engine's steps: fresh state per puzzle, scan, one solve
 // run with "extrem schnell".
-void SolveSetReference(benchmark::State& state, const std::string& file, std::size_t most) {
-  const auto puzzles = Puzzles(file, most);
+void loeseSammlungReferenz(benchmark::State& state, const std::string& datei,
+                           std::size_t hoechstens) {
+  const auto puzzles = lesePuzzles(datei, hoechstens);
   for (auto _ : state) {
     for (const auto& puzzle : puzzles) {
       kf::referenz::Brettkopie brett;
-      for (int i = 0; i < 81; ++i) {
-        const char z = puzzle[static_cast<std::size_t>(i)];
-        brett.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
-      }
+      kf::test::setzeBrett(brett, puzzle);
       kf::referenz::Referenz ref(brett);
-      ref.extrem_schnell = true;
+      ref.extremSchnell = true;
       ref.scannen();
       ref.Berechnung();
-      if (ref.Meldungen.size() != 1) state.SkipWithError("not solved");
+      if (ref.meldungen.size() != 1) state.SkipWithError("not solved");
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
 }
-BENCHMARK_CAPTURE(SolveSetReference, top95, std::string("top95.txt"), 95)
+BENCHMARK_CAPTURE(loeseSammlungReferenz, top95, std::string("top95.txt"), 95)
     ->Unit(benchmark::kMillisecond);
 
 // 100 new puzzles in a row at the default settings, the timer's ticks delivered directly.
-void BM_NewPuzzles100(benchmark::State& state) {
+void messeNeuePuzzles100(benchmark::State& state) {
   std::int64_t ticks = 0;
   for (auto _ : state) {
-    auto p = Fresh();
+    auto p = starteFrisch();
     for (int i = 0; i < 100; ++i) {
       p->Form1.Button5.Click();
       while (p->Form1.Timer1.Enabled) {
@@ -151,7 +166,7 @@ void BM_NewPuzzles100(benchmark::State& state) {
       static_cast<double>(ticks) / static_cast<double>(state.iterations() * 100));
   state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_NewPuzzles100)->Unit(benchmark::kMillisecond);
+BENCHMARK(messeNeuePuzzles100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,11 +8,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "qt/Bridge.h"
+#include "test_support.h"
 #include "ui/Programm.h"
 
 namespace {
@@ -29,25 +30,22 @@ struct Fenster {
   }
 };
 
-std::string ErstesPuzzle(const char* file) {
-  std::ifstream in(std::string(KNOBELFIX_DATA_DIR) + "/" + file);
-  std::string line;
-  std::getline(in, line);
-  return line.substr(0, 81);
+// The first puzzle of a published set; a missing set is an error here.
+std::string liesErstesPuzzle(const char* datei) {
+  const auto liste = kf::test::liesPuzzles(datei, 1);
+  if (liste.empty()) throw std::runtime_error(std::string("missing puzzle set ") + datei);
+  return liste.front();
 }
 
 // A paced solve of a hard puzzle: each iteration is one tick (the solve run) plus the
 // repaint it causes. The board starts afresh whenever the solve has ended.
-void BM_PacedTick_RealWindow(benchmark::State& state) {
+void messeGetaktetenTakt(benchmark::State& state) {
   auto fenster = std::make_unique<Fenster>();
   auto& f = fenster->programm.Form1;
-  const std::string puzzle = ErstesPuzzle("top95.txt");
+  const std::string puzzle = liesErstesPuzzle("top95.txt");
   const auto starten = [&] {
     f.Button2.Click();
-    for (int i = 0; i < 81; ++i) {
-      const char z = puzzle[static_cast<std::size_t>(i)];
-      f.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
-    }
+    kf::test::setzeBrett(f, puzzle);
     f.Button1.Click();
     fenster->bridge.sync();
     QApplication::processEvents();
@@ -66,12 +64,12 @@ void BM_PacedTick_RealWindow(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PacedTick_RealWindow);
+BENCHMARK(messeGetaktetenTakt);
 
 // The first "neues Sudoku" after start at the default pace (1 ms, 1 run per tick), on
 // the real timer: wall time from the click until the puzzle stands, against the ideal of
 // one millisecond per tick.
-void BM_FirstNewPuzzle_RealTimer(benchmark::State& state) {
+void messeErstesNeuesSudoku(benchmark::State& state) {
   double ticks = 0;
   double ideal = 0;
   double wall = 0;
@@ -98,10 +96,7 @@ void BM_FirstNewPuzzle_RealTimer(benchmark::State& state) {
   state.counters["ticks"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
   state.counters["wall_over_ideal"] = benchmark::Counter(wall / ideal);
 }
-BENCHMARK(BM_FirstNewPuzzle_RealTimer)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK(messeErstesNeuesSudoku)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // Start-up inside the process: the windows built, the bridge attached, the main window
 // shown, until its first paint has been handled.
@@ -114,7 +109,7 @@ class ErsteMalung : public QObject {
   }
 };
 
-void BM_StartUpToFirstPaint(benchmark::State& state) {
+void messeStartBisZumErstenBild(benchmark::State& state) {
   for (auto _ : state) {
     kf::Programm programm;
     kf::QtBridge bridge{programm.Application, programm.Form1};
@@ -129,7 +124,7 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_StartUpToFirstPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(messeStartBisZumErstenBild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

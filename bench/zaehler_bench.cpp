@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,19 +11,19 @@
 #include "model/EindeutigesSudoku.h"
 #include "model/Loesungszaehler.h"
 #include "model/Zwischenablagetext.h"
+#include "test_support.h"
 
 namespace {
 
 using kf::Ziffernbrett;
 
+// The puzzles of a published set, read through the tests' helper.
 std::vector<Ziffernbrett> leseSammlung(const std::string& datei, std::size_t hoechstens) {
-  std::ifstream ein(std::string(KNOBELFIX_DATA_DIR) + "/" + datei);
-  if (!ein) throw std::runtime_error("missing puzzle set " + datei);
   std::vector<Ziffernbrett> sammlung;
-  for (std::string zeile; sammlung.size() < hoechstens && std::getline(ein, zeile);) {
-    const auto gelesen = kf::Zwischenablagetext::lese(zeile.substr(0, 81));
-    if (gelesen.istSudoku()) sammlung.push_back(gelesen.brett);
+  for (const auto& zeile : kf::test::liesPuzzles(datei, hoechstens)) {
+    sammlung.push_back(kf::Zwischenablagetext::lese(zeile).brett);
   }
+  if (sammlung.empty()) throw std::runtime_error("missing puzzle set " + datei);
   return sammlung;
 }
 

@@ -11,9 +11,9 @@ namespace {
 class Leser {
  public:
   Leser(const std::uint8_t* daten, std::size_t groesse) : daten_(daten), groesse_(groesse) {}
-  [[nodiscard]] bool leer() const { return pos_ >= groesse_; }
-  unsigned Byte() { return pos_ < groesse_ ? daten_[pos_++] : 0U; }
-  unsigned bis(unsigned n) { return Byte() % n; }  // 0 to n - 1
+  [[nodiscard]] bool istLeer() const { return pos_ >= groesse_; }
+  unsigned liesByte() { return pos_ < groesse_ ? daten_[pos_++] : 0U; }
+  unsigned liesBis(unsigned n) { return liesByte() % n; }  // 0 to n - 1
 
  private:
   const std::uint8_t* daten_;
@@ -24,7 +24,7 @@ class Leser {
 // Puzzles worth typing in: empty, one that logic alone solves, one that needs guesses,
 // one without a solution (two 5s in row 0), a solved board, a board of fives, one with a
 // digit twice in a column, and one almost full.
-constexpr std::array<std::string_view, 8> Puzzles = {
+constexpr std::array<std::string_view, 8> puzzles = {
     ".................................................................................",
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
     "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
@@ -36,12 +36,12 @@ constexpr std::array<std::string_view, 8> Puzzles = {
 };
 
 // Outer window sizes at and around the edges of the layout rules.
-constexpr std::array<int, 24> Seiten = {0,   1,   2,    35,   36,   130,   131,   254,
+constexpr std::array<int, 24> seiten = {0,   1,   2,    35,   36,   130,   131,   254,
                                         255, 256, 300,  480,  551,  600,   624,   662,
                                         700, 800, 1000, 1920, 4096, 65535, 99999, 100000};
 
 // Texts that stand out for a decimal field.
-constexpr std::array<std::string_view, 32> Feldtexte = {"-3",
+constexpr std::array<std::string_view, 32> feldtexte = {"-3",
                                                         "+3",
                                                         "-0",
                                                         "-2147483648",
@@ -77,7 +77,7 @@ constexpr std::array<std::string_view, 32> Feldtexte = {"-3",
 
 // Code points whose UTF-8 forms have one to four bytes, controls and digits of other
 // scripts among them.
-void Zeichen_anhaengen(std::string& text, unsigned b) {
+void haengeZeichenAn(std::string& text, unsigned b) {
   static constexpr std::array<std::uint32_t, 16> besondere = {
       0x00,   0x09,   0x7F,   0xA0,   0xE4,    0xDF,    0x663,    0x96B,
       0x200B, 0x20AC, 0xFF13, 0xFEFF, 0x1D7D3, 0x1F600, 0x10FFFF, 0x2028};
@@ -105,7 +105,7 @@ void Zeichen_anhaengen(std::string& text, unsigned b) {
 }
 
 // The value of a text of ASCII digits, capped; -1 for any other text.
-std::int64_t Ziffernwert(std::string_view text) {
+std::int64_t berechneZiffernwert(std::string_view text) {
   if (text.empty()) return -1;
   std::int64_t wert = 0;
   for (const char z : text) {
@@ -115,30 +115,30 @@ std::int64_t Ziffernwert(std::string_view text) {
   return wert;
 }
 
-std::string Feldtext(Leser& l) {
-  const unsigned art = l.bis(8);
+std::string bildeFeldtext(Leser& l) {
+  const unsigned art = l.liesBis(8);
   std::string text;
   switch (art) {
     case 0:  // empty
       break;
     case 1:
     case 2:
-      text = std::to_string(l.bis(100));
+      text = std::to_string(l.liesBis(100));
       break;
     case 3:
-      text = std::string(1 + l.bis(4), '0') + std::to_string(l.bis(30));
+      text = std::string(1 + l.liesBis(4), '0') + std::to_string(l.liesBis(30));
       break;
     case 4:
     case 5:
-      text = Feldtexte[l.bis(Feldtexte.size())];
+      text = feldtexte[l.liesBis(feldtexte.size())];
       break;
     case 6: {  // a run of nines, up to 40 digits
-      text = std::string(1 + l.bis(40), '9');
+      text = std::string(1 + l.liesBis(40), '9');
       break;
     }
     default: {  // anything, in valid UTF-8
-      const unsigned n = l.bis(12);
-      for (unsigned i = 0; i < n; ++i) Zeichen_anhaengen(text, l.Byte());
+      const unsigned n = l.liesBis(12);
+      for (unsigned i = 0; i < n; ++i) haengeZeichenAn(text, l.liesByte());
       break;
     }
   }
@@ -146,94 +146,94 @@ std::string Feldtext(Leser& l) {
 }
 
 // A key the runner knows: one printable ASCII character or a named key.
-std::string Taste(unsigned b) {
+std::string bildeTaste(unsigned b) {
   static constexpr std::array<std::string_view, 4> namen = {"space", "backspace", "enter",
                                                             "escape"};
   if (b < namen.size()) return std::string(namen[b]);
   return std::string(1, static_cast<char>(0x21 + (b - namen.size()) % 94));
 }
 
-std::string Puzzle(Leser& l) {
-  const unsigned art = l.bis(10);
-  if (art < Puzzles.size()) return std::string(Puzzles[art]);
+std::string bildePuzzle(Leser& l) {
+  const unsigned art = l.liesBis(10);
+  if (art < puzzles.size()) return std::string(puzzles[art]);
   // A few digits at places of the input's choosing.
   std::string p(81, '.');
-  const unsigned n = l.bis(24);
+  const unsigned n = l.liesBis(24);
   for (unsigned i = 0; i < n; ++i) {
-    const unsigned stelle = l.bis(81);
-    p[stelle] = static_cast<char>('0' + l.bis(10));
+    const unsigned stelle = l.liesBis(81);
+    p[stelle] = static_cast<char>('0' + l.liesBis(10));
   }
   return p;
 }
 
-std::string Seite(Leser& l) {
-  const unsigned b = l.Byte();
-  if (b < Seiten.size()) return std::to_string(Seiten[b]);
-  return std::to_string((b - Seiten.size()) * 5);
+std::string bildeSeite(Leser& l) {
+  const unsigned b = l.liesByte();
+  if (b < seiten.size()) return std::to_string(seiten[b]);
+  return std::to_string((b - seiten.size()) * 5);
 }
 
 }  // namespace
 
-std::string Skript_aus_Bytes(const std::uint8_t* daten, std::size_t groesse) {
+std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
   Leser l(daten, groesse);
   std::string s;
-  for (std::size_t befehl = 0; befehl < hoechsteBefehle && !l.leer(); ++befehl) {
-    switch (l.bis(16)) {
+  for (std::size_t befehl = 0; befehl < hoechsteBefehle && !l.istLeer(); ++befehl) {
+    switch (l.liesBis(16)) {
       case 0:
-        s += "click Button" + std::to_string(1 + l.bis(8));
+        s += "click Button" + std::to_string(1 + l.liesBis(8));
         break;
       case 1:
-        s += "click CheckBox" + std::to_string(1 + l.bis(4));
+        s += "click CheckBox" + std::to_string(1 + l.liesBis(4));
         break;
       case 2: {
-        const unsigned b = l.Byte();
+        const unsigned b = l.liesByte();
         s += "set CheckBox" + std::to_string(1 + b % 4) + ((b / 4) % 2 != 0 ? " on" : " off");
         break;
       }
       case 3:
       case 4: {
-        const unsigned feld = 1 + l.bis(3);
-        std::string text = Feldtext(l);
-        if (feld == 1 && Ziffernwert(text) > Edit1Grenze) {
-          text = std::to_string(1 + Ziffernwert(text) % Edit1Grenze);
+        const unsigned feld = 1 + l.liesBis(3);
+        std::string text = bildeFeldtext(l);
+        if (feld == 1 && berechneZiffernwert(text) > edit1Grenze) {
+          text = std::to_string(1 + berechneZiffernwert(text) % edit1Grenze);
         }
-        const bool ohneBlank = text.empty() && l.bis(2) == 0;
+        const bool ohneBlank = text.empty() && l.liesBis(2) == 0;
         s += "text Edit" + std::to_string(feld) + (ohneBlank ? "" : " ") + text;
         break;
       }
       case 5: {
-        const unsigned b = l.bis(81);
+        const unsigned b = l.liesBis(81);
         s += "select " + std::to_string(b % 9) + " " + std::to_string(b / 9);
         break;
       }
       case 6:
       case 7:
-        s += "key " + Taste(l.Byte());
+        s += "key " + bildeTaste(l.liesByte());
         break;
       case 8:
-        s += "puzzle " + Puzzle(l);
+        s += "puzzle " + bildePuzzle(l);
         break;
       case 9: {
-        const unsigned b = l.Byte();
+        const unsigned b = l.liesByte();
         s += b == 255 ? std::string("tick") : "tick " + std::to_string(b % 17);
         break;
       }
       case 10: {
-        const unsigned b = l.Byte();
+        const unsigned b = l.liesByte();
         s += b == 255 ? std::string("run") : "run " + std::to_string(b % 65);
         break;
       }
       case 11:
-        s += "resize " + Seite(l);
-        s += " " + Seite(l);
+        s += "resize " + bildeSeite(l);
+        s += " " + bildeSeite(l);
         break;
       case 12:
-        s += l.bis(4) == 0 ? "restart" : "state";
+        s += l.liesBis(4) == 0 ? "restart" : "state";
         break;
       case 13: {
         static constexpr std::array<std::string_view, 4> ausgaben = {"board", "candidates", "state",
                                                                      "layout"};
-        s += ausgaben[l.bis(4)];
+        s += ausgaben[l.liesBis(4)];
         break;
       }
       case 14:
@@ -249,7 +249,7 @@ std::string Skript_aus_Bytes(const std::uint8_t* daten, std::size_t groesse) {
   return s;
 }
 
-bool beschraenkt(const std::string& skript) {
+bool istBeschraenkt(const std::string& skript) {
   std::size_t anfang = 0;
   std::size_t zeilen = 0;
   while (anfang < skript.size()) {
@@ -260,7 +260,7 @@ bool beschraenkt(const std::string& skript) {
     if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);
     constexpr std::string_view kopf = "text Edit1 ";
     if (zeile.substr(0, kopf.size()) == kopf &&
-        Ziffernwert(zeile.substr(kopf.size())) > Edit1Grenze) {
+        berechneZiffernwert(zeile.substr(kopf.size())) > edit1Grenze) {
       return false;
     }
     anfang = ende + 1;

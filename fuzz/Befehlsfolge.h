@@ -15,18 +15,18 @@ constexpr std::size_t hoechsteBefehle = 64;
 // Edit1 says how many solve runs a tick makes; on a board without a solution each of them
 // restarts, so a large value makes a single tick take very long (as the program intends).
 // Scripts keep it small.
-constexpr std::int64_t Edit1Grenze = 8;
+constexpr std::int64_t edit1Grenze = 8;
 // The bounds handed to the runner. Under the sanitizers a restart takes about half a
 // millisecond, so these keep the slowest script within seconds.
-constexpr std::uint64_t Neustartgrenze = 50;
-constexpr std::uint64_t Tickgrenze = 5000;
+constexpr std::uint64_t neustartgrenze = 50;
+constexpr std::uint64_t tickgrenze = 5000;
 
 // The script for these bytes; it always ends with state, board, candidates and layout.
-std::string Skript_aus_Bytes(const std::uint8_t* daten, std::size_t groesse);
+std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse);
 
 // A script taken as it stands is run only if it has at most this many lines and no line
-// (as the runner splits them) sets Edit1 to a number above Edit1Grenze.
+// (as the runner splits them) sets Edit1 to a number above edit1Grenze.
 constexpr std::size_t hoechsteZeilen = 128;
-bool beschraenkt(const std::string& skript);
+bool istBeschraenkt(const std::string& skript);
 
 }  // namespace kf::fuzz

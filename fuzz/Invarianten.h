@@ -12,7 +12,7 @@
 namespace kf::pruefung {
 
 // True if the text is a run of ASCII digits worth 1 to 2147483647.
-inline bool positiveZahl(const std::string& text) {
+inline bool istPositiveZahl(const std::string& text) {
   if (text.empty()) return false;
   std::int64_t wert = 0;
   for (const char z : text) {
@@ -23,14 +23,14 @@ inline bool positiveZahl(const std::string& text) {
   return wert > 0;
 }
 
-inline std::int64_t Wert(const std::string& text) {
+inline std::int64_t berechneWert(const std::string& text) {
   std::int64_t wert = 0;
   for (const char z : text) wert = wert * 10 + (z - '0');
   return wert;
 }
 
 // The places of the board and its lines, as one line of text.
-inline std::string Anordnung(const TForm1& f) {
+inline std::string beschreibeAnordnung(const TForm1& f) {
   const auto lage = [](const TControl& c) {
     return std::to_string(c.Left) + "," + std::to_string(c.Top) + "," + std::to_string(c.Width) +
            "," + std::to_string(c.Height);
@@ -47,18 +47,18 @@ inline std::string Anordnung(const TForm1& f) {
 
 // The layout a freshly started program shows at the given outer size: what any earlier
 // sizes left behind must not show through.
-inline std::string frischeAnordnung(int breite, int hoehe) {
+inline std::string beschreibeFrischeAnordnung(int breite, int hoehe) {
   Programm frisch;
   frisch.Form1.SetSize(breite, hoehe);
-  return Anordnung(frisch.Form1);
+  return beschreibeAnordnung(frisch.Form1);
 }
 
 // The first broken rule, or an empty text when every rule holds.
-inline std::string Verletzung(const Programm& p) {
+inline std::string findeVerletzung(const Programm& p) {
   const TForm1& f = p.Form1;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      const std::string& z = f.Zelle(c, r);
+      const std::string& z = f.liesZelle(c, r);
       if (!z.empty() && !(z.size() == 1 && z[0] >= '1' && z[0] <= '9')) {
         return "cell " + std::to_string(c) + "," + std::to_string(r) + " holds a text of " +
                std::to_string(z.size()) + " bytes that is no digit";
@@ -81,9 +81,9 @@ inline std::string Verletzung(const Programm& p) {
     if (!v.empty()) return v;
   }
   for (const TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3}) {
-    if (!positiveZahl(e->Text())) return e->Name + " holds no positive whole number";
+    if (!istPositiveZahl(e->Text())) return e->Name + " holds no positive whole number";
   }
-  if (static_cast<std::int64_t>(f.Timer1.Interval()) != Wert(f.Edit2.Text())) {
+  if (static_cast<std::int64_t>(f.Timer1.Interval()) != berechneWert(f.Edit2.Text())) {
     return "Timer1's interval " + std::to_string(f.Timer1.Interval()) + " differs from Edit2 " +
            f.Edit2.Text();
   }
@@ -98,7 +98,7 @@ inline std::string Verletzung(const Programm& p) {
   if (f.gewaehlte_Spalte != f.StringGrid1.Col() || f.gewaehlte_Zeile != f.StringGrid1.Row()) {
     return "the cell that takes typed digits is not the grid's selected cell";
   }
-  if (f.langer_Lauf() || f.Timer1.Blocked != 0) return "a long run did not end";
+  if (f.istLangerLauf() || f.Timer1.Blocked != 0) return "a long run did not end";
   for (const TControl* c : f.Controls) {
     if (c->Enabled != (c != &f.Edit4))
       return c->Name + " is left " + (c->Enabled ? "enabled" : "disabled");
@@ -108,7 +108,7 @@ inline std::string Verletzung(const Programm& p) {
 
 // What must hold while a message box is open: the solve run switches the timer off before
 // it tells that the solve has ended.
-inline std::string Meldungsverletzung(const Programm& p, const std::string& text) {
+inline std::string findeMeldungsverletzung(const Programm& p, const std::string& text) {
   if ((text == "Berechnung beendet!" || text == "keine rein logische Lösung möglich!") &&
       p.Form1.Timer1.Enabled) {
     return "Timer1 is still on while \"" + text + "\" is shown";

@@ -17,76 +17,76 @@
 
 namespace {
 
-[[noreturn]] void verletzt(const std::string& was) {
+[[noreturn]] void meldeVerletzung(const std::string& was) {
   std::fprintf(stderr, "knobelfix-fuzz: %s\n", was.c_str());
   std::abort();
 }
 
 struct Lauf {
-  int Status = 0;
-  std::string Aus;
-  std::string Fehler;
+  int status = 0;
+  std::string aus;
+  std::string fehler;
 };
 
 // The layout at the last size checked, so that a script that does not resize costs no
 // second program per command.
 struct Anordnungspruefung {
-  int Breite = -1;
-  int Hoehe = -1;
-  std::string Erwartet;
+  int breite = -1;
+  int hoehe = -1;
+  std::string erwartet;
 
   void pruefen(const kf::TForm1& f) {
-    if (f.Width() != Breite || f.Height() != Hoehe) {
-      Breite = f.Width();
-      Hoehe = f.Height();
-      Erwartet = kf::pruefung::frischeAnordnung(Breite, Hoehe);
+    if (f.Width() != breite || f.Height() != hoehe) {
+      breite = f.Width();
+      hoehe = f.Height();
+      erwartet = kf::pruefung::beschreibeFrischeAnordnung(breite, hoehe);
     }
-    if (kf::pruefung::Anordnung(f) != Erwartet) {
-      verletzt("the layout at " + std::to_string(Breite) + "x" + std::to_string(Hoehe) +
-               " depends on earlier sizes: " + kf::pruefung::Anordnung(f) + " instead of " +
-               Erwartet);
+    if (kf::pruefung::beschreibeAnordnung(f) != erwartet) {
+      meldeVerletzung("the layout at " + std::to_string(breite) + "x" + std::to_string(hoehe) +
+                      " depends on earlier sizes: " + kf::pruefung::beschreibeAnordnung(f) +
+                      " instead of " + erwartet);
     }
   }
 };
 
-Lauf ausfuehren(const std::string& skript) {
+Lauf fuehreAus(const std::string& skript) {
   Anordnungspruefung anordnung;
   kf::Szenariooptionen o;
-  o.Neustartgrenze = kf::fuzz::Neustartgrenze;
-  o.Tickgrenze = kf::fuzz::Tickgrenze;
-  o.NachBefehl = [&anordnung](const kf::Programm& p) {
-    const std::string v = kf::pruefung::Verletzung(p);
-    if (!v.empty()) verletzt(v);
+  o.neustartgrenze = kf::fuzz::neustartgrenze;
+  o.tickgrenze = kf::fuzz::tickgrenze;
+  o.nachBefehl = [&anordnung](const kf::Programm& p) {
+    const std::string v = kf::pruefung::findeVerletzung(p);
+    if (!v.empty()) meldeVerletzung(v);
     anordnung.pruefen(p.Form1);
   };
-  o.BeiMeldung = [](const kf::Programm& p, const std::string& text) {
-    const std::string v = kf::pruefung::Meldungsverletzung(p, text);
-    if (!v.empty()) verletzt(v);
+  o.beiMeldung = [](const kf::Programm& p, const std::string& text) {
+    const std::string v = kf::pruefung::findeMeldungsverletzung(p, text);
+    if (!v.empty()) meldeVerletzung(v);
   };
   std::istringstream in(skript);
   std::ostringstream aus;
   std::ostringstream fehler;
   Lauf lauf;
-  lauf.Status = kf::Szenario_ausfuehren(in, aus, fehler, o);
-  lauf.Aus = aus.str();
-  lauf.Fehler = fehler.str();
+  lauf.status = kf::fuehreSzenarioAus(in, aus, fehler, o);
+  lauf.aus = aus.str();
+  lauf.fehler = fehler.str();
   return lauf;
 }
 
 // Standard error holds nothing after a script that ran to its end, else exactly one line
 // "error: line N: WHY" with N no larger than the number of lines read.
-void Fehlerausgabe_pruefen(const Lauf& lauf, const std::string& skript) {
-  if (lauf.Status == kf::SzenarioOk) {
-    if (!lauf.Fehler.empty()) verletzt("a script that ended well printed to standard error");
+void pruefeFehlerausgabe(const Lauf& lauf, const std::string& skript) {
+  if (lauf.status == kf::szenarioOk) {
+    if (!lauf.fehler.empty()) meldeVerletzung("a script that ended well printed to standard error");
     return;
   }
-  if (lauf.Status != kf::SzenarioFehler && lauf.Status != kf::SzenarioTickgrenze) {
-    verletzt("exit status " + std::to_string(lauf.Status));
+  if (lauf.status != kf::szenarioFehler && lauf.status != kf::szenarioTickgrenze) {
+    meldeVerletzung("exit status " + std::to_string(lauf.status));
   }
-  const std::string& f = lauf.Fehler;
+  const std::string& f = lauf.fehler;
   constexpr std::string_view kopf = "error: line ";
   if (f.rfind(kopf, 0) != 0 || f.back() != '\n' || f.find('\n') != f.size() - 1) {
-    verletzt("standard error is not one line \"error: line N: ...\": " + f);
+    meldeVerletzung("standard error is not one line \"error: line N: ...\": " + f);
   }
   std::size_t i = kopf.size();
   std::uint64_t nummer = 0;
@@ -95,7 +95,7 @@ void Fehlerausgabe_pruefen(const Lauf& lauf, const std::string& skript) {
   std::uint64_t zeilen = 1;
   for (const char z : skript) zeilen += z == '\n';
   if (i == kopf.size() || f.compare(i, 2, ": ") != 0 || nummer == 0 || nummer > zeilen) {
-    verletzt("bad line number in: " + f);
+    meldeVerletzung("bad line number in: " + f);
   }
 }
 
@@ -108,23 +108,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     skript.assign(reinterpret_cast<const char*>(daten), groesse);
     // A script of the fuzzer's own making may set Edit1 to anything that passes, and may be
     // long; one beyond the bounds could run for hours and is not run.
-    if (!kf::fuzz::beschraenkt(skript)) return -1;
+    if (!kf::fuzz::istBeschraenkt(skript)) return -1;
   } else {
-    skript = kf::fuzz::Skript_aus_Bytes(daten + 1, groesse - 1);
+    skript = kf::fuzz::bildeSkript(daten + 1, groesse - 1);
   }
 
-  const Lauf erster = ausfuehren(skript);
-  Fehlerausgabe_pruefen(erster, skript);
-  if (!roh && erster.Status == kf::SzenarioFehler) {
-    verletzt("a generated script was refused: " + erster.Fehler);
+  const Lauf erster = fuehreAus(skript);
+  pruefeFehlerausgabe(erster, skript);
+  if (!roh && erster.status == kf::szenarioFehler) {
+    meldeVerletzung("a generated script was refused: " + erster.fehler);
   }
-  if (groesse == 0 && (erster.Status != kf::SzenarioOk || !erster.Aus.empty())) {
-    verletzt("the empty script printed something");
+  if (groesse == 0 && (erster.status != kf::szenarioOk || !erster.aus.empty())) {
+    meldeVerletzung("the empty script printed something");
   }
-  const Lauf zweiter = ausfuehren(skript);
-  if (zweiter.Status != erster.Status || zweiter.Aus != erster.Aus ||
-      zweiter.Fehler != erster.Fehler) {
-    verletzt("the same script gave different results in two runs");
+  const Lauf zweiter = fuehreAus(skript);
+  if (zweiter.status != erster.status || zweiter.aus != erster.aus ||
+      zweiter.fehler != erster.fehler) {
+    meldeVerletzung("the same script gave different results in two runs");
   }
   return 0;
 }

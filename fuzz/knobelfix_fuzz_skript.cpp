@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
   if (daten.empty() || static_cast<unsigned char>(daten[0]) < 0x80) {
     std::cout << daten;  // a script as it stands
   } else {
-    std::cout << kf::fuzz::Skript_aus_Bytes(reinterpret_cast<const std::uint8_t*>(daten.data()) + 1,
-                                            daten.size() - 1);
+    std::cout << kf::fuzz::bildeSkript(reinterpret_cast<const std::uint8_t*>(daten.data()) + 1,
+                                       daten.size() - 1);
   }
   return 0;
 }

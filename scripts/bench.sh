@@ -16,15 +16,14 @@ QT_QPA_PLATFORM=offscreen build-bench/bench/knobelfix_qt_bench "${flags[@]}" 2>&
 # Start-up of the whole program under Xvfb until its main window is mapped, and the
 # resident memory of the idle program two seconds later; five runs each.
 if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
-  Xvfb :97 -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-  sleep 1
+  # shellcheck source=scripts/xvfb.sh
+  source scripts/xvfb.sh
+  xvfb_starten :97 1280x1024x24
   for lauf in 1 2 3 4 5; do
     t0=$(date +%s%N)
-    DISPLAY=:97 build-bench/app/knobelfix 2>/dev/null &
+    build-bench/app/knobelfix 2>/dev/null &
     pid=$!
-    until DISPLAY=:97 xwininfo -name "Sudoku Knobelfix" 2>/dev/null | grep -q IsViewable; do
+    until xwininfo -name "Sudoku Knobelfix" 2>/dev/null | grep -q IsViewable; do
       sleep 0.005
     done
     t1=$(date +%s%N)

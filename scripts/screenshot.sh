@@ -14,28 +14,18 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 fi
 cmake --build "$build" -j"$(nproc)" --target knobelfix
 
-Xvfb "$anzeige" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-ppid=""
-aufraeumen() {
-  if [ -n "$ppid" ]; then kill "$ppid" 2>/dev/null || true; fi
-  kill "$xpid" 2>/dev/null || true
-}
-trap aufraeumen EXIT
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
+xvfb_starten "$anzeige" 1280x800x24
 
-for _ in $(seq 50); do
-  if xdpyinfo -display "$anzeige" >/dev/null 2>&1; then break; fi
-  sleep 0.1
-done
-
-DISPLAY="$anzeige" QT_QPA_PLATFORM=xcb "$build/app/knobelfix" &
-ppid=$!
+QT_QPA_PLATFORM=xcb "$build/app/knobelfix" &
+xvfb_mitbeenden $!
 sleep 2
 
 # The main window stands at 200,119 without a window manager; "neues Sudoku" at 16,272
 # (89 x 25) in its client area.
 klick() {
-  DISPLAY="$anzeige" python3 - "$1" "$2" <<'PY' || echo "screenshot: no click (X test extension missing)"
+  python3 - "$1" "$2" <<'PY' || echo "screenshot: no click (X test extension missing)"
 import ctypes, sys, time
 x11 = ctypes.CDLL("libX11.so.6")
 xtst = ctypes.CDLL("libXtst.so.6")
@@ -58,5 +48,5 @@ klick $((200 + 224 + 20)) $((119 + 80 + 20))
 sleep 0.5
 
 mkdir -p docs
-import -display "$anzeige" -window root -crop 662x551+200+119 +repage docs/screenshot.png
+import -window root -crop 662x551+200+119 +repage docs/screenshot.png
 echo "screenshot: docs/screenshot.png"

@@ -163,34 +163,20 @@ if laeuft a; then treiber a; fi
 if laeuft b; then treiber b; fi
 
 if laeuft c; then
-  for p in xdotool xvfb; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-      sudo=""
-      if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-      $sudo apt-get update
-      DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "$p"
-    fi
-  done
+  bash scripts/setup.sh xdotool
   cmake -S . -B build-soak-qt -DCMAKE_BUILD_TYPE=Debug -DKNOBELFIX_SANITIZE=ON \
     -DKNOBELFIX_TESTS=OFF -DKNOBELFIX_BENCH=OFF >/dev/null
   cmake --build build-soak-qt -j"$jobs" --target knobelfix
 
   log="$PWD/build-soak-qt/soak.log"
-  anzeige=":$((90 + RANDOM % 100))"
-  Xvfb "$anzeige" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  programm_pid=""
-  aufraeumen() {
-    if [ -n "$programm_pid" ]; then kill "$programm_pid" 2>/dev/null || true; fi
-    kill "$xvfb_pid" 2>/dev/null || true
-  }
-  trap aufraeumen EXIT
-  export DISPLAY="$anzeige"
-  sleep 2
+  # shellcheck source=scripts/xvfb.sh
+  source scripts/xvfb.sh
+  xvfb_starten ":$((90 + RANDOM % 100))" 1600x1200x24
   # Leaks are not looked for here: Qt and fontconfig keep caches until the process ends.
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     build-soak-qt/app/knobelfix >"$log" 2>&1 &
   programm_pid=$!
+  xvfb_mitbeenden "$programm_pid"
   fenster=""
   for _ in $(seq 60); do
     fenster="$(xdotool search --name '^Sudoku Knobelfix$' 2>/dev/null | head -n 1 || true)"

@@ -24,7 +24,7 @@ using Zufallsquelle = std::mt19937;
 int wuerfeln(Zufallsquelle& zq, int von, int bis) {
   return std::uniform_int_distribution<int>(von, bis)(zq);
 }
-bool mit_Wahrscheinlichkeit(Zufallsquelle& zq, double p) {
+bool trifftMitWahrscheinlichkeit(Zufallsquelle& zq, double p) {
   return std::bernoulli_distribution(p)(zq);
 }
 
@@ -32,7 +32,7 @@ bool mit_Wahrscheinlichkeit(Zufallsquelle& zq, double p) {
 
 // A full valid board: the standard pattern, its digits, rows within bands, bands,
 // columns within stacks and stacks shuffled, and perhaps mirrored along the diagonal.
-std::array<int, 81> zufaellige_Loesung(Zufallsquelle& zq) {
+std::array<int, 81> bildeZufaelligeLoesung(Zufallsquelle& zq) {
   std::array<int, 10> ziffer{};
   std::iota(ziffer.begin(), ziffer.end(), 0);
   std::shuffle(ziffer.begin() + 1, ziffer.end(), zq);
@@ -49,7 +49,7 @@ std::array<int, 81> zufaellige_Loesung(Zufallsquelle& zq) {
   };
   const std::array<int, 9> zeilen = reihenfolge();
   const std::array<int, 9> spalten = reihenfolge();
-  const bool spiegeln = mit_Wahrscheinlichkeit(zq, 0.5);
+  const bool spiegeln = trifftMitWahrscheinlichkeit(zq, 0.5);
   std::array<int, 81> brett{};
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -64,53 +64,55 @@ std::array<int, 81> zufaellige_Loesung(Zufallsquelle& zq) {
 }
 
 // Texts that are neither empty nor a digit: filled cells without a digit.
-const std::array<const char*, 6> fremde_Texte{"x", "10", "0", "12", " ", "5 "};
+const std::array<const char*, 6> fremdeTexte{"x", "10", "0", "12", " ", "5 "};
 
-std::string fremder_Text(Zufallsquelle& zq) {
-  return fremde_Texte[static_cast<std::size_t>(wuerfeln(zq, 0, 5))];
+std::string waehleFremdenText(Zufallsquelle& zq) {
+  return fremdeTexte[static_cast<std::size_t>(wuerfeln(zq, 0, 5))];
 }
 
 // Random digits anywhere, duplicates allowed, now and then a text that is no digit.
-std::array<std::string, 81> zufaellige_Fuellung(Zufallsquelle& zq) {
+std::array<std::string, 81> bildeZufaelligeFuellung(Zufallsquelle& zq) {
   // Now and then a full board: a pass on it finds nothing, and so does the random step.
-  const double dichte = mit_Wahrscheinlichkeit(zq, 0.05)
+  const double dichte = trifftMitWahrscheinlichkeit(zq, 0.05)
                             ? 1.0
                             : std::uniform_real_distribution<double>(0.0, 0.95)(zq);
-  const double fremd = mit_Wahrscheinlichkeit(zq, 0.2) ? 0.05 : 0.0;
+  const double fremd = trifftMitWahrscheinlichkeit(zq, 0.2) ? 0.05 : 0.0;
   std::array<std::string, 81> texte;
   for (auto& t : texte) {
-    if (!mit_Wahrscheinlichkeit(zq, dichte)) continue;
-    t = mit_Wahrscheinlichkeit(zq, fremd) ? fremder_Text(zq) : std::to_string(wuerfeln(zq, 1, 9));
+    if (!trifftMitWahrscheinlichkeit(zq, dichte)) continue;
+    t = trifftMitWahrscheinlichkeit(zq, fremd) ? waehleFremdenText(zq)
+                                               : std::to_string(wuerfeln(zq, 1, 9));
   }
   return texte;
 }
 
 // Part of a valid board, perhaps with a few cells overwritten by a wrong digit or a text
 // that is no digit.
-std::array<std::string, 81> Teil_einer_Loesung(Zufallsquelle& zq) {
-  const std::array<int, 81> loesung = zufaellige_Loesung(zq);
-  const double bleibt =
-      mit_Wahrscheinlichkeit(zq, 0.05) ? 1.0 : std::uniform_real_distribution<double>(0.2, 1.0)(zq);
+std::array<std::string, 81> bildeTeilEinerLoesung(Zufallsquelle& zq) {
+  const std::array<int, 81> loesung = bildeZufaelligeLoesung(zq);
+  const double bleibt = trifftMitWahrscheinlichkeit(zq, 0.05)
+                            ? 1.0
+                            : std::uniform_real_distribution<double>(0.2, 1.0)(zq);
   std::array<std::string, 81> texte;
   for (std::size_t i = 0; i < 81; ++i) {
-    if (mit_Wahrscheinlichkeit(zq, bleibt)) texte[i] = std::to_string(loesung[i]);
+    if (trifftMitWahrscheinlichkeit(zq, bleibt)) texte[i] = std::to_string(loesung[i]);
   }
-  if (mit_Wahrscheinlichkeit(zq, 0.3)) {
+  if (trifftMitWahrscheinlichkeit(zq, 0.3)) {
     for (int k = wuerfeln(zq, 1, 3); k > 0; --k) {
       texte[static_cast<std::size_t>(wuerfeln(zq, 0, 80))] =
-          mit_Wahrscheinlichkeit(zq, 0.8) ? std::to_string(wuerfeln(zq, 1, 9)) : fremder_Text(zq);
+          trifftMitWahrscheinlichkeit(zq, 0.8) ? std::to_string(wuerfeln(zq, 1, 9))
+                                               : waehleFremdenText(zq);
     }
   }
   return texte;
 }
 
-std::array<std::string, 81> aus_Zeile(const Zeile81& zeile) {
+std::array<std::string, 81> bildeAusZeile(const Zeile81& zeile) {
   std::array<std::string, 81> texte;
   for (int i = 0; i < 81; ++i) {
     const char z = zeile[static_cast<std::size_t>(i)];
     if (z >= '1' && z <= '9') {
-      texte[static_cast<std::size_t>(test::Spalte_von(i) * 9 + test::Zeile_von(i))] =
-          std::string(1, z);
+      texte[berechneZellindex(test::berechneSpalte(i), test::berechneZeile(i))] = std::string(1, z);
     }
   }
   return texte;
@@ -124,14 +126,14 @@ void auflegen(TForm1& f, const std::array<std::string, 81>& texte) {
 
 // ---- the candidate table before the steps ----
 
-enum class Tabelle { frisch, ausgeduennt, veraltet, beliebig };
+enum class Tabelle { Frisch, Ausgeduennt, Veraltet, Beliebig };
 
 // Strikes single candidates of empty cells, as the pair check does.
 void ausduennen(TForm1& f, Zufallsquelle& zq, int anzahl) {
   for (int k = 0; k < anzahl; ++k) {
     const int c = wuerfeln(zq, 0, 8);
     const int r = wuerfeln(zq, 0, 8);
-    if (f.Zelle(c, r).empty()) f.setzeKandidat(c, r, wuerfeln(zq, 1, 9), 0);
+    if (f.liesZelle(c, r).empty()) f.setzeKandidat(c, r, wuerfeln(zq, 1, 9), 0);
   }
 }
 
@@ -141,20 +143,21 @@ void nachtippen(TForm1& f, Zufallsquelle& zq, int anzahl) {
   for (int k = 0; k < anzahl; ++k) {
     const int c = wuerfeln(zq, 0, 8);
     const int r = wuerfeln(zq, 0, 8);
-    if (mit_Wahrscheinlichkeit(zq, 0.05)) {
-      f.setzeZelle(c, r, fremder_Text(zq));
+    if (trifftMitWahrscheinlichkeit(zq, 0.05)) {
+      f.setzeZelle(c, r, waehleFremdenText(zq));
       continue;
     }
     f.StringGrid1.SelectCell(c, r);
-    f.StringGrid1.KeyPress(mit_Wahrscheinlichkeit(zq, 0.7)
-                               ? static_cast<char>('0' + wuerfeln(zq, 1, 9))
-                               : static_cast<char>(mit_Wahrscheinlichkeit(zq, 0.5) ? '0' : 'a'));
+    f.StringGrid1.KeyPress(
+        trifftMitWahrscheinlichkeit(zq, 0.7)
+            ? static_cast<char>('0' + wuerfeln(zq, 1, 9))
+            : static_cast<char>(trifftMitWahrscheinlichkeit(zq, 0.5) ? '0' : 'a'));
   }
 }
 
 // The scan of both engines on the board as it stands; the reference reads the window's
 // own cells.
-::testing::AssertionResult Scan_vergleichen(TForm1& f) {
+::testing::AssertionResult vergleicheScan(TForm1& f) {
   referenz::Fensterbrett brett(f);
   Referenz ref(brett);
   ref.scannen();
@@ -162,9 +165,9 @@ void nachtippen(TForm1& f, Zufallsquelle& zq, int anzahl) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       for (int d = 1; d <= 9; ++d) {
-        if (f.Kandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
+        if (f.istKandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
           return ::testing::AssertionFailure() << "scan differs at (" << c << "," << r << ") digit "
-                                               << d << " on board " << test::brett(f);
+                                               << d << " on board " << test::liesBrett(f);
         }
       }
     }
@@ -173,24 +176,24 @@ void nachtippen(TForm1& f, Zufallsquelle& zq, int anzahl) {
 }
 
 // The table after the scan: left as it is, thinned, made stale, or anything at all.
-void Tabelle_herrichten(TForm1& f, Zufallsquelle& zq, Tabelle art) {
+void richteTabelleHer(TForm1& f, Zufallsquelle& zq, Tabelle art) {
   switch (art) {
-    case Tabelle::frisch:
+    case Tabelle::Frisch:
       break;
-    case Tabelle::ausgeduennt:
-      if (mit_Wahrscheinlichkeit(zq, 0.3)) f.Paarpruefung();
+    case Tabelle::Ausgeduennt:
+      if (trifftMitWahrscheinlichkeit(zq, 0.3)) f.Paarpruefung();
       ausduennen(f, zq, wuerfeln(zq, 1, 60));
       break;
-    case Tabelle::veraltet:
+    case Tabelle::Veraltet:
       nachtippen(f, zq, wuerfeln(zq, 1, 8));
-      if (mit_Wahrscheinlichkeit(zq, 0.3)) ausduennen(f, zq, wuerfeln(zq, 1, 20));
+      if (trifftMitWahrscheinlichkeit(zq, 0.3)) ausduennen(f, zq, wuerfeln(zq, 1, 20));
       break;
-    case Tabelle::beliebig: {
+    case Tabelle::Beliebig: {
       // Any table at all, filled cells included: the rules are the same on every table.
       const double p = std::uniform_real_distribution<double>(0.0, 1.0)(zq);
       for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
-          for (int d = 1; d <= 9; ++d) f.setzeKandidat(c, r, d, mit_Wahrscheinlichkeit(zq, p));
+          for (int d = 1; d <= 9; ++d) f.setzeKandidat(c, r, d, trifftMitWahrscheinlichkeit(zq, p));
         }
       }
       break;
@@ -201,19 +204,19 @@ void Tabelle_herrichten(TForm1& f, Zufallsquelle& zq, Tabelle art) {
 // ---- comparing ----
 
 // The first difference between the main window and the reference, or "".
-std::string Unterschied(const TForm1& f, const Referenz& ref, const Brettkopie& kopie) {
+std::string findeUnterschied(const TForm1& f, const Referenz& ref, const Brettkopie& kopie) {
   std::ostringstream aus;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      if (f.Zelle(c, r) != kopie.Zelle(c, r)) {
-        aus << "cell (" << c << "," << r << "): fast '" << f.Zelle(c, r) << "' reference '"
-            << kopie.Zelle(c, r) << "'";
+      if (f.liesZelle(c, r) != kopie.liesZelle(c, r)) {
+        aus << "cell (" << c << "," << r << "): fast '" << f.liesZelle(c, r) << "' reference '"
+            << kopie.liesZelle(c, r) << "'";
         return aus.str();
       }
       for (int d = 1; d <= 9; ++d) {
-        if (f.Kandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
+        if (f.istKandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
           aus << "candidate (" << c << "," << r << ") digit " << d << ": fast "
-              << f.Kandidat(c, r, d) << " reference " << ref.Kandidaten[c][r][d];
+              << f.istKandidat(c, r, d) << " reference " << ref.Kandidaten[c][r][d];
           return aus.str();
         }
       }
@@ -246,11 +249,12 @@ std::string Unterschied(const TForm1& f, const Referenz& ref, const Brettkopie& 
 }
 
 // The cells whose text differs between two boards, as column * 9 + row.
-std::vector<int> geaenderte_Zellen(const std::array<std::string, 81>& vorher, const TForm1& f) {
+std::vector<int> findeGeaenderteZellen(const std::array<std::string, 81>& vorher, const TForm1& f) {
   std::vector<int> liste;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      if (vorher[static_cast<std::size_t>(c * 9 + r)] != f.Zelle(c, r)) liste.push_back(c * 9 + r);
+      if (vorher[static_cast<std::size_t>(c * 9 + r)] != f.liesZelle(c, r))
+        liste.push_back(c * 9 + r);
     }
   }
   return liste;
@@ -258,11 +262,11 @@ std::vector<int> geaenderte_Zellen(const std::array<std::string, 81>& vorher, co
 
 const char* Name(Durchgangsergebnis e) {
   switch (e) {
-    case Durchgangsergebnis::gesetzt:
+    case Durchgangsergebnis::Gesetzt:
       return "placed";
     case Durchgangsergebnis::Widerspruch:
       return "contradiction";
-    case Durchgangsergebnis::nichts:
+    case Durchgangsergebnis::Nichts:
       return "nothing";
   }
   return "?";
@@ -273,24 +277,24 @@ const char* Name(Durchgangsergebnis e) {
 struct Bilanz {
   std::array<int, 3> Durchgang{};  // placed, contradiction, nothing
   std::array<int, 2> Zufall{};     // placed, none
-  int Bretter = 0;
+  int bretter = 0;
 };
 
 // One board: the pass, the random step and the scan, each run by both engines from the
 // same state, in the order a solve would take them, for up to `schritte` steps.
-::testing::AssertionResult Folge_vergleichen(TForm1& f, Zufallsquelle& zq, int schritte,
-                                             Bilanz& bilanz) {
+::testing::AssertionResult vergleicheFolge(TForm1& f, Zufallsquelle& zq, int schritte,
+                                           Bilanz& bilanz) {
   f.Zufallssaat = static_cast<std::uint32_t>(zq());
   f.Kandidatenzahl = wuerfeln(zq, 0, 9);
   Brettkopie kopie(f);
   Referenz ref(kopie);
   ref.uebernehmen(f);
-  ++bilanz.Bretter;
+  ++bilanz.bretter;
 
   bool zufallsschritt = false;
   for (int schritt = 0; schritt < schritte; ++schritt) {
-    const std::array<std::string, 81> vorher = test::zellentexte(f);
-    ref.gesetzt_Spalte = -1;
+    const std::array<std::string, 81> vorher = test::liesZellentexte(f);
+    ref.gesetztSpalte = -1;
     const auto fehler = [&] {
       std::ostringstream aus;
       aus << "step " << schritt << " from board";
@@ -301,7 +305,7 @@ struct Bilanz {
 
     if (zufallsschritt) {
       // The run sets Kandidatenzahl to 1 first; other values test the listing's climb.
-      if (mit_Wahrscheinlichkeit(zq, 0.8)) {
+      if (trifftMitWahrscheinlichkeit(zq, 0.8)) {
         f.Kandidatenzahl = 1;
         ref.Kandidatenzahl = 1;
       }
@@ -310,9 +314,9 @@ struct Bilanz {
       if (schnell != langsam) {
         return fehler() << "random step outcome differs";
       }
-      ++bilanz.Zufall[schnell == Zufallsergebnis::gesetzt ? 0 : 1];
-      if (schnell == Zufallsergebnis::gesetzt) {
-        for (std::int32_t k = 1; k <= ref.Wahlanzahl; ++k) {
+      ++bilanz.Zufall[schnell == Zufallsergebnis::Gesetzt ? 0 : 1];
+      if (schnell == Zufallsergebnis::Gesetzt) {
+        for (std::int32_t k = 1; k <= ref.wahlanzahl; ++k) {
           const auto i = static_cast<std::size_t>(k);
           if (f.Wahl_Spalte[i] != ref.Wahl_Spalte[i] || f.Wahl_Zeile[i] != ref.Wahl_Zeile[i] ||
               f.Wahl_Zahl[i] != ref.Wahl_Zahl[i]) {
@@ -325,7 +329,7 @@ struct Bilanz {
         }
       }
       zufallsschritt = false;
-      if (schnell == Zufallsergebnis::keine) {
+      if (schnell == Zufallsergebnis::Keine) {
         f.scannen();
         ref.scannen();
       }
@@ -336,7 +340,7 @@ struct Bilanz {
         return fehler() << "pass: fast " << Name(schnell) << " reference " << Name(langsam);
       }
       ++bilanz.Durchgang[static_cast<std::size_t>(schnell)];
-      if (schnell == Durchgangsergebnis::nichts) zufallsschritt = true;
+      if (schnell == Durchgangsergebnis::Nichts) zufallsschritt = true;
       if (schnell == Durchgangsergebnis::Widerspruch) {
         // The restart's scan, on the board as it is.
         f.scannen();
@@ -345,25 +349,25 @@ struct Bilanz {
     }
 
     // Exactly the cell the reference wrote has changed, and nothing else.
-    const std::vector<int> geaendert = geaenderte_Zellen(vorher, f);
-    if (ref.gesetzt_Spalte >= 0) {
-      if (geaendert != std::vector<int>{ref.gesetzt_Spalte * 9 + ref.gesetzt_Zeile}) {
-        return fehler() << "written cells differ: reference (" << ref.gesetzt_Spalte << ","
-                        << ref.gesetzt_Zeile << ") := " << ref.gesetzt_Ziffer << ", fast changed "
+    const std::vector<int> geaendert = findeGeaenderteZellen(vorher, f);
+    if (ref.gesetztSpalte >= 0) {
+      if (geaendert != std::vector<int>{ref.gesetztSpalte * 9 + ref.gesetztZeile}) {
+        return fehler() << "written cells differ: reference (" << ref.gesetztSpalte << ","
+                        << ref.gesetztZeile << ") := " << ref.gesetztZiffer << ", fast changed "
                         << geaendert.size() << " cells";
       }
     } else if (!geaendert.empty()) {
       return fehler() << "the fast engine wrote a cell";
     }
-    const std::string unterschied = Unterschied(f, ref, kopie);
+    const std::string unterschied = findeUnterschied(f, ref, kopie);
     if (!unterschied.empty()) return fehler() << unterschied;
 
     // Now and then both scan afresh, or the table is thinned between steps, as the pair check of a
     // closing would, on both engines alike.
-    if (mit_Wahrscheinlichkeit(zq, 0.1)) {
+    if (trifftMitWahrscheinlichkeit(zq, 0.1)) {
       f.scannen();
       ref.scannen();
-    } else if (mit_Wahrscheinlichkeit(zq, 0.05)) {
+    } else if (trifftMitWahrscheinlichkeit(zq, 0.05)) {
       for (int k = wuerfeln(zq, 1, 10); k > 0; --k) {
         const int c = wuerfeln(zq, 0, 8);
         const int r = wuerfeln(zq, 0, 8);
@@ -376,15 +380,15 @@ struct Bilanz {
   return ::testing::AssertionSuccess();
 }
 
-Tabelle Tabellenart(Zufallsquelle& zq) {
+Tabelle waehleTabellenart(Zufallsquelle& zq) {
   const int w = wuerfeln(zq, 0, 99);
-  if (w < 40) return Tabelle::frisch;
-  if (w < 70) return Tabelle::ausgeduennt;
-  if (w < 92) return Tabelle::veraltet;
-  return Tabelle::beliebig;
+  if (w < 40) return Tabelle::Frisch;
+  if (w < 70) return Tabelle::Ausgeduennt;
+  if (w < 92) return Tabelle::Veraltet;
+  return Tabelle::Beliebig;
 }
 
-void Bilanz_pruefen(const Bilanz& b, int mindestens) {
+void pruefeBilanz(const Bilanz& b, int mindestens) {
   EXPECT_GE(b.Durchgang[0], mindestens) << "too few placing passes";
   EXPECT_GE(b.Durchgang[1], mindestens) << "too few contradictions";
   EXPECT_GE(b.Durchgang[2], mindestens) << "too few fruitless passes";
@@ -405,18 +409,18 @@ void PrintTo(const Brettquelle& q, std::ostream* aus) { *aus << q.name; }
 
 class Schritte : public ::testing::TestWithParam<Brettquelle> {};
 
-TEST_P(Schritte, FastAndReferenceAgreeOnEveryStep) {
+TEST_P(Schritte, SchnellUndReferenzStimmenInJedemSchrittUeberein) {
   const Brettquelle& q = GetParam();
   Zufallsquelle zq(q.saat);
   std::vector<Zeile81> sammlung;
-  if (std::string(q.name) == "puzzle_sets") {
+  if (std::string(q.name) == "Puzzlesammlungen") {
     for (const char* datei : {"easy50.txt", "top95.txt", "hardest.txt", "graded_medium.txt",
                               "graded_hard.txt", "forum_hardest_1106.txt"}) {
-      const auto liste = test::puzzles(datei);
+      const auto liste = test::liesPuzzles(datei);
       sammlung.insert(sammlung.end(), liste.begin(), liste.end());
     }
     for (const char* datei : {"top1465.txt", "sudoku17.txt", "graded_diabolical.txt"}) {
-      const auto liste = test::puzzles(datei, 1000);
+      const auto liste = test::liesPuzzles(datei, 1000);
       sammlung.insert(sammlung.end(), liste.begin(), liste.end());
     }
     ASSERT_GT(sammlung.size(), 3000U) << "puzzle sets not found under " << KNOBELFIX_DATA_DIR;
@@ -429,26 +433,26 @@ TEST_P(Schritte, FastAndReferenceAgreeOnEveryStep) {
   for (int n = 0; n < q.bretter; ++n) {
     std::array<std::string, 81> texte;
     if (!sammlung.empty()) {
-      texte = aus_Zeile(sammlung[static_cast<std::size_t>(n) % sammlung.size()]);
-    } else if (std::string(q.name) == "random_fillings") {
-      texte = zufaellige_Fuellung(zq);
+      texte = bildeAusZeile(sammlung[static_cast<std::size_t>(n) % sammlung.size()]);
+    } else if (std::string(q.name) == "ZufaelligeFuellungen") {
+      texte = bildeZufaelligeFuellung(zq);
     } else {
-      texte = Teil_einer_Loesung(zq);
+      texte = bildeTeilEinerLoesung(zq);
     }
     auflegen(f, texte);
-    ASSERT_TRUE(Scan_vergleichen(f)) << q.name << " board " << n;
-    Tabelle_herrichten(f, zq, Tabellenart(zq));
+    ASSERT_TRUE(vergleicheScan(f)) << q.name << " board " << n;
+    richteTabelleHer(f, zq, waehleTabellenart(zq));
     const int schritte = wuerfeln(zq, 1, q.schritte);
-    ASSERT_TRUE(Folge_vergleichen(f, zq, schritte, bilanz)) << q.name << " board " << n;
+    ASSERT_TRUE(vergleicheFolge(f, zq, schritte, bilanz)) << q.name << " board " << n;
   }
-  EXPECT_EQ(bilanz.Bretter, q.bretter);
-  Bilanz_pruefen(bilanz, 50);
+  EXPECT_EQ(bilanz.bretter, q.bretter);
+  pruefeBilanz(bilanz, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Differential, Schritte,
-                         ::testing::Values(Brettquelle{"random_fillings", 1, 4000, 6},
-                                           Brettquelle{"solution_parts", 2, 4000, 10},
-                                           Brettquelle{"puzzle_sets", 3, 3000, 10}),
+                         ::testing::Values(Brettquelle{"ZufaelligeFuellungen", 1, 4000, 6},
+                                           Brettquelle{"Loesungsteile", 2, 4000, 10},
+                                           Brettquelle{"Puzzlesammlungen", 3, 3000, 10}),
                          [](const ::testing::TestParamInfo<Brettquelle>& p) {
                            return std::string(p.param.name);
                          });
@@ -456,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Differential, Schritte,
 // A generated puzzle leaves a table that the clearing of cells has made stale; the
 // steps that follow must agree there too. The window generates puzzles one after the
 // other, so its derived state is also checked after many writes of every kind.
-TEST(Differential, StepsAfterGeneratingPuzzles) {
+TEST(Differential, SchritteNachDemErzeugenVonPuzzles) {
   Programm p;
   test::Meldungen meldungen(p);
   TForm1& f = p.Form1;
@@ -467,7 +471,7 @@ TEST(Differential, StepsAfterGeneratingPuzzles) {
     f.Button5.Click();  // "neues Sudoku"
     for (int tick = 0; f.Timer1.Enabled && tick < 5000; ++tick) f.Timer1.Tick();
     ASSERT_FALSE(f.Timer1.Enabled) << "generation " << n;
-    ASSERT_TRUE(Folge_vergleichen(f, zq, 30, bilanz)) << "generation " << n;
+    ASSERT_TRUE(vergleicheFolge(f, zq, 30, bilanz)) << "generation " << n;
   }
   EXPECT_TRUE(meldungen.texte.empty());
   EXPECT_GE(bilanz.Durchgang[0], 40);
@@ -476,12 +480,12 @@ TEST(Differential, StepsAfterGeneratingPuzzles) {
 // ---- whole solves ----
 
 // The state the two engines must share after a run.
-std::string Lauf_unterschied(const TForm1& f, const Referenz& ref, const Brettkopie& kopie,
-                             const std::vector<std::string>& meldungen) {
-  std::string u = Unterschied(f, ref, kopie);
+std::string findeLaufunterschied(const TForm1& f, const Referenz& ref, const Brettkopie& kopie,
+                                 const std::vector<std::string>& meldungen) {
+  std::string u = findeUnterschied(f, ref, kopie);
   if (!u.empty()) return u;
-  if (meldungen != ref.Meldungen) return "messages differ";
-  if (f.Timer1.Enabled != ref.Timer_an) return "Timer1 differs";
+  if (meldungen != ref.meldungen) return "messages differ";
+  if (f.Timer1.Enabled != ref.timerAn) return "Timer1 differs";
   if (f.Panel1.Caption != std::to_string(ref.Versuche) ||
       f.Panel11.Caption != std::to_string(ref.Logikzahlen)) {
     return "counter panels differ";
@@ -493,8 +497,8 @@ struct Loesungsreihe {
   const char* name;
   const char* datei;
   std::size_t anzahl;
-  bool extrem_schnell;
-  bool braucht_Zufall;  // the set needs guesses and restarts: those paths are compared too
+  bool extremSchnell;
+  bool brauchtZufall;  // the set needs guesses and restarts: those paths are compared too
 };
 
 void PrintTo(const Loesungsreihe& r, std::ostream* aus) { *aus << r.name; }
@@ -504,21 +508,21 @@ class GanzeLoesung : public ::testing::TestWithParam<Loesungsreihe> {};
 // One main window solves the puzzles of a set one after the other ("Neu", type the
 // puzzle, "Berechnen !"), so the draws of each solve start where the last one ended; the
 // reference does the same on its own board.
-TEST_P(GanzeLoesung, SameBoardCountersAndDraws) {
+TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
   const Loesungsreihe& reihe = GetParam();
-  const std::vector<Zeile81> liste = test::puzzles(reihe.datei, reihe.anzahl);
+  const std::vector<Zeile81> liste = test::liesPuzzles(reihe.datei, reihe.anzahl);
   ASSERT_EQ(liste.size(), reihe.anzahl) << reihe.datei;
 
   Programm p;
   test::Meldungen meldungen(p);
   TForm1& f = p.Form1;
-  if (reihe.extrem_schnell) f.CheckBox2.Click();
+  if (reihe.extremSchnell) f.CheckBox2.Click();
   // A run that restarts this often has gone astray; both engines stop there alike.
-  f.Neustartgrenze = 5000;
+  f.neustartgrenze = 5000;
   Brettkopie kopie;
   Referenz ref(kopie);
-  ref.extrem_schnell = reihe.extrem_schnell;
-  ref.Neustartgrenze = f.Neustartgrenze;
+  ref.extremSchnell = reihe.extremSchnell;
+  ref.neustartgrenze = f.neustartgrenze;
 
   int geloest = 0;
   std::int64_t versuche = 0;
@@ -530,37 +534,37 @@ TEST_P(GanzeLoesung, SameBoardCountersAndDraws) {
     test::eintippen(f, puzzle);
     ref.Sicherung_vorhanden = 0;
     ref.Versuche = ref.Zufallszahlen = ref.Logikzahlen = 0;
-    kopie.texte = aus_Zeile(puzzle);
+    kopie.texte = bildeAusZeile(puzzle);
     meldungen.texte.clear();
-    ref.Meldungen.clear();
+    ref.meldungen.clear();
 
     // "Berechnen !"
     f.Button1.Click();
     ref.Sicherung_vorhanden = 0;
     ref.scannen();
-    if (reihe.extrem_schnell) {
+    if (reihe.extremSchnell) {
       ref.Berechnung();
     } else {
-      ref.Timer_an = true;
+      ref.timerAn = true;
     }
-    ASSERT_EQ(Lauf_unterschied(f, ref, kopie, meldungen.texte), "") << "puzzle " << n;
+    ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "") << "puzzle " << n;
     // Paced: one run per tick until the solve ends, compared after every run.
     for (int tick = 0; f.Timer1.Enabled && tick < 20000; ++tick) {
       ASSERT_TRUE(f.Timer1.Tick());
       ref.Berechnung();
-      ASSERT_EQ(Lauf_unterschied(f, ref, kopie, meldungen.texte), "")
+      ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "")
           << "puzzle " << n << " run " << tick;
     }
     versuche += f.Versuche;
     zufallszahlen += f.Zufallszahlen;
     if (meldungen.texte == std::vector<std::string>{"Berechnung beendet!"}) {
-      EXPECT_TRUE(test::ist_Loesung_von(test::brett(f), puzzle)) << "puzzle " << n;
+      EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle)) << "puzzle " << n;
       ++geloest;
     }
   }
   // Nearly every solve ends in a solution; the few that hit the bound were compared too.
   EXPECT_GE(geloest, static_cast<int>(liste.size()) * 9 / 10);
-  if (reihe.braucht_Zufall) {
+  if (reihe.brauchtZufall) {
     EXPECT_GT(versuche, 0);
     EXPECT_GT(zufallszahlen, 0);
   }
@@ -568,12 +572,12 @@ TEST_P(GanzeLoesung, SameBoardCountersAndDraws) {
 
 INSTANTIATE_TEST_SUITE_P(
     Differential, GanzeLoesung,
-    ::testing::Values(Loesungsreihe{"easy_extreme", "graded_easy.txt", 60, true, false},
-                      Loesungsreihe{"hard_extreme", "graded_hard.txt", 100, true, true},
-                      Loesungsreihe{"diabolical_extreme", "graded_diabolical.txt", 150, true, true},
-                      Loesungsreihe{"top95_extreme", "top95.txt", 8, true, true},
-                      Loesungsreihe{"top95_paced", "top95.txt", 3, false, true},
-                      Loesungsreihe{"diabolical_paced", "graded_diabolical.txt", 60, false, true}),
+    ::testing::Values(Loesungsreihe{"LeichtExtrem", "graded_easy.txt", 60, true, false},
+                      Loesungsreihe{"SchwerExtrem", "graded_hard.txt", 100, true, true},
+                      Loesungsreihe{"TeuflischExtrem", "graded_diabolical.txt", 150, true, true},
+                      Loesungsreihe{"Top95Extrem", "top95.txt", 8, true, true},
+                      Loesungsreihe{"Top95Getaktet", "top95.txt", 3, false, true},
+                      Loesungsreihe{"TeuflischGetaktet", "graded_diabolical.txt", 60, false, true}),
     [](const ::testing::TestParamInfo<Loesungsreihe>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_P(EindeutigesSudokuMitFeldern, JedesPuzzleHatGenauDieLoesungAusDerEsStammt)
     const std::string aufgabe = Zwischenablagetext::schreibe(raetsel.aufgabe);
     const std::string loesung = Zwischenablagetext::schreibe(raetsel.loesung);
     SCOPED_TRACE(aufgabe);
-    ASSERT_TRUE(test::ist_Loesung_von(loesung, aufgabe)) << loesung;
+    ASSERT_TRUE(test::istLoesungVon(loesung, aufgabe)) << loesung;
     EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(raetsel.aufgabe));
     const auto gezaehlt = Loesungszaehler::zaehleLoesungen(raetsel.aufgabe);
     EXPECT_EQ(gezaehlt.zahl, Loesungszaehler::Loesungszahl::GenauEine);
@@ -95,7 +95,7 @@ TEST(EindeutigesSudoku, AbEinundachtzigFeldernBleibtDasVolleRaster) {
     const auto raetsel = erzeuger.erzeuge(felder);
     EXPECT_EQ(raetsel.aufgabe, raetsel.loesung);
     EXPECT_TRUE(
-        test::ist_Loesung_von(Zwischenablagetext::schreibe(raetsel.loesung), std::string(81, '.')));
+        test::istLoesungVon(Zwischenablagetext::schreibe(raetsel.loesung), std::string(81, '.')));
   }
 }
 

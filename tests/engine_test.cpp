@@ -14,41 +14,46 @@ using test::Zeile81;
 
 // A full valid board: cell (c, r) holds (3 (r mod 3) + r div 3 + c) mod 9 + 1.
 //   123456789 / 456789123 / 789123456 / 234567891 / ... / 912345678
-const Zeile81 Muster =
+const Zeile81 muster =
     "123456789456789123789123456234567891567891234891234567345678912678912345912345678";
 
-const std::array<std::string, 81> Leere_Texte{};
+const std::array<std::string, 81> leereTexte{};
 
-Zeile81 ohne(Zeile81 zeile, std::initializer_list<std::pair<int, int>> zellen) {
+// The first puzzle of the published set hardest.
+const Zeile81 erstesSchweres =
+    "85...24..72......9..4.........1.7..23.5...9...4...........8..7..17..........36.4.";
+
+Zeile81 leereIn(Zeile81 zeile, std::initializer_list<std::pair<int, int>> zellen) {
   for (const auto& [c, r] : zellen) zeile[static_cast<std::size_t>(r * 9 + c)] = '.';
   return zeile;
 }
 
-Zeile81 mit(Zeile81 zeile, int c, int r, char ziffer) {
+Zeile81 schreibeIn(Zeile81 zeile, int c, int r, char ziffer) {
   zeile[static_cast<std::size_t>(r * 9 + c)] = ziffer;
   return zeile;
 }
 
-int Anzahl_Kandidaten(const TForm1& f) {
+int zaehleKandidaten(const TForm1& f) {
   int n = 0;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      for (int d = 1; d <= 9; ++d) n += f.Kandidat(c, r, d);
+      for (int d = 1; d <= 9; ++d) n += f.istKandidat(c, r, d);
     }
   }
   return n;
 }
 
-void Brett_setzen(TForm1& f, const std::array<std::string, 81>& texte) {
+void setzeTexte(TForm1& f, const std::array<std::string, 81>& texte) {
   for (int i = 0; i < 81; ++i) {
-    f.setzeZelle(test::Spalte_von(i), test::Zeile_von(i), texte[static_cast<std::size_t>(i)]);
+    f.setzeZelle(test::berechneSpalte(i), test::berechneZeile(i),
+                 texte[static_cast<std::size_t>(i)]);
   }
 }
 
 // ---------------------------------------------------------------------------------------
 // The random draw
 
-TEST(Zufall, FirstDrawsFromStateZero) {
+TEST(Zufall, ErsteZuegeAusDemZustandNull) {
   // state := state * 134775813 + 1 (mod 2^32), draw := (n * state) div 2^32:
   //   0 -> 1:            1 * 1 div 2^32 = 0
   //   1 -> 134775814:    9 * 134775814 = 1212982326 < 2^32, so 0
@@ -71,7 +76,7 @@ TEST(Zufall, FirstDrawsFromStateZero) {
   }
 }
 
-TEST(Zufall, StateWrapsModulo2To32AndDrawStaysBelowN) {
+TEST(Zufall, ZustandLaeuftModulo2Hoch32UndZugBleibtUnterN) {
   Programm p;
   p.Form1.Zufallssaat = 0xFFFFFFFFU;
   // (2^32 - 1) * 134775813 + 1 = -134775812 (mod 2^32) = 4160191484
@@ -85,7 +90,7 @@ TEST(Zufall, StateWrapsModulo2To32AndDrawStaysBelowN) {
 // ---------------------------------------------------------------------------------------
 // The first random step after start
 
-TEST(Zufallsschritt, FirstStepOnEmptyBoardWritesThreeIntoCell2_5) {
+TEST(Zufallsschritt, ErsterSchrittSchreibtDreiInZelle25) {
   Programm p;
   test::Meldungen meldungen(p);
   TForm1& f = p.Form1;
@@ -96,7 +101,7 @@ TEST(Zufallsschritt, FirstStepOnEmptyBoardWritesThreeIntoCell2_5) {
   // 81 draws Zufall(9) for the cells in column order, then the pick Zufall(81) = 23.
   Zeile81 erwartet(81, '.');
   erwartet[5 * 9 + 2] = '3';
-  EXPECT_EQ(test::brett(f), erwartet);
+  EXPECT_EQ(test::liesBrett(f), erwartet);
   EXPECT_EQ(f.Kandidatenzahl, 9);
   EXPECT_EQ(f.Zufallssaat, 1236234294U);  // the state after 82 draws from 0
   for (int k = 1; k <= 81; ++k) {
@@ -104,21 +109,21 @@ TEST(Zufallsschritt, FirstStepOnEmptyBoardWritesThreeIntoCell2_5) {
     EXPECT_EQ(f.Wahl_Zeile[static_cast<std::size_t>(k)], (k - 1) % 9);
   }
   EXPECT_EQ(f.Wahl_Zahl[24], 3);  // slot 24 is cell (2, 5); its draw Zufall(9) gave 2
-  // The first two draws Zufall(9) give 0, the third 7 (see FirstDrawsFromStateZero).
+  // The first two draws Zufall(9) give 0, the third 7 (see ErsteZuegeAusDemZustandNull).
   EXPECT_EQ(f.Wahl_Zahl[1], 1);
   EXPECT_EQ(f.Wahl_Zahl[2], 1);
   EXPECT_EQ(f.Wahl_Zahl[3], 8);
   EXPECT_EQ(f.Zufallszahlen, 1);
   EXPECT_EQ(f.Panel10.Caption, "1");
   EXPECT_EQ(f.Panel12.Caption, "1");
-  EXPECT_EQ(f.Sicherung, Leere_Texte);  // the empty board was saved
+  EXPECT_EQ(f.Sicherung, leereTexte);  // the empty board was saved
   EXPECT_EQ(f.Sicherung_vorhanden, 1);
   EXPECT_TRUE(meldungen.texte.empty());
   // The placed digit is struck from row 5, column 2 and their block; the cell has none.
   for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(f.Kandidat(i, 5, 3), 0);
-    EXPECT_EQ(f.Kandidat(2, i, 3), 0);
-    EXPECT_EQ(f.Kandidat(i % 3, 3 + i / 3, 3), 0);
+    EXPECT_EQ(f.istKandidat(i, 5, 3), 0);
+    EXPECT_EQ(f.istKandidat(2, i, 3), 0);
+    EXPECT_EQ(f.istKandidat(i % 3, 3 + i / 3, 3), 0);
   }
   EXPECT_EQ(f.Kandidatentext(2, 5), "");
   EXPECT_EQ(f.Kandidatentext(3, 3), "123456789");
@@ -126,7 +131,7 @@ TEST(Zufallsschritt, FirstStepOnEmptyBoardWritesThreeIntoCell2_5) {
   EXPECT_EQ(f.Form2.StringGrid1.Cell(3, 3), "123456789");
 }
 
-TEST(Zufallsschritt, ListsOnlyCellsWithTheFewestCandidates) {
+TEST(Zufallsschritt, ListetNurZellenMitDenWenigstenKandidaten) {
   Programm p;
   TForm1& f = p.Form1;
   f.scannen();
@@ -135,7 +140,7 @@ TEST(Zufallsschritt, ListsOnlyCellsWithTheFewestCandidates) {
   for (const int d : {1, 2, 3, 7, 8, 9}) f.setzeKandidat(7, 7, d, 0);
   f.Kandidatenzahl = 1;
   const std::uint32_t saat = f.Zufallssaat;
-  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::gesetzt);
+  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
   EXPECT_EQ(f.Kandidatenzahl, 3);
   EXPECT_EQ(f.Wahl_Spalte[1], 1);
   EXPECT_EQ(f.Wahl_Zeile[1], 1);
@@ -152,36 +157,36 @@ TEST(Zufallsschritt, ListsOnlyCellsWithTheFewestCandidates) {
   EXPECT_EQ(f.Wahl_Zahl[1], static_cast<int>(1 + erste));
   EXPECT_EQ(f.Wahl_Zahl[2], static_cast<int>(4 + zweite));
   const int c = pick == 0 ? 1 : 7;
-  EXPECT_EQ(f.Zelle(c, c), std::to_string(f.Wahl_Zahl[pick + 1]));
+  EXPECT_EQ(f.liesZelle(c, c), std::to_string(f.Wahl_Zahl[pick + 1]));
 }
 
 // Cells with one candidate are listed at Kandidatenzahl 1, each at the cost of a draw
 // Zufall(1): three listed cells and the pick make four draws.
-TEST(Zufallsschritt, SingleCandidatesCostOneDrawEach) {
+TEST(Zufallsschritt, EinzelneKandidatenKostenJeEinenZug) {
   Programm p;
   TForm1& f = p.Form1;
-  test::eintippen(f, ohne(Muster, {{0, 0}, {4, 4}, {8, 8}}));
+  test::eintippen(f, leereIn(muster, {{0, 0}, {4, 4}, {8, 8}}));
   f.scannen();
   f.Kandidatenzahl = 1;
-  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::gesetzt);
+  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
   EXPECT_EQ(f.Kandidatenzahl, 1);
   // States 1, 134775814, 3698175007, then 870078620 for the pick: 3 * 870078620 div 2^32
   // = 0, so slot 1, the first cell in column order.
   EXPECT_EQ(f.Zufallssaat, 870078620U);
-  EXPECT_EQ(test::brett(f), ohne(Muster, {{4, 4}, {8, 8}}));
+  EXPECT_EQ(test::liesBrett(f), leereIn(muster, {{4, 4}, {8, 8}}));
 }
 
-TEST(Zufallsschritt, NoCellWithCandidatesDrawsNothing) {
+TEST(Zufallsschritt, OhneZelleMitKandidatenKeinZug) {
   Programm p;
   TForm1& f = p.Form1;  // the table is all 0 at start
   f.Kandidatenzahl = 1;
   f.Zufallssaat = 77;
-  EXPECT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::keine);
+  EXPECT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Keine);
   EXPECT_EQ(f.Kandidatenzahl, 1);
   EXPECT_EQ(f.Zufallssaat, 77U);
   EXPECT_EQ(f.Zufallszahlen, 0);
   EXPECT_EQ(f.Panel10.Caption, "0");
-  EXPECT_EQ(test::brett(f), Zeile81(81, '.'));
+  EXPECT_EQ(test::liesBrett(f), Zeile81(81, '.'));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -206,7 +211,7 @@ struct Passfall {
 
 void PrintTo(const Passfall& fall, std::ostream* aus) { *aus << fall.name; }
 
-std::vector<Eintrag> Spalte_ausser(int c, int d, int ausser) {
+std::vector<Eintrag> bildeSpalteAusser(int c, int d, int ausser) {
   std::vector<Eintrag> liste;
   for (int y = 0; y < 9; ++y) {
     if (y != ausser) liste.push_back({c, y, d});
@@ -214,7 +219,7 @@ std::vector<Eintrag> Spalte_ausser(int c, int d, int ausser) {
   return liste;
 }
 
-std::vector<Eintrag> Zeile_ausser(int r, int d, int ausser) {
+std::vector<Eintrag> bildeZeileAusser(int r, int d, int ausser) {
   std::vector<Eintrag> liste;
   for (int x = 0; x < 9; ++x) {
     if (x != ausser) liste.push_back({x, r, d});
@@ -224,7 +229,7 @@ std::vector<Eintrag> Zeile_ausser(int r, int d, int ausser) {
 
 // A board that misses 2 and 5 in its top left block. Only (0, 0) can take the 2, since
 // row 1 holds a 2; neither (0, 0) nor (0, 1) can take the 5, since column 0 holds one.
-const Zeile81 Zwei_vor_Fuenf =
+const Zeile81 zweiVorFuenf =
     ".13......"
     ".46..2..."
     "789......"
@@ -237,7 +242,7 @@ const Zeile81 Zwei_vor_Fuenf =
 
 // Row 0 holds 1 to 4 and column 0 holds 5 to 8: only 9 fits into (0, 0), and every
 // other empty cell of its block, row and column can take 9 too.
-const Zeile81 Nur_die_Neun =
+const Zeile81 nurDieNeun =
     "...1234.."
     "........."
     "........."
@@ -248,11 +253,11 @@ const Zeile81 Nur_die_Neun =
     "........."
     ".........";
 
-const Zeile81 Leer(81, '.');
+const Zeile81 leer(81, '.');
 
 class Durchgangsreihenfolge : public ::testing::TestWithParam<Passfall> {};
 
-TEST_P(Durchgangsreihenfolge, FirstRuleMetInTheWalkWins) {
+TEST_P(Durchgangsreihenfolge, ErsteGetroffeneRegelGewinnt) {
   const Passfall& fall = GetParam();
   Programm p;
   TForm1& f = p.Form1;
@@ -263,25 +268,25 @@ TEST_P(Durchgangsreihenfolge, FirstRuleMetInTheWalkWins) {
     f.StringGrid1.SelectCell(t.c, t.r);
     f.StringGrid1.KeyPress(t.taste);
   }
-  const Zeile81 vorher = test::brett(f);
-  const int kandidaten_vorher = Anzahl_Kandidaten(f);
+  const Zeile81 vorher = test::liesBrett(f);
+  const int kandidatenVorher = zaehleKandidaten(f);
 
   ASSERT_EQ(f.Durchgang(), fall.ergebnis);
 
   Zeile81 erwartet = vorher;
-  if (fall.ergebnis == Durchgangsergebnis::gesetzt) {
+  if (fall.ergebnis == Durchgangsergebnis::Gesetzt) {
     const auto [c, r, d] = fall.gesetzt;
     erwartet[static_cast<std::size_t>(r * 9 + c)] = static_cast<char>('0' + d);
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(f.Kandidat(i, r, d), 0);
-      EXPECT_EQ(f.Kandidat(c, i, d), 0);
-      EXPECT_EQ(f.Kandidat(c / 3 * 3 + i / 3, r / 3 * 3 + i % 3, d), 0);
+      EXPECT_EQ(f.istKandidat(i, r, d), 0);
+      EXPECT_EQ(f.istKandidat(c, i, d), 0);
+      EXPECT_EQ(f.istKandidat(c / 3 * 3 + i / 3, r / 3 * 3 + i % 3, d), 0);
     }
     EXPECT_EQ(f.Kandidatentext(c, r), "");
   } else {
-    EXPECT_EQ(Anzahl_Kandidaten(f), kandidaten_vorher);  // nothing struck
+    EXPECT_EQ(zaehleKandidaten(f), kandidatenVorher);  // nothing struck
   }
-  EXPECT_EQ(test::brett(f), erwartet);
+  EXPECT_EQ(test::liesBrett(f), erwartet);
   // The pass touches no counter.
   EXPECT_EQ(f.Logikzahlen, 0);
   EXPECT_EQ(f.Panel11.Caption, "0");
@@ -290,65 +295,65 @@ TEST_P(Durchgangsreihenfolge, FirstRuleMetInTheWalkWins) {
 INSTANTIATE_TEST_SUITE_P(
     Logik, Durchgangsreihenfolge,
     ::testing::Values(
-        Passfall{"EmptyBoardNothing", Leer, {}, {}, Durchgangsergebnis::nichts, {}},
-        Passfall{"FullBoardNothing", Muster, {}, {}, Durchgangsergebnis::nichts, {}},
-        Passfall{"SingleEmptyCellBlockRule",
-                 ohne(Muster, {{4, 4}}),
+        Passfall{"LeeresBrettNichts", leer, {}, {}, Durchgangsergebnis::Nichts, {}},
+        Passfall{"VollesBrettNichts", muster, {}, {}, Durchgangsergebnis::Nichts, {}},
+        Passfall{"EinzigeLeereZelleBlockregel",
+                 leereIn(muster, {{4, 4}}),
                  {},
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {4, 4, 9}},
         // The block (columns 0-2, rows 3-5) comes before (columns 3-5, rows 0-2): the
         // walk goes down the left block column first.
-        Passfall{"BlocksDownTheLeftColumnFirst",
-                 ohne(Muster, {{4, 1}, {1, 4}}),
+        Passfall{"BloeckeZuerstDieLinkeSpalteHinab",
+                 leereIn(muster, {{4, 1}, {1, 4}}),
                  {},
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {1, 4, 6}},
         // Inside a block column by column: (0, 2) before (1, 0).
-        Passfall{"CellsColumnByColumnInsideABlock",
-                 ohne(Muster, {{1, 0}, {0, 2}}),
+        Passfall{"ZellenSpaltenweiseImBlock",
+                 leereIn(muster, {{1, 0}, {0, 2}}),
                  {},
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {0, 2, 7}},
-        Passfall{"BlockRuleForTwoBeforeContradictionForFive",
-                 Zwei_vor_Fuenf,
+        Passfall{"BlockregelFuerZweiVorWiderspruchFuerFuenf",
+                 zweiVorFuenf,
                  {},
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {0, 0, 2}},
-        Passfall{"ContradictionOnceTheTwoIsPlaced",
-                 mit(Zwei_vor_Fuenf, 0, 0, '2'),
+        Passfall{"WiderspruchSobaldDieZweiSteht",
+                 schreibeIn(zweiVorFuenf, 0, 0, '2'),
                  {},
                  {},
                  Durchgangsergebnis::Widerspruch,
                  {}},
         // (0, 0) misses 1, which its row holds at (4, 0): no cell of the block can take it.
-        Passfall{"OnlyEmptyCellCannotTakeTheMissingDigit",
-                 mit(ohne(Muster, {{0, 0}}), 4, 0, '1'),
+        Passfall{"EinzigeLeereZelleNimmtDieFehlendeZifferNicht",
+                 schreibeIn(leereIn(muster, {{0, 0}}), 4, 0, '1'),
                  {},
                  {},
                  Durchgangsergebnis::Widerspruch,
                  {}},
         // The pair check struck 6 from (0, 0) and from all of column 0 but row 4; the
         // board allows 6 in (0, 0): the column rule writes it there.
-        Passfall{"ColumnRuleWritesWhereTheCandidateWasStruck",
-                 Leer,
-                 Spalte_ausser(0, 6, 4),
+        Passfall{"SpaltenregelSchreibtWoDerKandidatGestrichenWar",
+                 leer,
+                 bildeSpalteAusser(0, 6, 4),
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {0, 0, 6}},
-        Passfall{"RowRuleWritesWhereTheCandidateWasStruck",
-                 Leer,
-                 Zeile_ausser(0, 7, 5),
+        Passfall{"ZeilenregelSchreibtWoDerKandidatGestrichenWar",
+                 leer,
+                 bildeZeileAusser(0, 7, 5),
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {0, 0, 7}},
         // Only (2, 2) of the top left block keeps 4: the block rule waits for that cell.
-        Passfall{"BlockRuleWantsTheCellsOwnCandidate",
-                 Leer,
+        Passfall{"BlockregelVerlangtDenKandidatenDerZelle",
+                 leer,
                  {{0, 0, 4},
                   {0, 1, 4},
                   {0, 2, 4},
@@ -358,50 +363,50 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 0, 4},
                   {2, 1, 4}},
                  {},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {2, 2, 4}},
-        Passfall{"SingleFit", Nur_die_Neun, {}, {}, Durchgangsergebnis::gesetzt, {0, 0, 9}},
+        Passfall{"EinzigePassende", nurDieNeun, {}, {}, Durchgangsergebnis::Gesetzt, {0, 0, 9}},
         // A 1 typed into row 0 after the scan: the table still calls (0, 0) the only place
         // for 1 in its block, and the block rule trusts it.
-        Passfall{"StaleTableBlockRuleWritesADuplicate",
-                 ohne(Muster, {{0, 0}, {1, 1}}),
+        Passfall{"VeralteteTabelleBlockregelSchreibtDoppelt",
+                 leereIn(muster, {{0, 0}, {1, 1}}),
                  {},
                  {{5, 0, '1'}},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {0, 0, 1}},
         // A 6 typed into row 0 after the scan: the column rule tests the board and passes
         // (0, 0) over; the next cell of the column takes the 6.
-        Passfall{"StaleTableColumnRuleTestsTheBoard",
-                 Leer,
-                 Spalte_ausser(0, 6, 4),
+        Passfall{"VeralteteTabelleSpaltenregelPrueftDasBrett",
+                 leer,
+                 bildeSpalteAusser(0, 6, 4),
                  {{4, 0, '6'}},
-                 Durchgangsergebnis::gesetzt,
+                 Durchgangsergebnis::Gesetzt,
                  {0, 1, 6}}),
     [](const ::testing::TestParamInfo<Passfall>& i) { return std::string(i.param.name); });
 
 // ---------------------------------------------------------------------------------------
 // Placing a digit, the candidate string, the scan
 
-TEST(Brett, ZahlSetzenStrikesRowColumnBlockAndTheCell) {
+TEST(Brett, ZahlSetzenStreichtZeileSpalteBlockUndZelle) {
   Programm p;
   TForm1& f = p.Form1;
   f.scannen();
   f.setzeKandidat(0, 0, 3, 0);  // struck entries stay struck; others keep their value
   f.Zahl_setzen(4, 7, 5);
-  EXPECT_EQ(f.Zelle(4, 7), "5");
+  EXPECT_EQ(f.liesZelle(4, 7), "5");
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       for (int d = 1; d <= 9; ++d) {
-        const bool im_Block = c >= 3 && c <= 5 && r >= 6;
-        const bool gestrichen = (c == 4 && r == 7) || (d == 5 && (r == 7 || c == 4 || im_Block)) ||
+        const bool imBlock = c >= 3 && c <= 5 && r >= 6;
+        const bool gestrichen = (c == 4 && r == 7) || (d == 5 && (r == 7 || c == 4 || imBlock)) ||
                                 (c == 0 && r == 0 && d == 3);
-        EXPECT_EQ(f.Kandidat(c, r, d), gestrichen ? 0 : 1) << c << "," << r << "," << d;
+        EXPECT_EQ(f.istKandidat(c, r, d), gestrichen ? 0 : 1) << c << "," << r << "," << d;
       }
     }
   }
   Zeile81 erwartet(81, '.');
   erwartet[7 * 9 + 4] = '5';
-  EXPECT_EQ(test::brett(f), erwartet);
+  EXPECT_EQ(test::liesBrett(f), erwartet);
 }
 
 TEST(Brett, Kandidatentext) {
@@ -429,7 +434,7 @@ struct Scanfall {
 
 void PrintTo(const Scanfall& fall, std::ostream* aus) { *aus << fall.name; }
 
-std::array<std::string, 81> Texte(const Zeile81& zeile) {
+std::array<std::string, 81> bildeTexte(const Zeile81& zeile) {
   std::array<std::string, 81> texte;
   for (std::size_t i = 0; i < 81; ++i) {
     if (zeile[i] != '.') texte[i] = std::string(1, zeile[i]);
@@ -438,18 +443,19 @@ std::array<std::string, 81> Texte(const Zeile81& zeile) {
 }
 
 // The empty board with some cells set, by index row * 9 + column.
-std::array<std::string, 81> Texte_mit(std::initializer_list<std::pair<int, const char*>> zellen) {
+std::array<std::string, 81> bildeTexteMit(
+    std::initializer_list<std::pair<int, const char*>> zellen) {
   std::array<std::string, 81> texte;
   for (const auto& [i, text] : zellen) texte[static_cast<std::size_t>(i)] = text;
   return texte;
 }
 
 // The texts of a row-by-row line in the order of the snapshot: column * 9 + row.
-std::array<std::string, 81> Texte_spaltenweise(const Zeile81& zeile) {
+std::array<std::string, 81> bildeTexteSpaltenweise(const Zeile81& zeile) {
   std::array<std::string, 81> texte;
   for (int i = 0; i < 81; ++i) {
     if (zeile[static_cast<std::size_t>(i)] != '.') {
-      texte[static_cast<std::size_t>(test::Spalte_von(i) * 9 + test::Zeile_von(i))] =
+      texte[berechneZellindex(test::berechneSpalte(i), test::berechneZeile(i))] =
           std::string(1, zeile[static_cast<std::size_t>(i)]);
     }
   }
@@ -460,11 +466,11 @@ class Scan : public ::testing::TestWithParam<Scanfall> {};
 
 // After a scan an entry is 1 exactly when the cell's text is empty and the digit's text
 // stands nowhere in its block, row and column. Checked entry by entry.
-TEST_P(Scan, CandidatesFollowTheBoardAlone) {
+TEST_P(Scan, KandidatenFolgenAlleinDemBrett) {
   const Scanfall& fall = GetParam();
   Programm p;
   TForm1& f = p.Form1;
-  Brett_setzen(f, fall.texte);
+  setzeTexte(f, fall.texte);
   // A table that disagrees with the board beforehand: the scan replaces all of it.
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) f.setzeKandidat(c, r, (c + r) % 9 + 1, 1);
@@ -481,50 +487,51 @@ TEST_P(Scan, CandidatesFollowTheBoardAlone) {
           frei = frei && text(i, r) != t && text(c, i) != t &&
                  text(c / 3 * 3 + i / 3, r / 3 * 3 + i % 3) != t;
         }
-        EXPECT_EQ(f.Kandidat(c, r, d), frei ? 1 : 0) << c << "," << r << "," << d;
+        EXPECT_EQ(f.istKandidat(c, r, d), frei ? 1 : 0) << c << "," << r << "," << d;
       }
     }
   }
   if (fall.kandidaten >= 0) {
-    EXPECT_EQ(Anzahl_Kandidaten(f), fall.kandidaten);
+    EXPECT_EQ(zaehleKandidaten(f), fall.kandidaten);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Brett, Scan,
     ::testing::Values(
-        Scanfall{"EmptyBoardAll729", {}, 729}, Scanfall{"FullBoardNone", Texte(Muster), 0},
+        Scanfall{"LeeresBrettAlle729", {}, 729},
+        Scanfall{"VollesBrettKeine", bildeTexte(muster), 0},
         // Two 5s in row 0: still no cell of the row gets 5.
-        Scanfall{"DuplicateInARow", Texte_mit({{1, "5"}, {7, "5"}}),
+        Scanfall{"DoppeltInEinerZeile", bildeTexteMit({{1, "5"}, {7, "5"}}),
                  680},  // 33 cells without 5, two of them filled
         // Row 8 holds 1 to 8 and column 8 holds 9: (8, 8) is empty with nine 0 entries.
-        Scanfall{"EmptyCellWithoutCandidates",
-                 Texte_mit({{72, "1"},
-                            {73, "2"},
-                            {74, "3"},
-                            {75, "4"},
-                            {76, "5"},
-                            {77, "6"},
-                            {78, "7"},
-                            {79, "8"},
-                            {8, "9"}}),
+        Scanfall{"LeereZelleOhneKandidaten",
+                 bildeTexteMit({{72, "1"},
+                                {73, "2"},
+                                {74, "3"},
+                                {75, "4"},
+                                {76, "5"},
+                                {77, "6"},
+                                {78, "7"},
+                                {79, "8"},
+                                {8, "9"}}),
                  -1},
         // Texts that are no digit fill their cell and exclude nothing.
-        Scanfall{"TextsThatAreNoDigit", Texte_mit({{0, "x"}, {40, "12"}, {80, "0"}, {44, "5 "}}),
+        Scanfall{"TexteOhneZiffer", bildeTexteMit({{0, "x"}, {40, "12"}, {80, "0"}, {44, "5 "}}),
                  729 - 4 * 9}),
     [](const ::testing::TestParamInfo<Scanfall>& i) { return std::string(i.param.name); });
 
-TEST(Brett, ScanBringsBackStruckCandidates) {
+TEST(Brett, ScanBringtGestricheneKandidatenZurueck) {
   Programm p;
   TForm1& f = p.Form1;
-  test::eintippen(f, Nur_die_Neun);
+  test::eintippen(f, nurDieNeun);
   f.scannen();
   f.setzeKandidat(0, 0, 9, 0);
   f.setzeKandidat(1, 1, 9, 0);
   ASSERT_EQ(f.Kandidatentext(0, 0), "");
   f.scannen();
   EXPECT_EQ(f.Kandidatentext(0, 0), "9");
-  EXPECT_EQ(f.Kandidat(1, 1, 9), 1);
+  EXPECT_EQ(f.istKandidat(1, 1, 9), 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -537,26 +544,26 @@ class Lauf : public ::testing::Test {
   TForm1& f = p.Form1;
 
   // "Berechnen !" without "extrem schnell", then one timer tick: one run.
-  void ein_Lauf() {
+  void laufeEinmal() {
     f.Button1.Click();
     ASSERT_TRUE(f.Timer1.Enabled);
     ASSERT_TRUE(f.Timer1.Tick());
   }
-  std::vector<std::string> nur(const char* text) { return {text}; }
+  std::vector<std::string> bildeListe(const char* text) { return {text}; }
 };
 
-TEST_F(Lauf, FullBoardEndsAtOnce) {
-  test::eintippen(f, Muster);
-  ein_Lauf();
-  EXPECT_EQ(meldungen.texte, nur("Berechnung beendet!"));
+TEST_F(Lauf, VollesBrettEndetSofort) {
+  test::eintippen(f, muster);
+  laufeEinmal();
+  EXPECT_EQ(meldungen.texte, bildeListe("Berechnung beendet!"));
   EXPECT_FALSE(f.Timer1.Enabled);
-  EXPECT_EQ(test::brett(f), Muster);
+  EXPECT_EQ(test::liesBrett(f), muster);
   EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(f.Sicherung, test::zellentexte(f));
+  EXPECT_EQ(f.Sicherung, test::liesZellentexte(f));
   EXPECT_EQ(f.Logikzahlen + f.Zufallszahlen + f.Versuche, 0);
   EXPECT_EQ(f.Zufallssaat, 0U);
   for (int i = 0; i < 81; ++i) {
-    EXPECT_EQ(f.Form2.StringGrid1.Cell(test::Spalte_von(i), test::Zeile_von(i)), "");
+    EXPECT_EQ(f.Form2.StringGrid1.Cell(test::berechneSpalte(i), test::berechneZeile(i)), "");
   }
   EXPECT_FALSE(f.Edit4.Visible);
 }
@@ -566,22 +573,22 @@ class LogikAllein : public Lauf, public ::testing::WithParamInterface<bool> {};
 // A puzzle that logic alone completes: one placing pass per empty cell, then the pass
 // that finds nothing on the full board, the snapshot of the full board and the message;
 // no draw at all.
-TEST_P(LogikAllein, OnePassPerEmptyCellAndNoDraw) {
+TEST_P(LogikAllein, EinDurchgangJeLeererZelleUndKeinZug) {
   const bool extrem = GetParam();
-  const std::vector<Zeile81> liste = test::puzzles("graded_easy.txt", 1);
-  ASSERT_EQ(liste.size(), 1U);
-  const Zeile81& puzzle = liste[0];
+  // The first puzzle of the published set graded_easy.
+  const Zeile81 puzzle =
+      ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
   const auto k = std::count(puzzle.begin(), puzzle.end(), '.');
   test::eintippen(f, puzzle);
   if (extrem) {
     f.CheckBox2.Click();
     f.Button1.Click();
   } else {
-    ein_Lauf();
+    laufeEinmal();
   }
-  EXPECT_EQ(meldungen.texte, nur("Berechnung beendet!"));
+  EXPECT_EQ(meldungen.texte, bildeListe("Berechnung beendet!"));
   EXPECT_FALSE(f.Timer1.Enabled);
-  EXPECT_TRUE(test::ist_Loesung_von(test::brett(f), puzzle));
+  EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle));
   EXPECT_EQ(f.Logikzahlen, k);
   EXPECT_EQ(f.Panel11.Caption, std::to_string(k));
   EXPECT_EQ(f.Panel12.Caption, std::to_string(k));
@@ -589,22 +596,22 @@ TEST_P(LogikAllein, OnePassPerEmptyCellAndNoDraw) {
   EXPECT_EQ(f.Panel10.Caption, "0");
   EXPECT_EQ(f.Versuche, 0);
   EXPECT_EQ(f.Zufallssaat, 0U);
-  EXPECT_EQ(f.Sicherung, test::zellentexte(f));  // first stuck on the full board
+  EXPECT_EQ(f.Sicherung, test::liesZellentexte(f));  // first stuck on the full board
 }
 
 INSTANTIATE_TEST_SUITE_P(Lauf, LogikAllein, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& i) {
-                           return std::string(i.param ? "ExtremSchnell" : "Paced");
+                           return std::string(i.param ? "ExtremSchnell" : "Getaktet");
                          });
 
-// Zwei_vor_Fuenf: the first pass places 2 at (0, 0), the second meets the contradiction.
+// zweiVorFuenf: the first pass places 2 at (0, 0), the second meets the contradiction.
 // No snapshot has been taken yet, so the restart puts back 81 empty texts.
 struct Widerspruchsfall {
   const char* name;
   bool zufallsschritte;
   bool extrem;
   const char* meldung;  // "" for none
-  bool Timer_an;
+  bool timerAn;
   int zufallszahlen;  // -1: at least one
   Zeile81 sicherung;  // the snapshot, row by row
   Zeile81 brett;      // the board at the end; "" for a solution of the snapshot
@@ -614,18 +621,18 @@ void PrintTo(const Widerspruchsfall& fall, std::ostream* aus) { *aus << fall.nam
 
 class Widerspruch : public Lauf, public ::testing::WithParamInterface<Widerspruchsfall> {};
 
-TEST_P(Widerspruch, RestartFromTheEmptySnapshot) {
+TEST_P(Widerspruch, NeustartVonDerLeerenSicherung) {
   const Widerspruchsfall& fall = GetParam();
   if (!fall.zufallsschritte) f.CheckBox1.Click();
   if (fall.extrem) f.CheckBox2.Click();
-  test::eintippen(f, Zwei_vor_Fuenf);
+  test::eintippen(f, zweiVorFuenf);
   if (fall.extrem) {
     f.Button1.Click();
   } else {
-    ein_Lauf();
+    laufeEinmal();
   }
-  EXPECT_EQ(meldungen.texte, *fall.meldung ? nur(fall.meldung) : std::vector<std::string>{});
-  EXPECT_EQ(f.Timer1.Enabled, fall.Timer_an);
+  EXPECT_EQ(meldungen.texte, *fall.meldung ? bildeListe(fall.meldung) : std::vector<std::string>{});
+  EXPECT_EQ(f.Timer1.Enabled, fall.timerAn);
   EXPECT_GE(f.Logikzahlen, 1);
   EXPECT_GE(f.Versuche, 1);
   EXPECT_EQ(f.Panel1.Caption, std::to_string(f.Versuche));
@@ -638,11 +645,11 @@ TEST_P(Widerspruch, RestartFromTheEmptySnapshot) {
   }
   EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
   EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(f.Sicherung, Texte_spaltenweise(fall.sicherung));
+  EXPECT_EQ(f.Sicherung, bildeTexteSpaltenweise(fall.sicherung));
   if (fall.brett.empty()) {
-    EXPECT_TRUE(test::ist_Loesung_von(test::brett(f), fall.sicherung));
+    EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), fall.sicherung));
   } else {
-    EXPECT_EQ(test::brett(f), fall.brett);
+    EXPECT_EQ(test::liesBrett(f), fall.brett);
   }
 }
 
@@ -651,36 +658,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The restart, then Stuck saves the empty board and the first guess of the
         // program writes 3 into (2, 5); the run ends.
-        Widerspruchsfall{"Paced", true, false, "", true, 1, Leer, mit(Leer, 2, 5, '3')},
+        Widerspruchsfall{"Getaktet", true, false, "", true, 1, leer, schreibeIn(leer, 2, 5, '3')},
         // Stuck without random steps: give up, on the emptied board.
-        Widerspruchsfall{"PacedWithoutRandomSteps", false, false,
-                         "keine rein logische Lösung möglich!", false, 0, Leer, Leer},
+        Widerspruchsfall{"GetaktetOhneZufallsschritte", false, false,
+                         "keine rein logische Lösung möglich!", false, 0, leer, leer},
         // "extrem schnell": a random step follows the restart even without
         // "Zufallsschritte"; the next Stuck saves that board and gives up.
-        Widerspruchsfall{"ExtremSchnellWithoutRandomSteps", false, true,
-                         "keine rein logische Lösung möglich!", false, 1, mit(Leer, 2, 5, '3'),
-                         mit(Leer, 2, 5, '3')},
+        Widerspruchsfall{"ExtremSchnellOhneZufallsschritte", false, true,
+                         "keine rein logische Lösung möglich!", false, 1,
+                         schreibeIn(leer, 2, 5, '3'), schreibeIn(leer, 2, 5, '3')},
         // "extrem schnell" with random steps: the solve goes on to a full board.
         Widerspruchsfall{"ExtremSchnell", true, true, "Berechnung beendet!", false, -1,
-                         mit(Leer, 2, 5, '3'), ""}),
+                         schreibeIn(leer, 2, 5, '3'), ""}),
     [](const ::testing::TestParamInfo<Widerspruchsfall>& i) { return std::string(i.param.name); });
 
 // Only (8, 8) is empty, and it can take nothing: row 8 holds 1 to 8 and column 8 holds 9.
 // The table is stale (scanned on the empty board) except for (8, 8), whose candidates
 // were struck: no pass finds a contradiction, and the random step finds no cell.
-TEST_F(Lauf, RandomStepFindsNoCell) {
+TEST_F(Lauf, ZufallsschrittFindetKeineZelle) {
   f.scannen();
-  const Zeile81 brett = mit(mit(Muster, 0, 8, '1'), 8, 8, '.');
+  const Zeile81 brett = schreibeIn(schreibeIn(muster, 0, 8, '1'), 8, 8, '.');
   Zeile81 zeile = brett;
   zeile.replace(72, 9, "12345678.");
-  Brett_setzen(f, Texte(zeile));
+  setzeTexte(f, bildeTexte(zeile));
   for (int d = 1; d <= 9; ++d) f.setzeKandidat(8, 8, d, 0);
   f.Timer1.Enabled = true;
 
   f.Berechnung();
   // Pass: nothing; Stuck: snapshot; the random step lists nothing; the restart puts back
   // the same board and scans; the run ends there.
-  EXPECT_EQ(test::brett(f), zeile);
+  EXPECT_EQ(test::liesBrett(f), zeile);
   EXPECT_EQ(f.Versuche, 1);
   EXPECT_EQ(f.Panel1.Caption, "1");
   EXPECT_EQ(f.Zufallszahlen, 0);
@@ -688,36 +695,34 @@ TEST_F(Lauf, RandomStepFindsNoCell) {
   EXPECT_EQ(f.Kandidatenzahl, 1);
   EXPECT_TRUE(meldungen.texte.empty());
   EXPECT_TRUE(f.Timer1.Enabled);
-  EXPECT_EQ(Anzahl_Kandidaten(f), 0);  // the rescan: every filled cell and (8, 8) have none
+  EXPECT_EQ(zaehleKandidaten(f), 0);  // the rescan: every filled cell and (8, 8) have none
 
   // The next run: now the pass sees the contradiction (restart 2), Stuck follows, the
   // random step again finds nothing (restart 3).
   f.Berechnung();
   EXPECT_EQ(f.Versuche, 3);
-  EXPECT_EQ(test::brett(f), zeile);
+  EXPECT_EQ(test::liesBrett(f), zeile);
   EXPECT_EQ(f.Zufallssaat, 0U);
 }
 
-TEST_F(Lauf, GiveUpWithoutRandomSteps) {
+TEST_F(Lauf, AufgabeOhneZufallsschritte) {
   f.CheckBox1.Click();
   ASSERT_FALSE(f.CheckBox1.Checked());
-  ein_Lauf();
-  EXPECT_EQ(meldungen.texte, nur("keine rein logische Lösung möglich!"));
+  laufeEinmal();
+  EXPECT_EQ(meldungen.texte, bildeListe("keine rein logische Lösung möglich!"));
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(test::brett(f), Leer);
+  EXPECT_EQ(test::liesBrett(f), leer);
   EXPECT_EQ(f.Zufallssaat, 0U);
   EXPECT_EQ(f.Zufallszahlen + f.Logikzahlen + f.Versuche, 0);
 }
 
 // The snapshot is taken at the first Stuck of a solve; later Stucks keep it.
-TEST_F(Lauf, LaterStucksKeepTheSnapshot) {
-  const std::vector<Zeile81> liste = test::puzzles("hardest.txt", 1);
-  ASSERT_EQ(liste.size(), 1U);
-  test::eintippen(f, liste[0]);
+TEST_F(Lauf, SpaeteresFestfahrenBehaeltDieSicherung) {
+  test::eintippen(f, erstesSchweres);
   f.scannen();
-  const std::array<std::string, 81> puzzle = test::zellentexte(f);
-  ein_Lauf();
+  const std::array<std::string, 81> puzzle = test::liesZellentexte(f);
+  laufeEinmal();
   ASSERT_EQ(f.Zufallszahlen, 1);
   // The first stuck pass may come after some logic; that board is the snapshot.
   const std::array<std::string, 81> schnappschuss = f.Sicherung;
@@ -735,16 +740,16 @@ TEST_F(Lauf, LaterStucksKeepTheSnapshot) {
 }
 
 // A restart with no snapshot in the current solve puts back the one of an earlier solve.
-TEST_F(Lauf, RestartWithoutSnapshotRestoresTheEarlierOne) {
-  test::eintippen(f, Nur_die_Neun);
-  ein_Lauf();  // logic, then the first Stuck takes the snapshot, then one guess
+TEST_F(Lauf, NeustartOhneSicherungStelltDieFruehereHer) {
+  test::eintippen(f, nurDieNeun);
+  laufeEinmal();  // logic, then the first Stuck takes the snapshot, then one guess
   const std::array<std::string, 81> frueher = f.Sicherung;
   f.Button2.Click();  // "Neu": empty board, no snapshot for the next solve
   EXPECT_EQ(f.Sicherung_vorhanden, 0);
   EXPECT_EQ(f.Sicherung, frueher);
 
-  test::eintippen(f, Zwei_vor_Fuenf);
-  ein_Lauf();
+  test::eintippen(f, zweiVorFuenf);
+  laufeEinmal();
   // The contradiction brought back the earlier snapshot, Stuck saved it for this solve,
   // and one guess went onto it.
   EXPECT_EQ(f.Versuche, 1);
@@ -755,21 +760,21 @@ TEST_F(Lauf, RestartWithoutSnapshotRestoresTheEarlierOne) {
     for (int r = 0; r < 9; ++r) {
       const std::string& vorher = frueher[static_cast<std::size_t>(c * 9 + r)];
       if (!vorher.empty()) {
-        EXPECT_EQ(f.Zelle(c, r), vorher);
+        EXPECT_EQ(f.liesZelle(c, r), vorher);
       }
-      neu += vorher.empty() && !f.Zelle(c, r).empty();
+      neu += vorher.empty() && !f.liesZelle(c, r).empty();
     }
   }
   EXPECT_EQ(neu, 1);
 }
 
-TEST_F(Lauf, ZuruecksetzenCountsRestoresAndRescans) {
-  test::eintippen(f, Nur_die_Neun);
+TEST_F(Lauf, ZuruecksetzenZaehltStelltHerUndScanntNeu) {
+  test::eintippen(f, nurDieNeun);
   f.Sicherung[0] = "4";  // cell (0, 0)
   f.Zuruecksetzen();
   EXPECT_EQ(f.Versuche, 1);
   EXPECT_EQ(f.Panel1.Caption, "1");
-  EXPECT_EQ(test::brett(f), mit(Leer, 0, 0, '4'));
+  EXPECT_EQ(test::liesBrett(f), schreibeIn(leer, 0, 0, '4'));
   EXPECT_EQ(f.Kandidatentext(0, 0), "");
   EXPECT_EQ(f.Kandidatentext(0, 1), "12356789");
   EXPECT_EQ(f.Kandidatentext(8, 8), "123456789");
@@ -778,8 +783,8 @@ TEST_F(Lauf, ZuruecksetzenCountsRestoresAndRescans) {
 // ---------------------------------------------------------------------------------------
 // Hard published puzzles with "extrem schnell"
 
-TEST(Schwer, ExtremSchnellSolvesHardPuzzles) {
-  std::vector<Zeile81> liste = test::puzzles("hardest.txt");
+TEST(Schwer, ExtremSchnellLoestSchwerePuzzles) {
+  std::vector<Zeile81> liste = test::liesPuzzles("hardest.txt");
   ASSERT_EQ(liste.size(), 11U);
   liste.push_back(
       "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
@@ -792,7 +797,7 @@ TEST(Schwer, ExtremSchnellSolvesHardPuzzles) {
     f.CheckBox2.Click();
     f.Button1.Click();
     EXPECT_EQ(meldungen.texte, std::vector<std::string>{"Berechnung beendet!"});
-    EXPECT_TRUE(test::ist_Loesung_von(test::brett(f), puzzle)) << test::brett(f);
+    EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle)) << test::liesBrett(f);
     EXPECT_FALSE(f.Timer1.Enabled);
     EXPECT_EQ(f.Panel1.Caption, std::to_string(f.Versuche));
     EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
@@ -820,7 +825,7 @@ Abbild abbilden(const TForm1& f) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const auto i = static_cast<std::size_t>(c * 9 + r);
-      a.brett[i] = f.Zelle(c, r);
+      a.brett[i] = f.liesZelle(c, r);
       a.kandidaten[i] = f.Kandidatentext(c, r);
       a.fenster2[i] = f.Form2.StringGrid1.Cell(c, r);
     }
@@ -835,10 +840,10 @@ Abbild abbilden(const TForm1& f) {
   return a;
 }
 
-void dieselben_Handlungen(Programm& p, std::vector<std::string>& meldungen) {
+void fuehreDieselbenHandlungenAus(Programm& p, std::vector<std::string>& meldungen) {
   p.Application.OnMessage = [&meldungen](const std::string& m) { meldungen.push_back(m); };
   TForm1& f = p.Form1;
-  test::eintippen(f, test::puzzles("hardest.txt", 1).at(0));
+  test::eintippen(f, erstesSchweres);
   f.Button1.Click();
   for (int k = 0; k < 25; ++k) f.Timer1.Tick();
   f.CheckBox2.Click();
@@ -848,7 +853,7 @@ void dieselben_Handlungen(Programm& p, std::vector<std::string>& meldungen) {
   for (int k = 0; k < 500 && f.Timer1.Enabled; ++k) f.Timer1.Tick();
 }
 
-TEST(Neustart, TwoWindowsInARowBehaveAlike) {
+TEST(Neustart, ZweiFensterNacheinanderVerhaltenSichGleich) {
   std::vector<std::string> meldungen1;
   std::vector<std::string> meldungen2;
   Abbild start1;
@@ -856,12 +861,12 @@ TEST(Neustart, TwoWindowsInARowBehaveAlike) {
   {
     Programm p;
     start1 = abbilden(p.Form1);
-    dieselben_Handlungen(p, meldungen1);
+    fuehreDieselbenHandlungenAus(p, meldungen1);
     ende1 = abbilden(p.Form1);
   }
   Programm p;
   EXPECT_TRUE(abbilden(p.Form1) == start1);
-  dieselben_Handlungen(p, meldungen2);
+  fuehreDieselbenHandlungenAus(p, meldungen2);
   EXPECT_TRUE(abbilden(p.Form1) == ende1);
   EXPECT_EQ(meldungen2, meldungen1);
   // The actions did something: a generated puzzle with the default 20 given cells.
@@ -878,21 +883,21 @@ class FremderText : public ::testing::TestWithParam<const char*> {};
 
 // The text fills its cell and holds no digit: in the scan, the pass, the random step and
 // the count of filled cells.
-TEST_P(FremderText, FillsTheCellAndHoldsNoDigit) {
+TEST_P(FremderText, FuelltDieZelleOhneZiffer) {
   const std::string text = GetParam();
   {
     // Block (3-5, 3-5) lacks 5 (the text stands where the 5 was) and 9 ((4, 4) is
     // empty). (4, 4) cannot take 5, which row 4 holds: B = 9 for 5, a contradiction.
     Programm p;
     TForm1& f = p.Form1;
-    auto texte = Texte(ohne(Muster, {{4, 4}}));
+    auto texte = bildeTexte(leereIn(muster, {{4, 4}}));
     texte[3 * 9 + 3] = text;
-    Brett_setzen(f, texte);
+    setzeTexte(f, texte);
     f.scannen();
     EXPECT_EQ(f.Kandidatentext(3, 3), "");
     EXPECT_EQ(f.Kandidatentext(4, 4), "9");
     EXPECT_EQ(f.Durchgang(), Durchgangsergebnis::Widerspruch);
-    EXPECT_EQ(f.Zelle(3, 3), text);
+    EXPECT_EQ(f.liesZelle(3, 3), text);
   }
   {
     // The scan excludes nothing for the text's row, column and block; the random step
@@ -901,32 +906,32 @@ TEST_P(FremderText, FillsTheCellAndHoldsNoDigit) {
     TForm1& f = p.Form1;
     f.setzeZelle(2, 5, text);
     f.scannen();
-    EXPECT_EQ(Anzahl_Kandidaten(f), 80 * 9);
+    EXPECT_EQ(zaehleKandidaten(f), 80 * 9);
     f.Kandidatenzahl = 1;
-    ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::gesetzt);
+    ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
     EXPECT_EQ(f.Kandidatenzahl, 9);
     EXPECT_EQ(f.Wahl_Spalte[23], 2);
     EXPECT_EQ(f.Wahl_Zeile[23], 4);
     EXPECT_EQ(f.Wahl_Spalte[24], 2);
     EXPECT_EQ(f.Wahl_Zeile[24], 6);
-    EXPECT_EQ(f.Zelle(2, 5), text);
+    EXPECT_EQ(f.liesZelle(2, 5), text);
   }
   {
     // A board of 80 digits and the text counts as full.
     Programm p;
     test::Meldungen meldungen(p);
     TForm1& f = p.Form1;
-    auto texte = Texte(Muster);
+    auto texte = bildeTexte(muster);
     texte[40] = text;
-    Brett_setzen(f, texte);
+    setzeTexte(f, texte);
     f.Button1.Click();
     ASSERT_TRUE(f.Timer1.Tick());
     EXPECT_EQ(meldungen.texte, std::vector<std::string>{"Berechnung beendet!"});
-    EXPECT_EQ(f.Zelle(4, 4), text);
+    EXPECT_EQ(f.liesZelle(4, 4), text);
     EXPECT_EQ(f.Logikzahlen + f.Zufallszahlen, 0);
     f.Sicherung[0] = text;  // a restore writes the text back as it is
     f.Zuruecksetzen();
-    EXPECT_EQ(f.Zelle(0, 0), text);
+    EXPECT_EQ(f.liesZelle(0, 0), text);
     EXPECT_EQ(f.Kandidatentext(0, 0), "");
   }
 }

@@ -25,7 +25,7 @@ Ziffernbrett brettAus(const std::string& zeile) {
 
 std::vector<Ziffernbrett> sammlung(const std::string& datei, std::size_t hoechstens) {
   std::vector<Ziffernbrett> bretter;
-  for (const auto& zeile : test::puzzles(datei, hoechstens)) bretter.push_back(brettAus(zeile));
+  for (const auto& zeile : test::liesPuzzles(datei, hoechstens)) bretter.push_back(brettAus(zeile));
   return bretter;
 }
 
@@ -36,7 +36,7 @@ void pruefeGenauEineLoesung(const Ziffernbrett& brett) {
   const std::string puzzle = Zwischenablagetext::schreibe(brett);
   EXPECT_EQ(ergebnis.zahl, Zahl::GenauEine) << puzzle;
   EXPECT_FALSE(ergebnis.konflikt) << puzzle;
-  EXPECT_TRUE(test::ist_Loesung_von(Zwischenablagetext::schreibe(ergebnis.loesung), puzzle))
+  EXPECT_TRUE(test::istLoesungVon(Zwischenablagetext::schreibe(ergebnis.loesung), puzzle))
       << puzzle;
 }
 
@@ -101,7 +101,7 @@ TEST(Loesungszaehler, DasLeereBrettHatMehrereLoesungen) {
   EXPECT_EQ(ergebnis.zahl, Zahl::Mehrere);
   EXPECT_FALSE(ergebnis.konflikt);
   EXPECT_TRUE(
-      test::ist_Loesung_von(Zwischenablagetext::schreibe(ergebnis.loesung), std::string(81, '.')));
+      test::istLoesungVon(Zwischenablagetext::schreibe(ergebnis.loesung), std::string(81, '.')));
   EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), "Das Sudoku hat mehrere Lösungen.");
 }
 
@@ -249,7 +249,7 @@ TEST(Loesungszaehler, StimmtMitDemSchlichtenZaehlenUeberein) {
 
 TEST(Loesungszaehler, EinBrettOhneDoppelteZifferHatKeinenKonflikt) {
   EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(Ziffernbrett{}));
-  EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(brettAus(test::puzzles("top95.txt", 1).at(0))));
+  EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(brettAus(test::liesPuzzles("top95.txt", 1).at(0))));
 }
 
 }  // namespace

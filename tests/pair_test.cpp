@@ -21,7 +21,7 @@ using Zelle = std::pair<int, int>;                    // column, row
 using Kandidatenbild = std::map<Zelle, std::string>;  // cells not listed have no candidates
 
 // Sets the candidates of the listed cells; every other cell keeps none.
-void kandidaten_setzen(TForm1& f, const Kandidatenbild& bild) {
+void setzeKandidaten(TForm1& f, const Kandidatenbild& bild) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const auto it = bild.find({c, r});
@@ -33,7 +33,7 @@ void kandidaten_setzen(TForm1& f, const Kandidatenbild& bild) {
   }
 }
 
-Kandidatenbild kandidaten(const TForm1& f) {
+Kandidatenbild liesKandidatenbild(const TForm1& f) {
   Kandidatenbild bild;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -44,10 +44,10 @@ Kandidatenbild kandidaten(const TForm1& f) {
   return bild;
 }
 
-using test::brett;
+using test::liesBrett;
 
 // The candidate window shows every cell's candidate string at the cell's own column and row.
-void fenster_passt(const Programm& p) {
+void pruefeFenster(const Programm& p) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       EXPECT_EQ(p.Form2.StringGrid1.Cell(c, r), p.Form1.Kandidatentext(c, r)) << c << "," << r;
@@ -56,13 +56,13 @@ void fenster_passt(const Programm& p) {
 }
 
 // One line of candidates: the same string in the listed cells.
-Kandidatenbild zeile(int r, std::initializer_list<int> spalten, const std::string& ziffern) {
+Kandidatenbild bildeZeile(int r, std::initializer_list<int> spalten, const std::string& ziffern) {
   Kandidatenbild b;
   for (int c : spalten) b[{c, r}] = ziffern;
   return b;
 }
 
-Kandidatenbild vereint(std::initializer_list<Kandidatenbild> teile) {
+Kandidatenbild vereinige(std::initializer_list<Kandidatenbild> teile) {
   Kandidatenbild b;
   for (const auto& t : teile) b.insert(t.begin(), t.end());
   return b;
@@ -78,7 +78,7 @@ struct Fall {
   const char* edit4;  // nullptr: the field keeps its text and stays hidden
 };
 
-std::vector<Fall> Faelle() {
+std::vector<Fall> bildeFaelle() {
   return {
       {"Paar in einer Zeile",
        {{{0, 3}, "37"}, {{4, 3}, "37"}, {{6, 3}, "1357"}},
@@ -97,11 +97,11 @@ std::vector<Fall> Faelle() {
        {{{0, 2}, "12"}, {{1, 2}, "12"}, {{2, 2}, "12"}, {{5, 2}, "1234"}},
        {{{0, 2}, "12"}, {{1, 2}, "12"}, {{2, 2}, "12"}, {{5, 2}, "1234"}},
        nullptr},
-      {"neun Zellen teilen neun Ziffern", zeile(0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "123456789"),
-       zeile(0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "123456789"), nullptr},
+      {"neun Zellen teilen neun Ziffern", bildeZeile(0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "123456789"),
+       bildeZeile(0, {0, 1, 2, 3, 4, 5, 6, 7, 8}, "123456789"), nullptr},
       {"acht Zellen teilen acht Ziffern",
-       vereint({zeile(6, {0, 1, 2, 3, 4, 5, 6, 7}, "12345678"), {{{8, 6}, "123456789"}}}),
-       vereint({zeile(6, {0, 1, 2, 3, 4, 5, 6, 7}, "12345678"), {{{8, 6}, "9"}}}),
+       vereinige({bildeZeile(6, {0, 1, 2, 3, 4, 5, 6, 7}, "12345678"), {{{8, 6}, "123456789"}}}),
+       vereinige({bildeZeile(6, {0, 1, 2, 3, 4, 5, 6, 7}, "12345678"), {{{8, 6}, "9"}}}),
        "7 waagerecht 8"},
       {"1 2 / 1 2 / 1 2 3",
        {{{1, 4}, "12"}, {{3, 4}, "12"}, {{7, 4}, "123"}},
@@ -120,24 +120,24 @@ std::vector<Fall> Faelle() {
        "1 senkrecht 2"},
       // The other empty cells of the row have nothing to lose; the finding is written all
       // the same.
-      {"Paar ohne weitere Kandidaten", zeile(0, {2, 5}, "37"), zeile(0, {2, 5}, "37"),
+      {"Paar ohne weitere Kandidaten", bildeZeile(0, {2, 5}, "37"), bildeZeile(0, {2, 5}, "37"),
        "1 waagerecht 2"},
-      {"ein Kandidat zweimal", zeile(3, {1, 2}, "5"), zeile(3, {1, 2}, "5"), nullptr},
+      {"ein Kandidat zweimal", bildeZeile(3, {1, 2}, "5"), bildeZeile(3, {1, 2}, "5"), nullptr},
   };
 }
 
 TEST(Paarpruefung, Faelle) {
-  for (const Fall& fall : Faelle()) {
+  for (const Fall& fall : bildeFaelle()) {
     SCOPED_TRACE(fall.name);
     Sitzung s;
     TForm1& f = s.f;
-    kandidaten_setzen(f, fall.vorher);
-    ASSERT_EQ(kandidaten(f), fall.vorher);
+    setzeKandidaten(f, fall.vorher);
+    ASSERT_EQ(liesKandidatenbild(f), fall.vorher);
     f.Edit4.SetText("alt");
 
     f.Paarpruefung();
 
-    EXPECT_EQ(kandidaten(f), fall.nachher);
+    EXPECT_EQ(liesKandidatenbild(f), fall.nachher);
     if (fall.edit4 != nullptr) {
       EXPECT_EQ(f.Edit4.Text(), fall.edit4);
       EXPECT_TRUE(f.Edit4.Visible);
@@ -146,8 +146,8 @@ TEST(Paarpruefung, Faelle) {
       EXPECT_FALSE(f.Edit4.Visible);
     }
     EXPECT_FALSE(f.Edit4.Enabled);
-    EXPECT_EQ(brett(f), std::string(81, '.'));  // only the table changes
-    fenster_passt(s.p);
+    EXPECT_EQ(liesBrett(f), std::string(81, '.'));  // only the table changes
+    pruefeFenster(s.p);
     EXPECT_TRUE(s.meldungen.empty());
   }
 }
@@ -161,16 +161,16 @@ TEST(Paarpruefung, GefuellteZellenBleiben) {
   for (int c = 2; c < 9; ++c)
     f.setzeZelle(c, 2, std::string(1, ziffern[static_cast<std::size_t>(c)]));
   const Kandidatenbild bild = {{{0, 2}, "37"}, {{1, 2}, "37"}, {{3, 2}, "1357"}};
-  kandidaten_setzen(f, bild);
-  const std::string vorher = brett(f);
+  setzeKandidaten(f, bild);
+  const std::string vorher = liesBrett(f);
 
   f.Paarpruefung();
 
-  EXPECT_EQ(kandidaten(f), bild);
-  EXPECT_EQ(brett(f), vorher);
+  EXPECT_EQ(liesKandidatenbild(f), bild);
+  EXPECT_EQ(liesBrett(f), vorher);
   EXPECT_FALSE(f.Edit4.Visible);  // no empty cell beside the pair
   EXPECT_EQ(f.Edit4.Text(), "");
-  fenster_passt(s.p);
+  pruefeFenster(s.p);
 }
 
 TEST(Paarpruefung, ZeigtGefundenesAuchNachVorigerMeldungUndVerstecktNichts) {
@@ -180,7 +180,7 @@ TEST(Paarpruefung, ZeigtGefundenesAuchNachVorigerMeldungUndVerstecktNichts) {
     SCOPED_TRACE(knopf ? "Button7" : "Paarpruefung");
     Sitzung s;
     TForm1& f = s.f;
-    kandidaten_setzen(f, {{{0, 2}, "12"}, {{1, 2}, "12"}, {{2, 2}, "12"}});
+    setzeKandidaten(f, {{{0, 2}, "12"}, {{1, 2}, "12"}, {{2, 2}, "12"}});
     f.Edit4.SetText("3 senkrecht 1");
     f.Edit4.Visible = true;
     if (knopf) {
@@ -196,7 +196,7 @@ TEST(Paarpruefung, ZeigtGefundenesAuchNachVorigerMeldungUndVerstecktNichts) {
 TEST(Paarpruefung, Button7PrueftUndZeigtDasErgebnis) {
   Sitzung s;
   TForm1& f = s.f;
-  kandidaten_setzen(f, {{{0, 3}, "37"}, {{4, 3}, "37"}, {{6, 3}, "1357"}});
+  setzeKandidaten(f, {{{0, 3}, "37"}, {{4, 3}, "37"}, {{6, 3}, "1357"}});
   f.Button7.Click();
   EXPECT_EQ(f.Kandidatentext(6, 3), "15");
   EXPECT_EQ(s.p.Form2.StringGrid1.Cell(6, 3), "15");
@@ -213,7 +213,7 @@ TEST(Paarpruefung, Button7PrueftUndZeigtDasErgebnis) {
 // the candidates of row 0, so the run's first pass writes 9 into (0, 8) by the row rule, its
 // second finds nothing, and with "Zufallsschritte" unchecked the run gives up: a run of two
 // passes, and so of two closings.
-Kandidatenbild Zweidurchgaenge(const std::vector<std::string>& zeile0) {
+Kandidatenbild bildeZweiDurchgaenge(const std::vector<std::string>& zeile0) {
   Kandidatenbild b;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) b[{c, r}] = "123456789";
@@ -232,40 +232,40 @@ Kandidatenbild Zweidurchgaenge(const std::vector<std::string>& zeile0) {
 
 // The pair 1 2 and the triple 1 2 3. The first check empties the pair cells and leaves 3 in
 // the triple cells; the second finds no group beside another empty cell any more.
-const std::vector<std::string> PaarUndDreier = {
+const std::vector<std::string> paarUndDreier = {
     "12", "12", "123", "123", "123", "123456789", "123456789", "123456789", "123456789"};
 
 // A chain: the pair 1 2 turns (2, 0) into a second pair 3 4, which turns (4, 0) into a third
 // pair 5 6, which strikes 5 from (6, 0). Each link needs a check of its own.
-const std::vector<std::string> Kette = {"12", "12", "134", "34", "3456", "56", "15", "", ""};
+const std::vector<std::string> kette = {"12", "12", "134", "34", "3456", "56", "15", "", ""};
 
 struct Lauf {
   Sitzung s;
   explicit Lauf(const std::vector<std::string>& zeile0, bool logikprinzip) {
     s.f.CheckBox1.SetChecked(false);
     s.f.CheckBox3.SetChecked(logikprinzip);
-    kandidaten_setzen(s.f, Zweidurchgaenge(zeile0));
+    setzeKandidaten(s.f, bildeZweiDurchgaenge(zeile0));
     s.f.Berechnung();
   }
 };
 
 TEST(PaarpruefungImLauf, EinePaarpruefungJeDurchgang) {
-  Lauf l(Kette, true);
+  Lauf l(kette, true);
   TForm1& f = l.s.f;
   ASSERT_EQ(l.s.meldungen, std::vector<std::string>{"keine rein logische Lösung möglich!"});
   ASSERT_EQ(f.Logikzahlen, 1);
-  ASSERT_EQ(f.Zelle(0, 8), "9");
+  ASSERT_EQ(f.liesZelle(0, 8), "9");
   // Two checks: the second link is made, the third not yet.
   EXPECT_EQ(f.Kandidatentext(2, 0), "34");
   EXPECT_EQ(f.Kandidatentext(4, 0), "56");
   EXPECT_EQ(f.Kandidatentext(6, 0), "5");
   EXPECT_TRUE(f.Edit4.Visible);
   EXPECT_EQ(f.Edit4.Text(), "1 waagerecht 2");
-  fenster_passt(l.s.p);
+  pruefeFenster(l.s.p);
 }
 
 TEST(PaarpruefungImLauf, Edit4VorJederPruefungVersteckt) {
-  Lauf l(PaarUndDreier, true);
+  Lauf l(paarUndDreier, true);
   TForm1& f = l.s.f;
   ASSERT_EQ(f.Logikzahlen, 1);
   // The first check showed its finding; the second, made with the field hidden first, found
@@ -276,15 +276,15 @@ TEST(PaarpruefungImLauf, Edit4VorJederPruefungVersteckt) {
   EXPECT_EQ(f.Kandidatentext(1, 0), "");
   EXPECT_EQ(f.Kandidatentext(2, 0), "3");
   EXPECT_EQ(f.Kandidatentext(5, 0), "456789");
-  fenster_passt(l.s.p);
+  pruefeFenster(l.s.p);
 }
 
 TEST(PaarpruefungImLauf, OhneLogikprinzipBleibtDieTabelle) {
-  for (const auto* zeile0 : {&PaarUndDreier, &Kette}) {
+  for (const auto* zeile0 : {&paarUndDreier, &kette}) {
     Sitzung s;
     TForm1& f = s.f;
     f.CheckBox1.SetChecked(false);
-    kandidaten_setzen(f, Zweidurchgaenge(*zeile0));
+    setzeKandidaten(f, bildeZweiDurchgaenge(*zeile0));
     f.Edit4.SetText("alt");
     f.Edit4.Visible = true;
 
@@ -292,17 +292,17 @@ TEST(PaarpruefungImLauf, OhneLogikprinzipBleibtDieTabelle) {
 
     ASSERT_EQ(f.Logikzahlen, 1);
     // What the placing of 9 in (0, 8) struck, and nothing else.
-    Kandidatenbild erwartet = Zweidurchgaenge(*zeile0);
+    Kandidatenbild erwartet = bildeZweiDurchgaenge(*zeile0);
     erwartet.erase({0, 8});
     for (int r = 1; r < 8; ++r) erwartet[{0, r}] = "12345678";
     for (int c = 1; c < 3; ++c) {
       for (int r = 6; r < 8; ++r) erwartet[{c, r}] = "12345678";
     }
     erwartet[{8, 8}] = "12345678";
-    EXPECT_EQ(kandidaten(f), erwartet);
+    EXPECT_EQ(liesKandidatenbild(f), erwartet);
     EXPECT_FALSE(f.Edit4.Visible);  // the closing hides it
     EXPECT_EQ(f.Edit4.Text(), "alt");
-    fenster_passt(s.p);
+    pruefeFenster(s.p);
   }
 }
 

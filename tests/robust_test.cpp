@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "../fuzz/Invarianten.h"
+#include "test_support.h"
 #include "ui/Programm.h"
 
 namespace {
 
 using kf::Programm;
-using kf::pruefung::Verletzung;
+using kf::pruefung::findeVerletzung;
 
 const std::string puzzleMitLoesung =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
@@ -20,15 +21,7 @@ const std::string puzzleMitLoesung =
 const std::string ohneLoesung =
     "5...5............................................................................";
 
-void eintippen(kf::TForm1& f, const std::string& puzzle) {
-  for (int i = 0; i < 81; ++i) {
-    const char z = puzzle[static_cast<std::size_t>(i)];
-    f.StringGrid1.SelectCell(i % 9, i / 9);
-    f.StringGrid1.KeyPress(z == '.' ? '0' : z);
-  }
-}
-
-bool Ziffer(unsigned byte) { return byte >= '1' && byte <= '9'; }
+bool istZiffer(unsigned byte) { return byte >= '1' && byte <= '9'; }
 
 // ---- every byte as a key ----
 
@@ -40,9 +33,9 @@ TEST(Tasten, JedesByteErsetztDenZelleninhaltOderLeertDieZelle) {
     f.StringGrid1.SelectCell(4, 6);
     f.StringGrid1.KeyPress('3');
     f.StringGrid1.KeyPress(static_cast<char>(byte));
-    EXPECT_EQ(f.Zelle(4, 6), Ziffer(byte) ? std::string(1, static_cast<char>(byte)) : "");
-    EXPECT_EQ(f.gefuellteZellen(), Ziffer(byte) ? 1 : 0);
-    EXPECT_EQ(Verletzung(p), "");
+    EXPECT_EQ(f.liesZelle(4, 6), istZiffer(byte) ? std::string(1, static_cast<char>(byte)) : "");
+    EXPECT_EQ(f.zaehleGefuellteZellen(), istZiffer(byte) ? 1 : 0);
+    EXPECT_EQ(findeVerletzung(p), "");
   }
 }
 
@@ -52,46 +45,46 @@ TEST(Tasten, JedesByteWaehrendEinesGetaktetenLaufs) {
   Programm p;
   kf::TForm1& f = p.Form1;
   p.Application.OnMessage = [&p](const std::string& text) {
-    EXPECT_EQ(kf::pruefung::Meldungsverletzung(p, text), "");
+    EXPECT_EQ(kf::pruefung::findeMeldungsverletzung(p, text), "");
   };
-  eintippen(f, puzzleMitLoesung);
+  kf::test::eintippen(f, puzzleMitLoesung);
   f.Button1.Click();
   for (unsigned byte = 0; byte < 256; ++byte) {
     if (byte == 128) f.Button5.Click();  // halfway: a generation takes over the timer
     f.StringGrid1.SelectCell(static_cast<int>(byte % 9), static_cast<int>(byte / 9 % 9));
     f.StringGrid1.KeyPress(static_cast<char>(byte));
     f.Timer1.Tick();
-    ASSERT_EQ(Verletzung(p), "") << "after byte " << byte;
+    ASSERT_EQ(findeVerletzung(p), "") << "after byte " << byte;
   }
 }
 
 // ---- every byte as the text of an option field ----
 
 struct Feldfall {
-  const char* Name;
-  const char* Standard;
+  const char* name;
+  const char* standard;
 };
 
 class Feldtexte : public testing::TestWithParam<Feldfall> {};
 
-kf::TEdit& Feld(kf::TForm1& f, const std::string& name) {
+kf::TEdit& findeFeld(kf::TForm1& f, const std::string& name) {
   return name == "Edit1" ? f.Edit1 : name == "Edit2" ? f.Edit2 : f.Edit3;
 }
 
 // A text of one byte, or of a digit followed or led by one byte: only ASCII digits pass,
 // anything else (signs, blanks, controls, the bytes of UTF-8 forms) gives the default.
-TEST_P(Feldtexte, JedesByteAllein_UndNebenEinerZiffer) {
+TEST_P(Feldtexte, JedesByteAlleinUndNebenEinerZiffer) {
   const Feldfall fall = GetParam();
   for (unsigned byte = 0; byte < 256; ++byte) {
     const std::string b(1, static_cast<char>(byte));
     for (const std::string& text : {b, "4" + b, b + "4"}) {
       Programm p;
-      kf::TEdit& feld = Feld(p.Form1, fall.Name);
+      kf::TEdit& feld = findeFeld(p.Form1, fall.name);
       feld.SetText(text);
       const bool ziffer = byte >= '0' && byte <= '9';
-      const std::string erwartet = !ziffer ? fall.Standard : text == "0" ? fall.Standard : text;
+      const std::string erwartet = !ziffer ? fall.standard : text == "0" ? fall.standard : text;
       ASSERT_EQ(feld.Text(), erwartet) << "byte " << byte;
-      ASSERT_EQ(Verletzung(p), "") << "byte " << byte;
+      ASSERT_EQ(findeVerletzung(p), "") << "byte " << byte;
     }
   }
 }
@@ -99,7 +92,7 @@ TEST_P(Feldtexte, JedesByteAllein_UndNebenEinerZiffer) {
 INSTANTIATE_TEST_SUITE_P(Felder, Feldtexte,
                          testing::Values(Feldfall{"Edit1", "1"}, Feldfall{"Edit2", "1"},
                                          Feldfall{"Edit3", "20"}),
-                         [](const auto& fall) { return std::string(fall.param.Name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 // ---- window sizes ----
 
@@ -109,7 +102,7 @@ TEST(Groessen, JedeGroesseUndZurueck) {
   const std::vector<int> seiten = {0,   1,   2,   35,  36,  60,  130,  131,   132,   254,
                                    255, 256, 300, 551, 662, 800, 4096, 65535, 99999, 100000};
   Programm start;
-  const std::string startanordnung = kf::pruefung::Anordnung(start.Form1);
+  const std::string startanordnung = kf::pruefung::beschreibeAnordnung(start.Form1);
   Programm p;
   for (const int w : seiten) {
     for (const int h : seiten) {
@@ -118,10 +111,12 @@ TEST(Groessen, JedeGroesseUndZurueck) {
       ASSERT_EQ(g.Width, g.Height) << w << "x" << h;
       ASSERT_GE(g.DefaultColWidth, 1) << w << "x" << h;
       ASSERT_GE(g.Font.Height, 1) << w << "x" << h;
-      ASSERT_EQ(kf::pruefung::Anordnung(p.Form1), kf::pruefung::frischeAnordnung(w, h))
+      ASSERT_EQ(kf::pruefung::beschreibeAnordnung(p.Form1),
+                kf::pruefung::beschreibeFrischeAnordnung(w, h))
           << w << "x" << h;
       p.Form1.SetSize(662, 551);
-      ASSERT_EQ(kf::pruefung::Anordnung(p.Form1), startanordnung) << "after " << w << "x" << h;
+      ASSERT_EQ(kf::pruefung::beschreibeAnordnung(p.Form1), startanordnung)
+          << "after " << w << "x" << h;
     }
   }
 }
@@ -142,7 +137,7 @@ TEST_P(StoppImEndlosenLauf, BeendetDenLauf) {
   int aufrufe = 0;
   p.Application.OnProcessMessages = [&] {
     ++aufrufe;
-    EXPECT_TRUE(f.langer_Lauf());
+    EXPECT_TRUE(f.istLangerLauf());
     EXPECT_TRUE(f.Button4.Enabled);
     EXPECT_FALSE(f.Button1.Enabled);
     EXPECT_FALSE(f.StringGrid1.Enabled);
@@ -155,17 +150,17 @@ TEST_P(StoppImEndlosenLauf, BeendetDenLauf) {
       }
     }
   };
-  eintippen(f, ohneLoesung);
+  kf::test::eintippen(f, ohneLoesung);
   f.CheckBox2.Click();
   f.Button1.Click();  // returns only once the run has ended
   EXPECT_EQ(aufrufe, 3);
   EXPECT_TRUE(meldungen.empty());
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_GT(f.Versuche, 0);
-  EXPECT_EQ(Verletzung(p), "");
+  EXPECT_EQ(findeVerletzung(p), "");
   // The board is that of a moment of the solve: the two given 5s are still there.
-  EXPECT_EQ(f.Zelle(0, 0), "5");
-  EXPECT_EQ(f.Zelle(4, 0), "5");
+  EXPECT_EQ(f.liesZelle(0, 0), "5");
+  EXPECT_EQ(f.liesZelle(4, 0), "5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Stopp, StoppImEndlosenLauf, testing::Bool(), [](const auto& fall) {
@@ -178,24 +173,25 @@ TEST(Stopp, GetakteterLaufOhneLoesungStehtNachStopp) {
   Programm p;
   kf::TForm1& f = p.Form1;
   p.Application.OnMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-  eintippen(f, ohneLoesung);
+  kf::test::eintippen(f, ohneLoesung);
   f.Edit1.SetText("3");
   f.Button1.Click();
   for (int i = 0; i < 2000; ++i) {
     ASSERT_TRUE(f.Timer1.Tick());
-    ASSERT_EQ(Verletzung(p), "");
+    ASSERT_EQ(findeVerletzung(p), "");
   }
   EXPECT_GT(f.Versuche, 0);
   f.Button4.Click();
-  const std::string vorher = kf::pruefung::Anordnung(f) + f.Panel1.Caption + f.Panel12.Caption;
+  const std::string vorher =
+      kf::pruefung::beschreibeAnordnung(f) + f.Panel1.Caption + f.Panel12.Caption;
   std::string brett;
-  for (int i = 0; i < 81; ++i) brett += f.Zelle(i % 9, i / 9) + ",";
+  for (int i = 0; i < 81; ++i) brett += f.liesZelle(i % 9, i / 9) + ",";
   const auto saat = f.Zufallssaat;
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(f.Timer1.Tick());
   std::string danach;
-  for (int i = 0; i < 81; ++i) danach += f.Zelle(i % 9, i / 9) + ",";
+  for (int i = 0; i < 81; ++i) danach += f.liesZelle(i % 9, i / 9) + ",";
   EXPECT_EQ(danach, brett);
-  EXPECT_EQ(kf::pruefung::Anordnung(f) + f.Panel1.Caption + f.Panel12.Caption, vorher);
+  EXPECT_EQ(kf::pruefung::beschreibeAnordnung(f) + f.Panel1.Caption + f.Panel12.Caption, vorher);
   EXPECT_EQ(f.Zufallssaat, saat);
 }
 

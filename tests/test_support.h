@@ -1,5 +1,6 @@
-// Small helpers shared by the tests: putting a puzzle on the board as a user would,
-// reading the board back, recording message boxes and reading the puzzle sets.
+// The one home of the helpers the tests and benchmarks share: putting a puzzle on the
+// board (as a user would, or straight into the cells), reading the board back, delivering
+// ticks, recording message boxes, checking a solution and reading the puzzle sets.
 #pragma once
 
 #include <array>
@@ -15,26 +16,26 @@ namespace kf::test {
 // '1' to '9' for a digit, '.' for an empty cell.
 using Zeile81 = std::string;
 
-// Column and row of character i of an 81-character line.
-constexpr int Spalte_von(int i) { return i % 9; }
-constexpr int Zeile_von(int i) { return i / 9; }
+// Column and row of character i of an 81-character line (see model/Ziffernmenge.h).
+constexpr int berechneSpalte(int i) { return i % 9; }
+constexpr int berechneZeile(int i) { return i / 9; }
 
 // Types the puzzle into the board cell by cell, as a user would: select the cell, press
 // the key. '.' (or '0') presses '0', which empties the cell.
 inline void eintippen(TForm1& form, const Zeile81& puzzle) {
   for (int i = 0; i < 81; ++i) {
     const char z = puzzle[static_cast<std::size_t>(i)];
-    form.StringGrid1.SelectCell(Spalte_von(i), Zeile_von(i));
+    form.StringGrid1.SelectCell(berechneSpalte(i), berechneZeile(i));
     form.StringGrid1.KeyPress(z >= '1' && z <= '9' ? z : '0');
   }
 }
 
 // The board as an 81-character line: '.' for an empty cell, the digit for "1" to "9",
 // '?' for any other text.
-inline Zeile81 brett(const TForm1& form) {
+inline Zeile81 liesBrett(const TForm1& form) {
   Zeile81 zeile;
   for (int i = 0; i < 81; ++i) {
-    const std::string& text = form.Zelle(Spalte_von(i), Zeile_von(i));
+    const std::string& text = form.liesZelle(berechneSpalte(i), berechneZeile(i));
     if (text.empty()) {
       zeile += '.';
     } else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
@@ -46,13 +47,64 @@ inline Zeile81 brett(const TForm1& form) {
   return zeile;
 }
 
+// Writes the puzzle straight into the cells (no selection, no key), on the window or on
+// the reference engine's board: "1" to "9" for a digit, "" for anything else.
+template <class Brett>
+void setzeBrett(Brett& brett, const Zeile81& puzzle) {
+  for (int i = 0; i < 81; ++i) {
+    const char z = puzzle[static_cast<std::size_t>(i)];
+    brett.setzeZelle(berechneSpalte(i), berechneZeile(i),
+                     z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+  }
+}
+
 // The 81 cell texts, entry column * 9 + row (the order of the snapshot).
-inline std::array<std::string, 81> zellentexte(const TForm1& form) {
+inline std::array<std::string, 81> liesZellentexte(const TForm1& form) {
   std::array<std::string, 81> texte;
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) texte[static_cast<std::size_t>(c * 9 + r)] = form.Zelle(c, r);
+    for (int r = 0; r < 9; ++r) texte[berechneZellindex(c, r)] = form.liesZelle(c, r);
   }
   return texte;
+}
+
+// 81 texts kept column after column (the snapshot, liesZellentexte) as an 81-character
+// line, row by row: '.' for an empty text, the text's first character otherwise.
+inline Zeile81 wandleInZeile(const std::array<std::string, 81>& spaltenweise) {
+  Zeile81 zeile(81, '.');
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const std::string& text = spaltenweise[berechneZellindex(c, r)];
+      if (!text.empty()) zeile[berechneZeilenindex(c, r)] = text[0];
+    }
+  }
+  return zeile;
+}
+
+// How many cells of the board hold any text, counted from the texts themselves.
+inline int zaehleGefuellte(const TForm1& form) {
+  int n = 0;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) n += form.liesZelle(c, r).empty() ? 0 : 1;
+  }
+  return n;
+}
+
+// Delivers ticks while the timer is on, at most `hoechstens`; returns how many.
+inline int laufeTakte(TForm1& form, int hoechstens = 100000) {
+  int n = 0;
+  while (n < hoechstens && form.Timer1.Enabled) {
+    form.Timer1.Tick();
+    ++n;
+  }
+  return n;
+}
+
+// Every filled cell of `teil` holds the digit that `ganz` holds there.
+inline bool istTeilVon(const Zeile81& teil, const Zeile81& ganz) {
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (teil[i] != '.' && teil[i] != ganz[i]) return false;
+  }
+  return true;
 }
 
 // Records every message box the program shows.
@@ -79,19 +131,20 @@ struct Sitzung {
 
 // True when `loesung` is a full board in which every row, column and block holds each
 // digit once, and which keeps every given of `puzzle`.
-inline bool ist_Loesung_von(const Zeile81& loesung, const Zeile81& puzzle) {
+inline bool istLoesungVon(const Zeile81& loesung, const Zeile81& puzzle) {
   if (loesung.size() != 81 || puzzle.size() != 81) return false;
-  std::array<unsigned, 27> gesehen{};
+  std::array<Ziffernmenge, 27> gesehen{};
   for (int i = 0; i < 81; ++i) {
     const char z = loesung[static_cast<std::size_t>(i)];
     if (z < '1' || z > '9') return false;
     const char g = puzzle[static_cast<std::size_t>(i)];
     if (g >= '1' && g <= '9' && g != z) return false;
-    const unsigned bit = 1U << (z - '0');
-    const int c = Spalte_von(i);
-    const int r = Zeile_von(i);
-    for (const int einheit : {r, 9 + c, 18 + c / 3 * 3 + r / 3}) {
-      auto& m = gesehen[static_cast<std::size_t>(einheit)];
+    const Ziffernmenge bit = bildeMenge(z - '0');
+    const int c = berechneSpalte(i);
+    const int r = berechneZeile(i);
+    for (const std::size_t einheit :
+         {berechneZeileneinheit(r), berechneSpalteneinheit(c), berechneBlockeinheit(c, r)}) {
+      auto& m = gesehen[einheit];
       if ((m & bit) != 0) return false;
       m |= bit;
     }
@@ -99,11 +152,16 @@ inline bool ist_Loesung_von(const Zeile81& loesung, const Zeile81& puzzle) {
   return true;
 }
 
+// A full board that obeys the rules: every row, column and block holds 1 to 9 once.
+inline bool istGueltigeLoesung(const Zeile81& brett) {
+  return istLoesungVon(brett, Zeile81(81, '.'));
+}
+
 #ifdef KNOBELFIX_DATA_DIR
 // The puzzles of one file of the shared puzzle sets (e.g. "hardest.txt"), at most
 // `hoechstens` of them from the top. An unreadable file gives no puzzles.
-inline std::vector<Zeile81> puzzles(const std::string& datei,
-                                    std::size_t hoechstens = static_cast<std::size_t>(-1)) {
+inline std::vector<Zeile81> liesPuzzles(const std::string& datei,
+                                        std::size_t hoechstens = static_cast<std::size_t>(-1)) {
   std::vector<Zeile81> liste;
   std::ifstream ein(std::string(KNOBELFIX_DATA_DIR) + "/" + datei);
   Zeile81 zeile;

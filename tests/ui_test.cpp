@@ -19,17 +19,17 @@ namespace {
 using test::Sitzung;
 
 // A board as 81 characters, row by row, '.' for an empty cell.
-void brett_setzen(TForm1& f, std::string_view brett) {
+void schreibeBrett(TForm1& f, std::string_view brett) {
   for (int i = 0; i < 81; ++i) {
     const char z = brett[static_cast<std::size_t>(i)];
     f.setzeZelle(i % 9, i / 9, z == '.' ? std::string() : std::string(1, z));
   }
 }
 
-using test::brett;
+using test::liesBrett;
 
 // A board from a rule for the digit of cell (c, r); 0 leaves the cell empty.
-std::string brett_aus(const std::function<int(int, int)>& ziffer) {
+std::string bildeBrett(const std::function<int(int, int)>& ziffer) {
   std::string s;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -41,9 +41,9 @@ std::string brett_aus(const std::function<int(int, int)>& ziffer) {
 }
 
 // A correctly solved board that is not symmetric about its diagonal.
-int loesung(int c, int r) { return (r * 3 + r / 3 + c) % 9 + 1; }
+int berechneLoesung(int c, int r) { return (r * 3 + r / 3 + c) % 9 + 1; }
 
-std::vector<std::string> kandidatenfenster(const TForm2& f) {
+std::vector<std::string> liesKandidatenfenster(const TForm2& f) {
   std::vector<std::string> v;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) v.push_back(f.StringGrid1.Cell(c, r));
@@ -51,16 +51,16 @@ std::vector<std::string> kandidatenfenster(const TForm2& f) {
   return v;
 }
 
-std::vector<Ziffernmenge> tabelle(const TForm1& f) {
+std::vector<Ziffernmenge> liesTabelle(const TForm1& f) {
   std::vector<Ziffernmenge> v;
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) v.push_back(f.Kandidatenmenge(c, r));
+    for (int r = 0; r < 9; ++r) v.push_back(f.liesKandidaten(c, r));
   }
   return v;
 }
 
 // Everything that the resizing may touch or must leave alone, one line per control.
-std::vector<std::string> geometrie(const TForm1& f) {
+std::vector<std::string> beschreibeGeometrie(const TForm1& f) {
   std::vector<std::string> v;
   for (const TControl* c : f.Controls) {
     std::ostringstream s;
@@ -85,8 +85,8 @@ std::string beschriftung(const TControl& c) {
 // ---------------------------------------------------------------------------------------
 // Start state
 
-const TFont Fensterschrift{"MS Sans Serif", 11, false};
-TFont times(int pixel, bool fett) { return TFont{"Times New Roman", pixel, fett}; }
+const TFont fensterschrift{"MS Sans Serif", 11, false};
+TFont bildeTimes(int pixel, bool fett) { return TFont{"Times New Roman", pixel, fett}; }
 
 struct Steuerelement {
   const char* name;
@@ -100,58 +100,59 @@ struct Steuerelement {
 };
 
 // Every control in declaration order, as the user sees it after the start-up sizing.
-const Steuerelement Startzustand[] = {
-    {"StringGrid1", 224, 80, 408, 408, "", times(43, true), clWhite, true, true, 0},
-    {"Button1", 104, 128, 75, 25, "Berechnen !", Fensterschrift, clNone, true, true, 1},
-    {"Label1", 200, 0, -1, -1, "Sudoku Knobelfix", times(29, true), clNone, true, true, -1},
-    {"CheckBox1", 24, 208, 113, 17, "Zufallsschritte", Fensterschrift, clNone, true, true, 2},
-    {"Label2", 0, 296, 208, 19, "Anzahl erforderlicher Versuche", times(16, true), clNone, true,
+const Steuerelement startzustand[] = {
+    {"StringGrid1", 224, 80, 408, 408, "", bildeTimes(43, true), clWhite, true, true, 0},
+    {"Button1", 104, 128, 75, 25, "Berechnen !", fensterschrift, clNone, true, true, 1},
+    {"Label1", 200, 0, -1, -1, "Sudoku Knobelfix", bildeTimes(29, true), clNone, true, true, -1},
+    {"CheckBox1", 24, 208, 113, 17, "Zufallsschritte", fensterschrift, clNone, true, true, 2},
+    {"Label2", 0, 296, 208, 19, "Anzahl erforderlicher Versuche", bildeTimes(16, true), clNone,
+     true, true, -1},
+    {"Button2", 16, 160, 75, 25, "Neu", fensterschrift, clNone, true, true, 3},
+    {"Panel2", 224, 211, 408, 9, "", fensterschrift, clRed, true, true, -1},
+    {"Panel3", 224, 347, 408, 9, "", fensterschrift, clRed, true, true, -1},
+    {"Panel5", 491, 80, 7, 408, "", fensterschrift, clRed, true, true, -1},
+    {"Button3", 16, 128, 75, 25, "kontrollieren", fensterschrift, clNone, true, true, 4},
+    {"Panel6", 627, 80, 9, 408, "", fensterschrift, clBlack, true, true, -1},
+    {"Panel7", 216, 483, 418, 9, "", fensterschrift, clBlack, true, true, -1},
+    {"Panel8", 216, 72, 418, 9, "", fensterschrift, clBlack, true, true, -1},
+    {"Panel9", 215, 80, 9, 408, "", fensterschrift, clBlack, true, true, -1},
+    {"Button4", 104, 160, 75, 25, "Stopp", fensterschrift, clNone, true, true, 5},
+    {"Edit1", 48, 88, 33, 21, "1", fensterschrift, clNone, true, true, 6},
+    {"Panel1", 88, 320, 33, 25, "0", fensterschrift, clNone, true, true, -1},
+    {"CheckBox2", 24, 224, 97, 17, "extrem schnell", fensterschrift, clNone, true, true, 7},
+    {"Label4", 48, 40, 136, 22, "Geschwindigkeit", bildeTimes(19, true), clNone, true, true, -1},
+    {"Label3", 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", bildeTimes(15, true), clNone, true,
      true, -1},
-    {"Button2", 16, 160, 75, 25, "Neu", Fensterschrift, clNone, true, true, 3},
-    {"Panel2", 224, 211, 408, 9, "", Fensterschrift, clRed, true, true, -1},
-    {"Panel3", 224, 347, 408, 9, "", Fensterschrift, clRed, true, true, -1},
-    {"Panel5", 491, 80, 7, 408, "", Fensterschrift, clRed, true, true, -1},
-    {"Button3", 16, 128, 75, 25, "kontrollieren", Fensterschrift, clNone, true, true, 4},
-    {"Panel6", 627, 80, 9, 408, "", Fensterschrift, clBlack, true, true, -1},
-    {"Panel7", 216, 483, 418, 9, "", Fensterschrift, clBlack, true, true, -1},
-    {"Panel8", 216, 72, 418, 9, "", Fensterschrift, clBlack, true, true, -1},
-    {"Panel9", 215, 80, 9, 408, "", Fensterschrift, clBlack, true, true, -1},
-    {"Button4", 104, 160, 75, 25, "Stopp", Fensterschrift, clNone, true, true, 5},
-    {"Edit1", 48, 88, 33, 21, "1", Fensterschrift, clNone, true, true, 6},
-    {"Panel1", 88, 320, 33, 25, "0", Fensterschrift, clNone, true, true, -1},
-    {"CheckBox2", 24, 224, 97, 17, "extrem schnell", Fensterschrift, clNone, true, true, 7},
-    {"Label4", 48, 40, 136, 22, "Geschwindigkeit", times(19, true), clNone, true, true, -1},
-    {"Label3", 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", times(15, true), clNone, true,
+    {"Panel10", 160, 392, 49, 25, "0", bildeTimes(16, false), clNone, true, true, -1},
+    {"CheckBox4", 24, 240, 97, 17, "einzelne Schritte", fensterschrift, clNone, true, true, 8},
+    {"Label5", 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", bildeTimes(15, true), clNone, true,
      true, -1},
-    {"Panel10", 160, 392, 49, 25, "0", times(16, false), clNone, true, true, -1},
-    {"CheckBox4", 24, 240, 97, 17, "einzelne Schritte", Fensterschrift, clNone, true, true, 8},
-    {"Label5", 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", times(15, true), clNone, true, true,
+    {"Panel11", 160, 440, 49, 25, "0", bildeTimes(16, false), clNone, true, true, -1},
+    {"Label6", 8, 352, 110, 34, "gesamt gesetzte Zahlen", bildeTimes(15, true), clNone, true, true,
      -1},
-    {"Panel11", 160, 440, 49, 25, "0", times(16, false), clNone, true, true, -1},
-    {"Label6", 8, 352, 110, 34, "gesamt gesetzte Zahlen", times(15, true), clNone, true, true, -1},
-    {"Panel12", 160, 352, 49, 25, "0", times(16, false), clNone, true, true, -1},
-    {"Label7", 16, 64, 24, 19, "alle", times(16, true), clNone, true, true, -1},
-    {"Label8", 88, 64, 100, 19, "Millisekunde/n", times(16, true), clNone, true, true, -1},
-    {"Edit2", 48, 64, 33, 21, "1", Fensterschrift, clNone, true, true, 9},
-    {"Label9", 88, 88, 100, 19, "Berechnung/en", times(16, true), clNone, true, true, -1},
-    {"Panel4", 355, 80, 7, 408, "", Fensterschrift, clRed, true, true, -1},
-    {"Edit3", 120, 272, 25, 21, "20", Fensterschrift, clNone, true, true, 10},
-    {"Label11", 152, 272, 43, 19, "Felder", times(16, true), clNone, true, true, -1},
-    {"Button5", 16, 272, 89, 25, "neues Sudoku", Fensterschrift, clNone, true, true, 11},
-    {"Button6", 216, 40, 129, 25, "Lösungsraster zeigen", Fensterschrift, clNone, true, true, 12},
-    {"Button7", 112, 16, 75, 25, "Button7", Fensterschrift, clNone, false, true, 13},
-    {"Edit4", 376, 40, 73, 21, "", Fensterschrift, clNone, false, false, 14},
-    {"CheckBox3", 24, 192, 97, 17, "Logikprinzip an", Fensterschrift, clNone, false, true, 15},
-    {"Label12", 496, 0, 57, -1, "by Quarro", times(16, false), clNone, true, true, -1},
-    {"Button8", 0, 0, 57, 25, "Kontakt", Fensterschrift, clNone, true, true, 16},
+    {"Panel12", 160, 352, 49, 25, "0", bildeTimes(16, false), clNone, true, true, -1},
+    {"Label7", 16, 64, 24, 19, "alle", bildeTimes(16, true), clNone, true, true, -1},
+    {"Label8", 88, 64, 100, 19, "Millisekunde/n", bildeTimes(16, true), clNone, true, true, -1},
+    {"Edit2", 48, 64, 33, 21, "1", fensterschrift, clNone, true, true, 9},
+    {"Label9", 88, 88, 100, 19, "Berechnung/en", bildeTimes(16, true), clNone, true, true, -1},
+    {"Panel4", 355, 80, 7, 408, "", fensterschrift, clRed, true, true, -1},
+    {"Edit3", 120, 272, 25, 21, "20", fensterschrift, clNone, true, true, 10},
+    {"Label11", 152, 272, 43, 19, "Felder", bildeTimes(16, true), clNone, true, true, -1},
+    {"Button5", 16, 272, 89, 25, "neues Sudoku", fensterschrift, clNone, true, true, 11},
+    {"Button6", 216, 40, 129, 25, "Lösungsraster zeigen", fensterschrift, clNone, true, true, 12},
+    {"Button7", 112, 16, 75, 25, "Button7", fensterschrift, clNone, false, true, 13},
+    {"Edit4", 376, 40, 73, 21, "", fensterschrift, clNone, false, false, 14},
+    {"CheckBox3", 24, 192, 97, 17, "Logikprinzip an", fensterschrift, clNone, false, true, 15},
+    {"Label12", 496, 0, 57, -1, "by Quarro", bildeTimes(16, false), clNone, true, true, -1},
+    {"Button8", 0, 0, 57, 25, "Kontakt", fensterschrift, clNone, true, true, 16},
 };
 
 TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {
   Sitzung s;
   const auto& controls = s.f.Controls;
-  ASSERT_EQ(controls.size(), std::size(Startzustand));
+  ASSERT_EQ(controls.size(), std::size(startzustand));
   for (std::size_t i = 0; i < controls.size(); ++i) {
-    const Steuerelement& e = Startzustand[i];
+    const Steuerelement& e = startzustand[i];
     const TControl& c = *controls[i];
     SCOPED_TRACE(e.name);
     EXPECT_EQ(c.Name, e.name);
@@ -184,7 +185,7 @@ TEST(FensterStart, FensterBrettUndZustand) {
   EXPECT_EQ(f.Width(), 662);
   EXPECT_EQ(f.Height(), 551);
   EXPECT_EQ(f.Color, TColor{0xE0FCF9});  // red 224, green 252, blue 249
-  EXPECT_EQ(f.Font, Fensterschrift);
+  EXPECT_EQ(f.Font, fensterschrift);
   EXPECT_EQ(f.BorderStyle, TBorderStyle::Sizeable);
 
   // The board after the start-up sizing: 42-px cells, 32-point digits.
@@ -200,7 +201,7 @@ TEST(FensterStart, FensterBrettUndZustand) {
   EXPECT_EQ(g.Cursor, TCursor::HandPoint);
   EXPECT_EQ(g.Col(), 0);
   EXPECT_EQ(g.Row(), 0);
-  EXPECT_EQ(brett(f), std::string(81, '.'));
+  EXPECT_EQ(liesBrett(f), std::string(81, '.'));
 
   // Labels wrap, except the title, which takes the size of its text.
   for (const TControl* c : f.Controls) {
@@ -229,7 +230,7 @@ TEST(FensterStart, FensterBrettUndZustand) {
   EXPECT_EQ(f.gewaehlte_Zeile, 0);
   EXPECT_EQ(f.Zufallssaat, 0U);
   for (const std::string& t : f.Sicherung) EXPECT_EQ(t, "");
-  EXPECT_EQ(tabelle(f), std::vector<Ziffernmenge>(81, 0));
+  EXPECT_EQ(liesTabelle(f), std::vector<Ziffernmenge>(81, 0));
   EXPECT_TRUE(s.meldungen.empty());
 }
 
@@ -245,7 +246,7 @@ TEST(FensterStart, Kandidatenfenster) {
   EXPECT_EQ(f2.ClientHeight(), 205);
   EXPECT_EQ(f2.BorderStyle, TBorderStyle::Dialog);
   EXPECT_EQ(f2.Color, clBtnFace);
-  EXPECT_EQ(f2.Font, Fensterschrift);
+  EXPECT_EQ(f2.Font, fensterschrift);
   ASSERT_EQ(f2.Controls.size(), 1U);
   EXPECT_EQ(f2.Controls[0], &f2.StringGrid1);
 
@@ -259,9 +260,9 @@ TEST(FensterStart, Kandidatenfenster) {
   EXPECT_EQ(g.DefaultColWidth, 80);
   EXPECT_EQ(g.DefaultRowHeight, 20);
   EXPECT_EQ(g.GridLineWidth, 1);
-  EXPECT_EQ(g.Font, Fensterschrift);
+  EXPECT_EQ(g.Font, fensterschrift);
   EXPECT_FALSE(g.Editing);
-  EXPECT_EQ(kandidatenfenster(f2), std::vector<std::string>(81, ""));
+  EXPECT_EQ(liesKandidatenfenster(f2), std::vector<std::string>(81, ""));
 }
 
 // Every event source runs its own handler: each case triggers one source on a fresh
@@ -272,7 +273,7 @@ struct Bindung {
   std::function<void(Sitzung&)> pruefen;
 };
 
-const std::vector<Bindung>& Bindungen() {
+const std::vector<Bindung>& bildeBindungen() {
   static const std::vector<Bindung> b = {
       {"Button1 Berechnen", [](Sitzung& s) { s.f.Button1.Click(); },
        [](Sitzung& s) { EXPECT_TRUE(s.f.Timer1.Enabled); }},
@@ -281,7 +282,7 @@ const std::vector<Bindung>& Bindungen() {
          s.f.setzeZelle(3, 3, "5");
          s.f.Button2.Click();
        },
-       [](Sitzung& s) { EXPECT_EQ(s.f.Zelle(3, 3), ""); }},
+       [](Sitzung& s) { EXPECT_EQ(s.f.liesZelle(3, 3), ""); }},
       {"Button3 kontrollieren", [](Sitzung& s) { s.f.Button3.Click(); },
        [](Sitzung& s) { EXPECT_EQ(s.meldungen, std::vector<std::string>{"Sudoku falsch"}); }},
       {"Button4 Stopp",
@@ -341,13 +342,13 @@ const std::vector<Bindung>& Bindungen() {
          s.f.StringGrid1.SelectCell(6, 1);
          s.f.StringGrid1.KeyPress('8');
        },
-       [](Sitzung& s) { EXPECT_EQ(s.f.Zelle(6, 1), "8"); }},
+       [](Sitzung& s) { EXPECT_EQ(s.f.liesZelle(6, 1), "8"); }},
   };
   return b;
 }
 
 TEST(FensterStart, JedeQuelleRuftIhrenHandler) {
-  for (const Bindung& b : Bindungen()) {
+  for (const Bindung& b : bildeBindungen()) {
     SCOPED_TRACE(b.quelle);
     Sitzung s;
     b.ausloesen(s);
@@ -372,14 +373,14 @@ TEST(FensterStart, OhneHandler) {
 
 struct Layout {
   int w, h;        // outer size of the window
-  int S;           // side of the grid
+  int seite;       // side of the grid
   int c;           // cell size
   int pt, px;      // digit font in points and its pixel height
   int p4, p5, p6;  // left of Panel4, Panel5, Panel6
   int p7, p2, p3;  // top of Panel7, Panel2, Panel3
 };
 
-const Layout Beispiele[] = {
+const Layout beispiele[] = {
     {662, 551, 408, 42, 32, 43, 355, 491, 627, 483, 211, 347},  // width rule; 31.5 -> 32
     {800, 600, 470, 49, 37, 49, 376, 533, 689, 545, 232, 389},  // height rule
     {624, 480, 370, 38, 28, 37, 343, 467, 589, 445, 199, 323},  // tie: width rule; 28.5 -> 28
@@ -392,14 +393,14 @@ TEST_P(FensterGroesse, BrettUndTrennlinien) {
   const Layout& e = GetParam();
   Sitzung s;
   TForm1& f = s.f;
-  const auto vorher = geometrie(f);
+  const auto vorher = beschreibeGeometrie(f);
   f.SetSize(e.w, e.h);
 
   const TStringGrid& g = f.StringGrid1;
   EXPECT_EQ(g.Left, 224);
   EXPECT_EQ(g.Top, 80);
-  EXPECT_EQ(g.Width, e.S);
-  EXPECT_EQ(g.Height, e.S);
+  EXPECT_EQ(g.Width, e.seite);
+  EXPECT_EQ(g.Height, e.seite);
   EXPECT_EQ(g.DefaultColWidth, e.c);
   EXPECT_EQ(g.DefaultRowHeight, e.c);
   EXPECT_EQ(g.Font.Size(), e.pt);
@@ -412,10 +413,10 @@ TEST_P(FensterGroesse, BrettUndTrennlinien) {
     int l, t, w, h;
   };
   const Linie linien[] = {
-      {f.Panel4, e.p4, 80, 7, e.S},     {f.Panel5, e.p5, 80, 7, e.S},
-      {f.Panel6, e.p6, 80, 9, e.S},     {f.Panel9, 215, 80, 9, e.S},
-      {f.Panel8, 216, 72, e.S + 10, 9}, {f.Panel7, 216, e.p7, e.S + 10, 9},
-      {f.Panel2, 224, e.p2, e.S, 9},    {f.Panel3, 224, e.p3, e.S, 9},
+      {f.Panel4, e.p4, 80, 7, e.seite},     {f.Panel5, e.p5, 80, 7, e.seite},
+      {f.Panel6, e.p6, 80, 9, e.seite},     {f.Panel9, 215, 80, 9, e.seite},
+      {f.Panel8, 216, 72, e.seite + 10, 9}, {f.Panel7, 216, e.p7, e.seite + 10, 9},
+      {f.Panel2, 224, e.p2, e.seite, 9},    {f.Panel3, 224, e.p3, e.seite, 9},
   };
   for (const Linie& l : linien) {
     SCOPED_TRACE(l.p.Name);
@@ -426,7 +427,7 @@ TEST_P(FensterGroesse, BrettUndTrennlinien) {
   }
 
   // Nothing else in the window moves.
-  const auto nachher = geometrie(f);
+  const auto nachher = beschreibeGeometrie(f);
   for (std::size_t i = 0; i < f.Controls.size(); ++i) {
     const std::string& name = f.Controls[i]->Name;
     if (name == "StringGrid1" ||
@@ -439,21 +440,21 @@ TEST_P(FensterGroesse, BrettUndTrennlinien) {
 
 TEST_P(FensterGroesse, HaengtNichtVonDerVorigenGroesseAb) {
   const Layout& ziel = GetParam();
-  Sitzung frisch;
-  frisch.f.SetSize(ziel.w, ziel.h);
-  const auto erwartet = geometrie(frisch.f);
-  for (const Layout& vorher : Beispiele) {
+  Sitzung Frisch;
+  Frisch.f.SetSize(ziel.w, ziel.h);
+  const auto erwartet = beschreibeGeometrie(Frisch.f);
+  for (const Layout& vorher : beispiele) {
     SCOPED_TRACE(std::to_string(vorher.w) + "x" + std::to_string(vorher.h));
     Sitzung s;
     s.f.SetSize(vorher.w, vorher.h);
     s.f.SetSize(ziel.w, ziel.h);
-    EXPECT_EQ(geometrie(s.f), erwartet);
+    EXPECT_EQ(beschreibeGeometrie(s.f), erwartet);
     s.f.SetSize(ziel.w, ziel.h);  // the same size once more
-    EXPECT_EQ(geometrie(s.f), erwartet);
+    EXPECT_EQ(beschreibeGeometrie(s.f), erwartet);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beispiele, FensterGroesse, ::testing::ValuesIn(Beispiele),
+INSTANTIATE_TEST_SUITE_P(Beispiele, FensterGroesse, ::testing::ValuesIn(beispiele),
                          [](const ::testing::TestParamInfo<Layout>& i) {
                            return std::to_string(i.param.w) + "x" + std::to_string(i.param.h);
                          });
@@ -467,7 +468,7 @@ TEST(FensterGroesseGrenzen, ExtremeFensterSchadenNicht) {
   for (const Mass& m : masse) {
     SCOPED_TRACE(std::to_string(m.w) + "x" + std::to_string(m.h));
     Sitzung s;
-    const auto start = geometrie(s.f);
+    const auto start = beschreibeGeometrie(s.f);
     s.f.SetSize(m.w, m.h);
     for (const TControl* c : s.f.Controls) {
       SCOPED_TRACE(c->Name);
@@ -481,7 +482,7 @@ TEST(FensterGroesseGrenzen, ExtremeFensterSchadenNicht) {
     EXPECT_GE(s.f.StringGrid1.DefaultColWidth, 1);
     EXPECT_GE(s.f.StringGrid1.Font.Size(), 1);
     s.f.SetSize(662, 551);
-    EXPECT_EQ(geometrie(s.f), start);
+    EXPECT_EQ(beschreibeGeometrie(s.f), start);
   }
 }
 
@@ -498,20 +499,20 @@ TEST(BrettEingabe, ZifferErsetztJedeAndereTasteLeert) {
     f.setzeZelle(4, 6, "3");
     f.StringGrid1.KeyPress(taste);
     const bool ziffer = taste >= '1' && taste <= '9';
-    EXPECT_EQ(f.Zelle(4, 6), ziffer ? std::string(1, taste) : std::string());
-    EXPECT_EQ(f.gefuellteZellen(), ziffer ? 1 : 0);
-    EXPECT_EQ(f.Zelleninhalt(4, 6), ziffer ? taste - '0' : 0);
+    EXPECT_EQ(f.liesZelle(4, 6), ziffer ? std::string(1, taste) : std::string());
+    EXPECT_EQ(f.zaehleGefuellteZellen(), ziffer ? 1 : 0);
+    EXPECT_EQ(f.liesInhalt(4, 6), ziffer ? taste - '0' : 0);
   }
   // Only the selected cell was ever written.
   f.setzeZelle(4, 6, "");
-  EXPECT_EQ(brett(f), std::string(81, '.'));
+  EXPECT_EQ(liesBrett(f), std::string(81, '.'));
 }
 
 TEST(BrettEingabe, OhneAuswahlGehtDieZifferNachObenLinks) {
   Sitzung s;
   s.f.StringGrid1.KeyPress('5');
-  EXPECT_EQ(s.f.Zelle(0, 0), "5");
-  EXPECT_EQ(s.f.gefuellteZellen(), 1);
+  EXPECT_EQ(s.f.liesZelle(0, 0), "5");
+  EXPECT_EQ(s.f.zaehleGefuellteZellen(), 1);
 }
 
 TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
@@ -523,12 +524,12 @@ TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
   EXPECT_EQ(f.StringGrid1.Col(), 7);  // the selection is never refused
   EXPECT_EQ(f.StringGrid1.Row(), 2);
   f.StringGrid1.KeyPress('9');
-  EXPECT_EQ(f.Zelle(7, 2), "9");
-  EXPECT_EQ(f.Zelle(2, 7), "");
+  EXPECT_EQ(f.liesZelle(7, 2), "9");
+  EXPECT_EQ(f.liesZelle(2, 7), "");
   f.StringGrid1.SelectCell(0, 8);
   f.StringGrid1.KeyPress('1');
-  EXPECT_EQ(f.Zelle(0, 8), "1");
-  EXPECT_EQ(f.Zelle(7, 2), "9");
+  EXPECT_EQ(f.liesZelle(0, 8), "1");
+  EXPECT_EQ(f.liesZelle(7, 2), "9");
 }
 
 TEST(BrettEingabe, LaesstKandidatentabelleUndFensterStehen) {
@@ -536,13 +537,13 @@ TEST(BrettEingabe, LaesstKandidatentabelleUndFensterStehen) {
   TForm1& f = s.f;
   f.scannen();
   f.Kandidaten_anzeigen();
-  const auto tab = tabelle(f);
-  const auto fenster = kandidatenfenster(s.p.Form2);
+  const auto tab = liesTabelle(f);
+  const auto fenster = liesKandidatenfenster(s.p.Form2);
   f.StringGrid1.SelectCell(3, 5);
   f.StringGrid1.KeyPress('4');
-  EXPECT_EQ(f.Zelle(3, 5), "4");
-  EXPECT_EQ(tabelle(f), tab);
-  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+  EXPECT_EQ(f.liesZelle(3, 5), "4");
+  EXPECT_EQ(liesTabelle(f), tab);
+  EXPECT_EQ(liesKandidatenfenster(s.p.Form2), fenster);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -566,16 +567,16 @@ TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
   f.Edit4.Visible = true;
   s.p.Form2.Show();
 
-  const auto tab = tabelle(f);
-  const auto fenster = kandidatenfenster(s.p.Form2);
+  const auto tab = liesTabelle(f);
+  const auto fenster = liesKandidatenfenster(s.p.Form2);
   const auto sicherung = f.Sicherung;
   const auto kandidatenzahl = f.Kandidatenzahl;
   const auto saat = f.Zufallssaat;
 
   f.Button2.Click();
 
-  EXPECT_EQ(brett(f), std::string(81, '.'));
-  EXPECT_EQ(f.gefuellteZellen(), 0);
+  EXPECT_EQ(liesBrett(f), std::string(81, '.'));
+  EXPECT_EQ(f.zaehleGefuellteZellen(), 0);
   EXPECT_EQ(f.Sicherung_vorhanden, 0);
   EXPECT_EQ(f.Versuche, 0);
   EXPECT_EQ(f.Zufallszahlen, 0);
@@ -586,8 +587,8 @@ TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
 
   EXPECT_TRUE(f.Timer1.Enabled);
   EXPECT_EQ(f.Generiermodus, 1);
-  EXPECT_EQ(tabelle(f), tab);
-  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+  EXPECT_EQ(liesTabelle(f), tab);
+  EXPECT_EQ(liesKandidatenfenster(s.p.Form2), fenster);
   EXPECT_TRUE(s.p.Form2.Visible());
   EXPECT_EQ(f.Sicherung, sicherung);
   EXPECT_EQ(f.Kandidatenzahl, kandidatenzahl);
@@ -603,7 +604,7 @@ TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
 
   // The paced run goes on with the next tick, on the emptied board, counting from 0.
   EXPECT_TRUE(f.Timer1.Tick());
-  EXPECT_EQ(f.gefuellteZellen(), f.Logikzahlen + f.Zufallszahlen);
+  EXPECT_EQ(f.zaehleGefuellteZellen(), f.Logikzahlen + f.Zufallszahlen);
   EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
 }
 
@@ -616,30 +617,30 @@ struct Pruefung {
   const char* meldung;
 };
 
-std::vector<Pruefung> Pruefungen() {
-  const std::string geloest = brett_aus(loesung);
-  std::string ohne_eine = geloest;
-  ohne_eine[4 * 9 + 4] = '.';
+std::vector<Pruefung> bildePruefungen() {
+  const std::string geloest = bildeBrett(berechneLoesung);
+  std::string ohneEine = geloest;
+  ohneEine[4 * 9 + 4] = '.';
   std::string getauscht = geloest;  // two digits of row 0 swapped: columns break
   std::swap(getauscht[0], getauscht[1]);
   return {
       {"leer", std::string(81, '.'), "Sudoku falsch"},
       {"81 Fuenfen", std::string(81, '5'), "Sudoku falsch"},
-      {"Blöcke doppelt", brett_aus([](int c, int r) { return (c + r) % 9 + 1; }), "Sudoku falsch"},
+      {"Blöcke doppelt", bildeBrett([](int c, int r) { return (c + r) % 9 + 1; }), "Sudoku falsch"},
       {"gelöst", geloest, "Sudoku richtig"},
-      {"gelöst gespiegelt", brett_aus([](int c, int r) { return loesung(r, c); }),
+      {"gelöst gespiegelt", bildeBrett([](int c, int r) { return berechneLoesung(r, c); }),
        "Sudoku richtig"},
-      {"gelöst, eine Zelle leer", ohne_eine, "Sudoku falsch"},
+      {"gelöst, eine Zelle leer", ohneEine, "Sudoku falsch"},
       {"gelöst, zwei Zellen getauscht", getauscht, "Sudoku falsch"},
   };
 }
 
 TEST(BefehlKontrollieren, Meldung) {
-  for (const Pruefung& fall : Pruefungen()) {
+  for (const Pruefung& fall : bildePruefungen()) {
     SCOPED_TRACE(fall.name);
     Sitzung s;
     TForm1& f = s.f;
-    brett_setzen(f, fall.brett);
+    schreibeBrett(f, fall.brett);
     f.Spaltensummen.fill(99);  // the sums are computed afresh
     f.Zeilensummen.fill(99);
     f.Button3.Click();
@@ -657,7 +658,7 @@ TEST(BefehlKontrollieren, Meldung) {
     EXPECT_EQ(f.Zeilensummen, zeilen);
 
     // The check touches neither board nor counters nor timer.
-    EXPECT_EQ(brett(f), fall.brett);
+    EXPECT_EQ(liesBrett(f), fall.brett);
     EXPECT_EQ(f.Panel12.Caption, "0");
     EXPECT_FALSE(f.Timer1.Enabled);
   }
@@ -670,7 +671,7 @@ TEST(BefehlLoesungsraster, ZweimalZeigenLaesstEinFensterVorn) {
   Sitzung s;
   s.f.scannen();
   s.f.Kandidaten_anzeigen();
-  const auto fenster = kandidatenfenster(s.p.Form2);
+  const auto fenster = liesKandidatenfenster(s.p.Form2);
   s.f.scannen();
   s.f.setzeKandidat(0, 0, 1, 0);  // showing does not refresh
 
@@ -680,13 +681,13 @@ TEST(BefehlLoesungsraster, ZweimalZeigenLaesstEinFensterVorn) {
   s.f.Button6.Click();
   EXPECT_TRUE(s.p.Form2.Visible());
   EXPECT_EQ(s.p.Form2.ShowSerial(), 2U);  // brought to the front again
-  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+  EXPECT_EQ(liesKandidatenfenster(s.p.Form2), fenster);
 
   // Closed by the user: hidden, contents kept, shown again by the next click.
   s.p.Form2.Hide();
   s.f.Button6.Click();
   EXPECT_TRUE(s.p.Form2.Visible());
-  EXPECT_EQ(kandidatenfenster(s.p.Form2), fenster);
+  EXPECT_EQ(liesKandidatenfenster(s.p.Form2), fenster);
   EXPECT_TRUE(s.meldungen.empty());
 }
 
@@ -757,19 +758,19 @@ TEST(KandidatenfensterNachLauf, ZeigtJedeZelleAnIhrerSpalteUndZeile) {
 TEST(KandidatenfensterNachLauf, NachEinemLaufMitZufallsschritt) {
   Sitzung s;
   TForm1& f = s.f;
-  brett_setzen(f,
-               "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
+  schreibeBrett(
+      f, "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
   f.Button1.Click();
   f.Timer1.Tick();  // logic passes, the snapshot, one random step
   ASSERT_EQ(f.Zufallszahlen, 1);
-  ASSERT_LT(f.gefuellteZellen(), 81);
+  ASSERT_LT(f.zaehleGefuellteZellen(), 81);
 
   const TStringGrid& g = s.p.Form2.StringGrid1;
   bool asymmetrisch = false;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       EXPECT_EQ(g.Cell(c, r), f.Kandidatentext(c, r)) << c << "," << r;
-      if (!f.Zelle(c, r).empty()) {
+      if (!f.liesZelle(c, r).empty()) {
         EXPECT_EQ(g.Cell(c, r), "") << c << "," << r;
       }
       asymmetrisch = asymmetrisch || f.Kandidatentext(c, r) != f.Kandidatentext(r, c);

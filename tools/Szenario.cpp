@@ -16,15 +16,15 @@ namespace {
 
 // A line of the script that cannot be run; carries the reason and the exit status.
 struct Abbruch {
-  std::string Grund;
-  int Status = SzenarioFehler;
+  std::string grund;
+  int status = szenarioFehler;
 };
 
 [[noreturn]] void abbrechen(std::string grund) { throw Abbruch{std::move(grund)}; }
 
 // True if the bytes form valid UTF-8: no stray continuation bytes, no truncated or
 // overlong sequences, no surrogates, nothing beyond U+10FFFF.
-bool gueltigesUtf8(std::string_view s) {
+bool istGueltigesUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     const auto b = static_cast<unsigned char>(s[i]);
@@ -65,19 +65,19 @@ bool gueltigesUtf8(std::string_view s) {
 // A word of the script as it may be quoted in an error: printable ASCII only, and short.
 std::string zitieren(std::string_view wort) {
   constexpr std::size_t hoechstens = 40;
-  std::string out = "'";
+  std::string zitat = "'";
   for (std::size_t i = 0; i < wort.size() && i < hoechstens; ++i) {
     const char z = wort[i];
-    out += (z >= 0x20 && z < 0x7F) ? z : '?';
+    zitat += (z >= 0x20 && z < 0x7F) ? z : '?';
   }
-  if (wort.size() > hoechstens) out += "...";
-  out += "'";
-  return out;
+  if (wort.size() > hoechstens) zitat += "...";
+  zitat += "'";
+  return zitat;
 }
 
 // The words of a command line, split at every single blank. Two blanks in a row, or a
 // blank at either end, leave an empty word, which no command accepts.
-std::vector<std::string_view> Woerter(std::string_view zeile) {
+std::vector<std::string_view> zerlegeWoerter(std::string_view zeile) {
   std::vector<std::string_view> woerter;
   std::size_t anfang = 0;
   for (;;) {
@@ -93,7 +93,7 @@ std::vector<std::string_view> Woerter(std::string_view zeile) {
 }
 
 // A number of decimal digits from 0 to `hoechstens`.
-std::uint64_t Zahl(std::string_view wort, std::uint64_t hoechstens) {
+std::uint64_t wandleZahl(std::string_view wort, std::uint64_t hoechstens) {
   if (wort.empty()) abbrechen("missing number");
   std::uint64_t wert = 0;
   bool zuGross = false;
@@ -114,8 +114,8 @@ std::uint64_t Zahl(std::string_view wort, std::uint64_t hoechstens) {
 constexpr std::uint64_t groesstesN = 999999999999ULL;
 constexpr std::uint64_t groessteSeite = 100000;
 
-void Anzahl_pruefen(const std::vector<std::string_view>& w, std::size_t mindestens,
-                    std::size_t hoechstens) {
+void pruefeAnzahl(const std::vector<std::string_view>& w, std::size_t mindestens,
+                  std::size_t hoechstens) {
   if (w.size() - 1 < mindestens) abbrechen("missing argument");
   if (w.size() - 1 > hoechstens) abbrechen("extra argument");
 }
@@ -126,9 +126,9 @@ class Szenario {
     starten();
   }
 
-  void Zeile_ausfuehren(std::string_view zeile);
-  void nach_Befehl() {
-    if (optionen_.NachBefehl) optionen_.NachBefehl(*p_);
+  void fuehreZeileAus(std::string_view zeile);
+  void rufeNachBefehl() {
+    if (optionen_.nachBefehl) optionen_.nachBefehl(*p_);
   }
 
  private:
@@ -137,34 +137,34 @@ class Szenario {
   std::unique_ptr<Programm> p_;
   std::uint64_t ticks_ = 0;
 
-  TForm1& F() { return p_->Form1; }
+  TForm1& holeForm() { return p_->Form1; }
 
   void starten() {
     p_ = std::make_unique<Programm>();
     p_->Application.OnMessage = [this](const std::string& text) {
-      if (optionen_.BeiMeldung) optionen_.BeiMeldung(*p_, text);
+      if (optionen_.beiMeldung) optionen_.beiMeldung(*p_, text);
       out_ << "message: " << text << '\n' << std::flush;
     };
-    p_->Form1.Neustartgrenze = optionen_.Neustartgrenze;
+    p_->Form1.neustartgrenze = optionen_.neustartgrenze;
   }
 
-  TButton* Knopf(std::string_view name) {
-    TForm1& f = F();
+  TButton* findeKnopf(std::string_view name) {
+    TForm1& f = holeForm();
     for (TButton* b : {&f.Button1, &f.Button2, &f.Button3, &f.Button4, &f.Button5, &f.Button6,
                        &f.Button7, &f.Button8}) {
       if (b->Name == name) return b;
     }
     return nullptr;
   }
-  TCheckBox* Kasten(std::string_view name) {
-    TForm1& f = F();
+  TCheckBox* findeKasten(std::string_view name) {
+    TForm1& f = holeForm();
     for (TCheckBox* b : {&f.CheckBox1, &f.CheckBox2, &f.CheckBox3, &f.CheckBox4}) {
       if (b->Name == name) return b;
     }
     return nullptr;
   }
-  TEdit* Feld(std::string_view name) {
-    TForm1& f = F();
+  TEdit* findeFeld(std::string_view name) {
+    TForm1& f = holeForm();
     for (TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3}) {
       if (e->Name == name) return e;
     }
@@ -173,71 +173,71 @@ class Szenario {
 
   // One tick falls due. False if it was not delivered (the timer is off).
   bool ticken() {
-    if (!F().Timer1.Enabled) return false;
-    if (optionen_.Tickgrenze != 0 && ticks_ >= optionen_.Tickgrenze) {
-      throw Abbruch{"tick limit reached", SzenarioTickgrenze};
+    if (!holeForm().Timer1.Enabled) return false;
+    if (optionen_.tickgrenze != 0 && ticks_ >= optionen_.tickgrenze) {
+      throw Abbruch{"tick limit reached", szenarioTickgrenze};
     }
     ++ticks_;
-    return F().Timer1.Tick();
+    return holeForm().Timer1.Tick();
   }
 
-  void Text(std::string_view zeile);
-  void Taste(char taste) { F().StringGrid1.KeyPress(taste); }
-  void Brett();
-  void Kandidaten();
-  void Zustand();
-  void Anordnung();
+  void setzeText(std::string_view zeile);
+  void drueckeTaste(char taste) { holeForm().StringGrid1.KeyPress(taste); }
+  void druckeBrett();
+  void druckeKandidaten();
+  void druckeZustand();
+  void druckeAnordnung();
 };
 
-void Szenario::Zeile_ausfuehren(std::string_view zeile) {
+void Szenario::fuehreZeileAus(std::string_view zeile) {
   if (zeile.rfind("text", 0) == 0 && (zeile.size() == 4 || zeile[4] == ' ')) {
-    Text(zeile);
+    setzeText(zeile);
     return;
   }
-  const auto w = Woerter(zeile);
+  const auto w = zerlegeWoerter(zeile);
   const std::string_view befehl = w[0];
-  TForm1& f = F();
+  TForm1& f = holeForm();
 
   if (befehl == "click") {
-    Anzahl_pruefen(w, 1, 1);
-    if (TButton* b = Knopf(w[1])) {
+    pruefeAnzahl(w, 1, 1);
+    if (TButton* b = findeKnopf(w[1])) {
       b->Click();
-    } else if (TCheckBox* k = Kasten(w[1])) {
+    } else if (TCheckBox* k = findeKasten(w[1])) {
       k->Click();
     } else {
       abbrechen("unknown control " + zitieren(w[1]) +
                 " (Button1 to Button8, CheckBox1 to CheckBox4)");
     }
   } else if (befehl == "set") {
-    Anzahl_pruefen(w, 2, 2);
-    TCheckBox* k = Kasten(w[1]);
+    pruefeAnzahl(w, 2, 2);
+    TCheckBox* k = findeKasten(w[1]);
     if (k == nullptr) abbrechen("unknown control " + zitieren(w[1]) + " (CheckBox1 to CheckBox4)");
     if (w[2] != "on" && w[2] != "off") abbrechen("expected on or off, not " + zitieren(w[2]));
     k->SetChecked(w[2] == "on");
   } else if (befehl == "select") {
-    Anzahl_pruefen(w, 2, 2);
-    const auto c = static_cast<int>(Zahl(w[1], 8));
-    const auto r = static_cast<int>(Zahl(w[2], 8));
+    pruefeAnzahl(w, 2, 2);
+    const auto c = static_cast<int>(wandleZahl(w[1], 8));
+    const auto r = static_cast<int>(wandleZahl(w[2], 8));
     f.StringGrid1.SelectCell(c, r);
   } else if (befehl == "key") {
-    Anzahl_pruefen(w, 1, 1);
+    pruefeAnzahl(w, 1, 1);
     const std::string_view k = w[1];
     if (k == "space") {
-      Taste(' ');
+      drueckeTaste(' ');
     } else if (k == "backspace") {
-      Taste('\b');
+      drueckeTaste('\b');
     } else if (k == "enter") {
-      Taste('\r');
+      drueckeTaste('\r');
     } else if (k == "escape") {
-      Taste('\x1B');
+      drueckeTaste('\x1B');
     } else if (k.size() == 1 && k[0] > 0x20 && k[0] < 0x7F) {
-      Taste(k[0]);
+      drueckeTaste(k[0]);
     } else {
       abbrechen("unknown key " + zitieren(k) +
                 " (one printable character, space, backspace, enter or escape)");
     }
   } else if (befehl == "puzzle") {
-    Anzahl_pruefen(w, 1, 1);
+    pruefeAnzahl(w, 1, 1);
     const std::string_view p = w[1];
     if (p.size() != 81) {
       abbrechen("a puzzle has 81 characters, not " + std::to_string(p.size()));
@@ -250,40 +250,40 @@ void Szenario::Zeile_ausfuehren(std::string_view zeile) {
     for (int i = 0; i < 81; ++i) {
       f.StringGrid1.SelectCell(i % 9, i / 9);
       const char z = p[static_cast<std::size_t>(i)];
-      Taste(z == '.' ? '0' : z);
+      drueckeTaste(z == '.' ? '0' : z);
     }
   } else if (befehl == "tick") {
-    Anzahl_pruefen(w, 0, 1);
-    const std::uint64_t n = w.size() > 1 ? Zahl(w[1], groesstesN) : 1;
+    pruefeAnzahl(w, 0, 1);
+    const std::uint64_t n = w.size() > 1 ? wandleZahl(w[1], groesstesN) : 1;
     // A tick that falls due while the timer is off is not delivered, and nothing else
     // switches the timer on meanwhile: the rest of the ticks would do nothing.
     for (std::uint64_t i = 0; i < n && ticken(); ++i) {
     }
   } else if (befehl == "run") {
-    Anzahl_pruefen(w, 0, 1);
-    const std::uint64_t n = w.size() > 1 ? Zahl(w[1], groesstesN) : 1000000;
+    pruefeAnzahl(w, 0, 1);
+    const std::uint64_t n = w.size() > 1 ? wandleZahl(w[1], groesstesN) : 1000000;
     for (std::uint64_t i = 0; i < n && ticken(); ++i) {
     }
   } else if (befehl == "resize") {
-    Anzahl_pruefen(w, 2, 2);
-    const auto breite = static_cast<int>(Zahl(w[1], groessteSeite));
-    const auto hoehe = static_cast<int>(Zahl(w[2], groessteSeite));
+    pruefeAnzahl(w, 2, 2);
+    const auto breite = static_cast<int>(wandleZahl(w[1], groessteSeite));
+    const auto hoehe = static_cast<int>(wandleZahl(w[2], groessteSeite));
     f.SetSize(breite, hoehe);
   } else if (befehl == "restart") {
-    Anzahl_pruefen(w, 0, 0);
+    pruefeAnzahl(w, 0, 0);
     starten();
   } else if (befehl == "board") {
-    Anzahl_pruefen(w, 0, 0);
-    Brett();
+    pruefeAnzahl(w, 0, 0);
+    druckeBrett();
   } else if (befehl == "candidates") {
-    Anzahl_pruefen(w, 0, 0);
-    Kandidaten();
+    pruefeAnzahl(w, 0, 0);
+    druckeKandidaten();
   } else if (befehl == "state") {
-    Anzahl_pruefen(w, 0, 0);
-    Zustand();
+    pruefeAnzahl(w, 0, 0);
+    druckeZustand();
   } else if (befehl == "layout") {
-    Anzahl_pruefen(w, 0, 0);
-    Anordnung();
+    pruefeAnzahl(w, 0, 0);
+    druckeAnordnung();
   } else {
     abbrechen("unknown command " + zitieren(befehl));
   }
@@ -291,24 +291,24 @@ void Szenario::Zeile_ausfuehren(std::string_view zeile) {
 
 // "text NAME VALUE": VALUE is the rest of the line after the blank that follows NAME, and
 // may be empty or hold blanks. The whole text changes in one step, as a paste does.
-void Szenario::Text(std::string_view zeile) {
+void Szenario::setzeText(std::string_view zeile) {
   if (zeile.size() <= 5) abbrechen("missing argument");
   const std::string_view rest = zeile.substr(5);
   const std::size_t blank = rest.find(' ');
   const std::string_view name = rest.substr(0, blank);
   if (name.empty()) abbrechen("words must be separated by single blanks");
-  TEdit* feld = Feld(name);
+  TEdit* feld = findeFeld(name);
   if (feld == nullptr) abbrechen("unknown control " + zitieren(name) + " (Edit1 to Edit3)");
   const std::string_view wert =
       blank == std::string_view::npos ? std::string_view{} : rest.substr(blank + 1);
   feld->SetText(std::string(wert));
 }
 
-void Szenario::Brett() {
+void Szenario::druckeBrett() {
   std::string text;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const std::string& z = F().Zelle(c, r);
+      const std::string& z = holeForm().liesZelle(c, r);
       if (z.empty()) {
         text += '.';
       } else if (z.size() == 1 && z[0] >= '1' && z[0] <= '9') {
@@ -322,7 +322,7 @@ void Szenario::Brett() {
   out_ << text << std::flush;
 }
 
-void Szenario::Kandidaten() {
+void Szenario::druckeKandidaten() {
   std::string text;
   const TStringGrid& g = p_->Form2.StringGrid1;
   for (int r = 0; r < 9; ++r) {
@@ -336,8 +336,8 @@ void Szenario::Kandidaten() {
   out_ << text << std::flush;
 }
 
-void Szenario::Zustand() {
-  const TForm1& f = F();
+void Szenario::druckeZustand() {
+  const TForm1& f = holeForm();
   const auto an = [](bool b) { return b ? '1' : '0'; };
   std::string s;
   s += "Versuche=" + std::to_string(f.Versuche);
@@ -363,8 +363,8 @@ void Szenario::Zustand() {
   out_ << s << '\n' << std::flush;
 }
 
-void Szenario::Anordnung() {
-  const TForm1& f = F();
+void Szenario::druckeAnordnung() {
+  const TForm1& f = holeForm();
   const auto lage = [](const TControl& c) {
     return std::to_string(c.Left) + "," + std::to_string(c.Top) + "," + std::to_string(c.Width) +
            "," + std::to_string(c.Height);
@@ -387,8 +387,8 @@ bool ueberspringen(std::string_view zeile) {
 
 }  // namespace
 
-int Szenario_ausfuehren(std::istream& in, std::ostream& out, std::ostream& err,
-                        const Szenariooptionen& optionen) {
+int fuehreSzenarioAus(std::istream& in, std::ostream& out, std::ostream& err,
+                      const Szenariooptionen& optionen) {
   std::uint64_t nummer = 0;
   try {
     Szenario szenario(out, optionen);
@@ -397,18 +397,18 @@ int Szenario_ausfuehren(std::istream& in, std::ostream& out, std::ostream& err,
       ++nummer;
       // A script written with CR LF line ends reads the same as one with LF alone.
       if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-      if (!gueltigesUtf8(zeile)) abbrechen("invalid UTF-8");
+      if (!istGueltigesUtf8(zeile)) abbrechen("invalid UTF-8");
       if (ueberspringen(zeile)) continue;
-      szenario.Zeile_ausfuehren(zeile);
-      szenario.nach_Befehl();
+      szenario.fuehreZeileAus(zeile);
+      szenario.rufeNachBefehl();
     }
   } catch (const Abbruch& a) {
     out << std::flush;
-    err << "error: line " << nummer << ": " << a.Grund << '\n' << std::flush;
-    return a.Status;
+    err << "error: line " << nummer << ": " << a.grund << '\n' << std::flush;
+    return a.status;
   }
   out << std::flush;
-  return SzenarioOk;
+  return szenarioOk;
 }
 
 }  // namespace kf

@@ -18,26 +18,26 @@ struct Programm;
 struct Szenariooptionen {
   // Handed to every main window the script builds: a solve with "extrem schnell" stops
   // (as by "Stopp") after this many restarts within one run. 0: no bound.
-  std::uint64_t Neustartgrenze = 0;
+  std::uint64_t neustartgrenze = 0;
   // The timer ticks the whole script may deliver. A command that would deliver one more
   // ends the script with an error and exit status 3. 0: no bound.
-  std::uint64_t Tickgrenze = 0;
-  // For invariant checks (a fuzzer, say); both may stay empty. NachBefehl runs after every
-  // command that ran to its end, BeiMeldung at every message box before its text is
+  std::uint64_t tickgrenze = 0;
+  // For invariant checks (a fuzzer, say); both may stay empty. nachBefehl runs after every
+  // command that ran to its end, beiMeldung at every message box before its text is
   // printed; each sees the program as it stands at that moment.
-  std::function<void(const Programm&)> NachBefehl;
-  std::function<void(const Programm&, const std::string& text)> BeiMeldung;
+  std::function<void(const Programm&)> nachBefehl;
+  std::function<void(const Programm&, const std::string& text)> beiMeldung;
 };
 
 // Exit statuses of a script.
-constexpr int SzenarioOk = 0;
-constexpr int SzenarioFehler = 2;      // a line of the script is not a valid command
-constexpr int SzenarioTickgrenze = 3;  // Szenariooptionen::Tickgrenze was reached
+constexpr int szenarioOk = 0;
+constexpr int szenarioFehler = 2;      // a line of the script is not a valid command
+constexpr int szenarioTickgrenze = 3;  // Szenariooptionen::tickgrenze was reached
 
 // Runs the whole script read from `in`. What the commands print and every message box go
 // to `out`, flushed as they come; an error goes to `err` as "error: line N: WHY" and ends
 // the script. Returns the exit status.
-int Szenario_ausfuehren(std::istream& in, std::ostream& out, std::ostream& err,
-                        const Szenariooptionen& optionen = {});
+int fuehreSzenarioAus(std::istream& in, std::ostream& out, std::ostream& err,
+                      const Szenariooptionen& optionen = {});
 
 }  // namespace kf

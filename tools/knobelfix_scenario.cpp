@@ -5,5 +5,5 @@
 
 int main() {
   std::ios::sync_with_stdio(false);
-  return kf::Szenario_ausfuehren(std::cin, std::cout, std::cerr);
+  return kf::fuehreSzenarioAus(std::cin, std::cout, std::cerr);
 }

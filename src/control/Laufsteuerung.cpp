@@ -20,22 +20,22 @@ void TForm1::Timer1Timer() {
     Timer1.Enabled = false;
     Berechnung();
   }
-  const std::int32_t n = Zahl_lesen(Edit1, 1);
+  const std::int32_t n = liesZahl(Edit1, 1);
   auto zuletzt = std::chrono::steady_clock::now();
   // Once the timer is off nothing in this tick can switch it on again, so the remaining
   // repetitions would do nothing.
   for (std::int32_t i = 0; i < n && Timer1.Enabled && !Application.Terminated; ++i) {
     Berechnung();
     // Many runs per tick may take long: let the window (and "Stopp") in meanwhile.
-    Zwischendurch(zuletzt);
+    bedieneFenstersystem(zuletzt);
   }
-  langen_Lauf_beenden();
+  beendeLangenLauf();
 }
 
 // "Stopp"
 void TForm1::Button4Click() {
   Timer1.Enabled = false;
-  Stopp_angefordert = true;
+  stoppAngefordert = true;
 }
 
 // "einzelne Schritte" changed its state.

@@ -5,7 +5,7 @@
 namespace kf {
 
 void TForm1::Button5Click() {
-  Zaehler_und_Brett_leeren();
+  leereZaehlerUndBrett();
   Sicherung_vorhanden = 0;
   scannen();
   CheckBox1.SetChecked(true);
@@ -16,11 +16,11 @@ void TForm1::Button5Click() {
 
 // Clears one filled cell; column and row are drawn until they hit one.
 void TForm1::neues_Sudoku() {
-  if (gefuellteZellen() == 0) return;  // nothing to clear: the draws would never hit
+  if (zaehleGefuellteZellen() == 0) return;  // nothing to clear: the draws would never hit
   for (;;) {
     const auto c = static_cast<int>(Zufall(9));
     const auto r = static_cast<int>(Zufall(9));
-    if (Zelleninhalt(c, r) != 0) {
+    if (liesInhalt(c, r) != 0) {
       setzeZelle(c, r, "");
       return;
     }

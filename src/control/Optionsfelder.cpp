@@ -10,7 +10,7 @@ namespace {
 
 // The value of a text of ASCII digits alone; -1 for any other text and for values
 // beyond the 32-bit range.
-std::int64_t Wert(const std::string& text) {
+std::int64_t berechneWert(const std::string& text) {
   if (text.empty()) return -1;
   std::int64_t wert = 0;
   for (const char z : text) {
@@ -25,7 +25,7 @@ std::int64_t Wert(const std::string& text) {
 // value, or 0 when the default was put back.
 std::int32_t pruefen(TEdit& feld, const std::string& standard) {
   if (feld.Text().empty()) feld.SetText(standard);
-  const std::int64_t wert = Wert(feld.Text());
+  const std::int64_t wert = berechneWert(feld.Text());
   if (wert <= 0) {
     feld.SetText(standard);
     return 0;
@@ -35,9 +35,9 @@ std::int32_t pruefen(TEdit& feld, const std::string& standard) {
 
 }  // namespace
 
-std::int32_t TForm1::Zahl_lesen(const TEdit& edit, std::int32_t fallback) {
-  const std::int64_t wert = Wert(edit.Text());
-  return wert > 0 ? static_cast<std::int32_t>(wert) : fallback;
+std::int32_t TForm1::liesZahl(const TEdit& feld, std::int32_t ersatz) {
+  const std::int64_t wert = berechneWert(feld.Text());
+  return wert > 0 ? static_cast<std::int32_t>(wert) : ersatz;
 }
 
 void TForm1::Edit1Change() { pruefen(Edit1, "1"); }

@@ -6,7 +6,7 @@ namespace kf {
 namespace {
 
 // The digit a cell text stands for: 0 empty, 1 to 9 a digit, 10 any other text.
-std::uint8_t Inhalt_von(const std::string& text) {
+std::uint8_t bestimmeInhalt(const std::string& text) {
   if (text.empty()) return 0;
   if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
     return static_cast<std::uint8_t>(text[0] - '0');
@@ -14,21 +14,21 @@ std::uint8_t Inhalt_von(const std::string& text) {
   return 10;
 }
 
-// The row, column and block unit of each cell (entry column * 9 + row).
-constexpr auto Einheiten = [] {
+// The row, column and block unit of each cell, by cell index.
+constexpr auto einheiten = [] {
   std::array<std::array<std::uint8_t, 3>, 81> e{};
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      e[static_cast<std::size_t>(c * 9 + r)] = {static_cast<std::uint8_t>(r),
-                                                static_cast<std::uint8_t>(9 + c),
-                                                static_cast<std::uint8_t>(18 + c / 3 * 3 + r / 3)};
+      e[berechneZellindex(c, r)] = {static_cast<std::uint8_t>(berechneZeileneinheit(r)),
+                                    static_cast<std::uint8_t>(berechneSpalteneinheit(c)),
+                                    static_cast<std::uint8_t>(berechneBlockeinheit(c, r))};
     }
   }
   return e;
 }();
 
-// The 20 other cells of each cell's row, column and block.
-constexpr auto Nachbarn = [] {
+// The 20 other cells of each cell's row, column and block, by cell index.
+constexpr auto nachbarn = [] {
   std::array<std::array<std::uint8_t, 20>, 81> n{};
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -37,7 +37,7 @@ constexpr auto Nachbarn = [] {
         for (int y = 0; y < 9; ++y) {
           const bool verwandt = x == c || y == r || (x / 3 == c / 3 && y / 3 == r / 3);
           if (verwandt && (x != c || y != r)) {
-            n[static_cast<std::size_t>(c * 9 + r)][k++] = static_cast<std::uint8_t>(x * 9 + y);
+            n[berechneZellindex(c, r)][k++] = static_cast<std::uint8_t>(berechneZellindex(x, y));
           }
         }
       }
@@ -48,77 +48,68 @@ constexpr auto Nachbarn = [] {
 
 }  // namespace
 
-void TForm1::Zelle_geschrieben(int c, int r) {
-  const auto i = static_cast<std::size_t>(c * 9 + r);
-  const std::uint8_t alt = Inhalt[i];
-  const std::uint8_t neu = Inhalt_von(StringGrid1.Cell(c, r));
+void TForm1::erfasseZelle(int c, int r) {
+  const std::size_t i = berechneZellindex(c, r);
+  const std::uint8_t alt = inhalt_[i];
+  const std::uint8_t neu = bestimmeInhalt(StringGrid1.Cell(c, r));
   if (alt == neu) return;
-  Gefuellt += (neu != 0) - (alt != 0);
-  Inhalt[i] = neu;
-  for (const std::uint8_t u : Einheiten[i]) {
-    if (alt >= 1 && alt <= 9 && --BrettZahl[u][alt] == 0) {
-      BrettMenge[u] = static_cast<Ziffernmenge>(BrettMenge[u] & ~(1U << alt));
-    }
-    if (neu >= 1 && neu <= 9 && BrettZahl[u][neu]++ == 0) {
-      BrettMenge[u] = static_cast<Ziffernmenge>(BrettMenge[u] | (1U << neu));
-    }
+  gefuellt_ += (neu != 0) - (alt != 0);
+  inhalt_[i] = neu;
+  for (const std::uint8_t u : einheiten[i]) {
+    if (alt >= 1 && alt <= 9 && --brettZahl_[u][alt] == 0) brettMenge_[u] &= ~bildeMenge(alt);
+    if (neu >= 1 && neu <= 9 && brettZahl_[u][neu]++ == 0) brettMenge_[u] |= bildeMenge(neu);
   }
 }
 
-void TForm1::Kandidaten_aendern(std::size_t i, Ziffernmenge neu) {
+void TForm1::aendereKandidaten(std::size_t i, Ziffernmenge neu) {
   const Ziffernmenge alt = Kandidaten[i];
-  auto anders = static_cast<Ziffernmenge>(alt ^ neu);
+  Ziffernmenge anders = alt ^ neu;
   if (anders == 0) return;
   Kandidaten[i] = neu;
-  while (anders != 0) {
-    const auto bit = static_cast<Ziffernmenge>(anders & (~anders + 1U));
-    anders = static_cast<Ziffernmenge>(anders & (anders - 1U));
-    const int d = std::countr_zero(bit);
+  for (; anders != 0; anders = entferneNiedrigste(anders)) {
+    const Ziffernmenge bit = isoliereNiedrigste(anders);
+    const auto d = static_cast<std::size_t>(findeNiedrigste(bit));
     const bool dazu = (neu & bit) != 0;
-    for (const std::uint8_t u : Einheiten[i]) {
-      auto& zahl = KandZahl[u][static_cast<std::size_t>(d)];
+    for (const std::uint8_t u : einheiten[i]) {
+      auto& zahl = kandZahl_[u][d];
       zahl = static_cast<std::uint8_t>(dazu ? zahl + 1 : zahl - 1);
-      KandIrgendwo[u] =
-          static_cast<Ziffernmenge>(zahl != 0 ? (KandIrgendwo[u] | bit) : (KandIrgendwo[u] & ~bit));
-      KandEinmal[u] =
-          static_cast<Ziffernmenge>(zahl == 1 ? (KandEinmal[u] | bit) : (KandEinmal[u] & ~bit));
+      kandIrgendwo_[u] = zahl != 0 ? (kandIrgendwo_[u] | bit) : (kandIrgendwo_[u] & ~bit);
+      kandEinmal_[u] = zahl == 1 ? (kandEinmal_[u] | bit) : (kandEinmal_[u] & ~bit);
     }
   }
 }
 
-void TForm1::setzeKandidat(int c, int r, int d, int value) {
+void TForm1::setzeKandidat(int c, int r, int d, int wert) {
   if (c < 0 || c > 8 || r < 0 || r > 8 || d < 1 || d > 9) return;
-  const auto i = static_cast<std::size_t>(c * 9 + r);
-  const auto bit = static_cast<Ziffernmenge>(1U << d);
-  Kandidaten_aendern(
-      i, static_cast<Ziffernmenge>(value != 0 ? (Kandidaten[i] | bit) : (Kandidaten[i] & ~bit)));
+  const std::size_t i = berechneZellindex(c, r);
+  const Ziffernmenge bit = bildeMenge(d);
+  aendereKandidaten(i, wert != 0 ? (Kandidaten[i] | bit) : (Kandidaten[i] & ~bit));
 }
 
 void TForm1::Zahl_setzen(int c, int r, int d) {
   setzeZelle(c, r, std::string(1, static_cast<char>('0' + d)));
   // The digit leaves the candidates of the cell's row, column and block ...
-  const auto bit = static_cast<Ziffernmenge>(1U << d);
-  const auto i = static_cast<std::size_t>(c * 9 + r);
-  for (const std::uint8_t n : Nachbarn[i]) {
+  const Ziffernmenge bit = bildeMenge(d);
+  const std::size_t i = berechneZellindex(c, r);
+  for (const std::uint8_t n : nachbarn[i]) {
     if ((Kandidaten[n] & bit) == 0) continue;
-    Kandidaten[n] = static_cast<Ziffernmenge>(Kandidaten[n] & ~bit);
-    for (const std::uint8_t u : Einheiten[n]) {
-      auto& zahl = KandZahl[u][static_cast<std::size_t>(d)];
+    Kandidaten[n] &= ~bit;
+    for (const std::uint8_t u : einheiten[n]) {
+      auto& zahl = kandZahl_[u][static_cast<std::size_t>(d)];
       --zahl;
-      if (zahl == 0) KandIrgendwo[u] = static_cast<Ziffernmenge>(KandIrgendwo[u] & ~bit);
-      KandEinmal[u] =
-          static_cast<Ziffernmenge>(zahl == 1 ? (KandEinmal[u] | bit) : (KandEinmal[u] & ~bit));
+      if (zahl == 0) kandIrgendwo_[u] &= ~bit;
+      kandEinmal_[u] = zahl == 1 ? (kandEinmal_[u] | bit) : (kandEinmal_[u] & ~bit);
     }
   }
   // ... and the cell keeps none.
-  Kandidaten_aendern(i, 0);
+  aendereKandidaten(i, 0);
 }
 
 std::string TForm1::Kandidatentext(int c, int r) const {
   std::string text;
-  const Ziffernmenge menge = Kandidatenmenge(c, r);
+  const Ziffernmenge menge = liesKandidaten(c, r);
   for (int d = 1; d <= 9; ++d) {
-    if ((menge >> d) & 1U) text.push_back(static_cast<char>('0' + d));
+    if (enthaelt(menge, d)) text.push_back(static_cast<char>('0' + d));
   }
   return text;
 }
@@ -126,32 +117,31 @@ std::string TForm1::Kandidatentext(int c, int r) const {
 // Rebuilds the table from the board alone: a digit is a candidate of an empty cell
 // exactly when it stands neither in the cell's block nor in its row nor in its column.
 void TForm1::scannen() {
-  for (auto& z : KandZahl) z.fill(0);
+  for (auto& z : kandZahl_) z.fill(0);
   for (std::size_t i = 0; i < 81; ++i) {
-    const auto& [zeile, spalte, block] = Einheiten[i];
-    const auto menge =
-        Inhalt[i] != 0
-            ? Ziffernmenge{0}
-            : static_cast<Ziffernmenge>(
-                  alleZiffern & ~(BrettMenge[zeile] | BrettMenge[spalte] | BrettMenge[block]));
+    const auto& [zeile, spalte, block] = einheiten[i];
+    const Ziffernmenge menge =
+        inhalt_[i] != 0
+            ? 0U
+            : alleZiffern & ~(brettMenge_[zeile] | brettMenge_[spalte] | brettMenge_[block]);
     Kandidaten[i] = menge;
-    for (unsigned rest = menge; rest != 0; rest &= rest - 1U) {
-      const auto d = static_cast<std::size_t>(std::countr_zero(rest));
-      ++KandZahl[zeile][d];
-      ++KandZahl[spalte][d];
-      ++KandZahl[block][d];
+    for (Ziffernmenge rest = menge; rest != 0; rest = entferneNiedrigste(rest)) {
+      const auto d = static_cast<std::size_t>(findeNiedrigste(rest));
+      ++kandZahl_[zeile][d];
+      ++kandZahl_[spalte][d];
+      ++kandZahl_[block][d];
     }
   }
   for (std::size_t u = 0; u < 27; ++u) {
     Ziffernmenge irgendwo = 0;
     Ziffernmenge einmal = 0;
-    for (std::size_t d = 1; d <= 9; ++d) {
-      const auto bit = static_cast<Ziffernmenge>(1U << d);
-      if (KandZahl[u][d] != 0) irgendwo |= bit;
-      if (KandZahl[u][d] == 1) einmal |= bit;
+    for (int d = 1; d <= 9; ++d) {
+      const auto zahl = kandZahl_[u][static_cast<std::size_t>(d)];
+      if (zahl != 0) irgendwo |= bildeMenge(d);
+      if (zahl == 1) einmal |= bildeMenge(d);
     }
-    KandIrgendwo[u] = irgendwo;
-    KandEinmal[u] = einmal;
+    kandIrgendwo_[u] = irgendwo;
+    kandEinmal_[u] = einmal;
   }
 }
 

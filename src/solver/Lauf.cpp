@@ -14,13 +14,13 @@ void TForm1::Kandidaten_anzeigen() {
 namespace {
 using Uhr = std::chrono::steady_clock;
 // How long a computation may keep the window system waiting before it lets it run.
-constexpr auto Geduld = std::chrono::milliseconds(20);
+constexpr auto geduld = std::chrono::milliseconds(20);
 }  // namespace
 
-void TForm1::Zwischendurch(Uhr::time_point& zuletzt) {
+void TForm1::bedieneFenstersystem(Uhr::time_point& zuletzt) {
   if (!Application.CanProcessMessages()) return;
-  if (Uhr::now() - zuletzt < Geduld) return;
-  if (!LangerLauf) langen_Lauf_beginnen();
+  if (Uhr::now() - zuletzt < geduld) return;
+  if (!langerLauf_) beginneLangenLauf();
   Application.ProcessMessages();
   zuletzt = Uhr::now();
 }
@@ -32,14 +32,14 @@ void TForm1::Berechnung() {
   std::uint64_t neustarts = 0;
   std::uint64_t schritte = 0;
   auto zuletzt = Uhr::now();
-  Stopp_angefordert = false;
+  stoppAngefordert = false;
 
   while (zustand != Laufzustand::End) {
     switch (zustand) {
       case Laufzustand::Pass: {
         const Durchgangsergebnis e = Durchgang();
         ++durchgaenge;
-        if (e == Durchgangsergebnis::gesetzt) {
+        if (e == Durchgangsergebnis::Gesetzt) {
           zustand = Laufzustand::LogicCount;
         } else if (e == Durchgangsergebnis::Widerspruch) {
           vomZufallsschritt = false;
@@ -51,8 +51,8 @@ void TForm1::Berechnung() {
       }
       case Laufzustand::LogicCount:
         ++Logikzahlen;
-        zeigen(Panel11, Logikzahlen);
-        zeigen(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
+        zeigeZahl(Panel11, Logikzahlen);
+        zeigeZahl(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
         zustand = Laufzustand::Pass;
         break;
       case Laufzustand::Stuck:
@@ -60,7 +60,7 @@ void TForm1::Berechnung() {
           speichern();
           Sicherung_vorhanden = 1;
         }
-        if (gefuellteZellen() == 81) {
+        if (zaehleGefuellteZellen() == 81) {
           zustand = Laufzustand::Full;
         } else if (CheckBox1.Checked()) {
           Kandidatenzahl = 1;
@@ -70,10 +70,10 @@ void TForm1::Berechnung() {
         }
         break;
       case Laufzustand::Full:
-        langen_Lauf_beenden();
+        beendeLangenLauf();
         Timer1.Enabled = false;
         if (Generiermodus == 1) {
-          const std::int32_t n = Zahl_lesen(Edit3, 20);
+          const std::int32_t n = liesZahl(Edit3, 20);
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
         } else {
           Application.ShowMessage("Berechnung beendet!");
@@ -82,13 +82,13 @@ void TForm1::Berechnung() {
         zustand = Laufzustand::End;
         break;
       case Laufzustand::GiveUp:
-        langen_Lauf_beenden();
+        beendeLangenLauf();
         Timer1.Enabled = false;
         Application.ShowMessage("keine rein logische Lösung möglich!");
         zustand = Laufzustand::End;
         break;
       case Laufzustand::RandomStep:
-        if (Zufallszahl_setzen() == Zufallsergebnis::gesetzt) {
+        if (Zufallszahl_setzen() == Zufallsergebnis::Gesetzt) {
           zustand = CheckBox2.Checked() ? Laufzustand::Pass : Laufzustand::End;
         } else {
           vomZufallsschritt = true;
@@ -113,15 +113,15 @@ void TForm1::Berechnung() {
     // would restart for ever; it lets the window system run now and then, and ends here
     // when "Stopp" was pressed or the window closed meanwhile.
     if (zustand == Laufzustand::End) break;
-    if (Neustartgrenze != 0 && neustarts >= Neustartgrenze) {
+    if (neustartgrenze != 0 && neustarts >= neustartgrenze) {
       Timer1.Enabled = false;
       zustand = Laufzustand::End;
     } else if ((++schritte & 255U) == 0) {
-      Zwischendurch(zuletzt);
-      if (Stopp_angefordert || Application.Terminated) zustand = Laufzustand::End;
+      bedieneFenstersystem(zuletzt);
+      if (stoppAngefordert || Application.Terminated) zustand = Laufzustand::End;
     }
   }
-  langen_Lauf_beenden();
+  beendeLangenLauf();
 
   // The closing, once for every pass of the run. Without the pair check every further
   // closing writes the same texts again, so one stands for all. With it, a pair check that
@@ -139,8 +139,8 @@ void TForm1::Berechnung() {
 
 // While a long solve lets the window system run, only "Stopp" may be used and no timer
 // tick is handled.
-void TForm1::langen_Lauf_beginnen() {
-  LangerLauf = true;
+void TForm1::beginneLangenLauf() {
+  langerLauf_ = true;
   vorherFrei_.assign(Controls.size(), false);
   for (std::size_t i = 0; i < Controls.size(); ++i) {
     vorherFrei_[i] = Controls[i]->Enabled;
@@ -149,9 +149,9 @@ void TForm1::langen_Lauf_beginnen() {
   ++Timer1.Blocked;
 }
 
-void TForm1::langen_Lauf_beenden() {
-  if (!LangerLauf) return;
-  LangerLauf = false;
+void TForm1::beendeLangenLauf() {
+  if (!langerLauf_) return;
+  langerLauf_ = false;
   for (std::size_t i = 0; i < Controls.size(); ++i) Controls[i]->Enabled = vorherFrei_[i];
   --Timer1.Blocked;
 }

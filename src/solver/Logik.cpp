@@ -1,15 +1,7 @@
 // The logic pass: one walk over the blocks that places at most one digit.
-#include <bit>
-
 #include "ui/Unit1.h"
 
 namespace kf {
-
-namespace {
-
-Ziffernmenge niedrigste(Ziffernmenge m) { return static_cast<Ziffernmenge>(m & (~m + 1U)); }
-
-}  // namespace
 
 // The pass walks the blocks down the left block column first, then the middle and the
 // right one; inside a block column by column, row by row within a column. For each
@@ -27,41 +19,39 @@ Ziffernmenge niedrigste(Ziffernmenge m) { return static_cast<Ziffernmenge>(m & (
 Durchgangsergebnis TForm1::Durchgang() {
   for (int bi = 0; bi < 3; ++bi) {
     for (int bj = 0; bj < 3; ++bj) {
-      const auto b = static_cast<std::size_t>(18 + bi * 3 + bj);
+      const std::size_t b = berechneBlockeinheit(bi * 3, bj * 3);
       // Blockziffern: the digits the block holds on the board.
-      const Ziffernmenge Blockziffern = BrettMenge[b];
-      const auto fehlend = static_cast<Ziffernmenge>(alleZiffern & ~Blockziffern);
-      const auto blockEinmal = static_cast<Ziffernmenge>(fehlend & KandEinmal[b]);
-      const auto blockKein = static_cast<Ziffernmenge>(fehlend & ~KandIrgendwo[b]);
+      const Ziffernmenge Blockziffern = brettMenge_[b];
+      const Ziffernmenge fehlend = alleZiffern & ~Blockziffern;
+      const Ziffernmenge blockEinmal = fehlend & kandEinmal_[b];
+      const Ziffernmenge blockKein = fehlend & ~kandIrgendwo_[b];
       for (int c = bi * 3; c < bi * 3 + 3; ++c) {
-        const auto spalte = static_cast<std::size_t>(9 + c);
+        const std::size_t spalte = berechneSpalteneinheit(c);
         for (int r = bj * 3; r < bj * 3 + 3; ++r) {
-          const auto i = static_cast<std::size_t>(c * 9 + r);
-          if (Inhalt[i] != 0) continue;
-          const auto zeile = static_cast<std::size_t>(r);
-          const auto frei =
-              static_cast<Ziffernmenge>(fehlend & ~(BrettMenge[zeile] | BrettMenge[spalte]));
-          const auto blockRegel = static_cast<Ziffernmenge>(blockEinmal & Kandidaten[i]);
-          const auto linienRegel =
-              static_cast<Ziffernmenge>(frei & (KandEinmal[spalte] | KandEinmal[zeile]));
-          const auto treffer = static_cast<Ziffernmenge>(blockRegel | blockKein | linienRegel);
+          const std::size_t i = berechneZellindex(c, r);
+          if (inhalt_[i] != 0) continue;
+          const std::size_t zeile = berechneZeileneinheit(r);
+          const Ziffernmenge frei = fehlend & ~(brettMenge_[zeile] | brettMenge_[spalte]);
+          const Ziffernmenge blockRegel = blockEinmal & Kandidaten[i];
+          const Ziffernmenge linienRegel = frei & (kandEinmal_[spalte] | kandEinmal_[zeile]);
+          const Ziffernmenge treffer = blockRegel | blockKein | linienRegel;
           if (treffer != 0) {
-            const Ziffernmenge d = niedrigste(treffer);
+            const Ziffernmenge d = isoliereNiedrigste(treffer);
             if ((blockRegel & d) == 0 && (blockKein & d) != 0) {
               return Durchgangsergebnis::Widerspruch;
             }
-            Zahl_setzen(c, r, std::countr_zero(d));
-            return Durchgangsergebnis::gesetzt;
+            Zahl_setzen(c, r, findeNiedrigste(d));
+            return Durchgangsergebnis::Gesetzt;
           }
-          if (frei != 0 && (frei & (frei - 1U)) == 0) {  // exactly one fits
-            Zahl_setzen(c, r, std::countr_zero(frei));
-            return Durchgangsergebnis::gesetzt;
+          if (istGenauEine(frei)) {
+            Zahl_setzen(c, r, findeNiedrigste(frei));
+            return Durchgangsergebnis::Gesetzt;
           }
         }
       }
     }
   }
-  return Durchgangsergebnis::nichts;
+  return Durchgangsergebnis::Nichts;
 }
 
 }  // namespace kf

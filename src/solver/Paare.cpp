@@ -8,19 +8,19 @@ void TForm1::Paarpruefung() {
   std::array<std::string, 81> texte;  // entry column * 9 + row
   const auto aufbauen = [&] {
     for (int c = 0; c < 9; ++c) {
-      for (int r = 0; r < 9; ++r) texte[static_cast<std::size_t>(c * 9 + r)] = Kandidatentext(c, r);
+      for (int r = 0; r < 9; ++r) texte[berechneZellindex(c, r)] = Kandidatentext(c, r);
     }
   };
 
-  // One line: position p of line number L (1 to 9) is the cell zelle(L - 1, p).
+  // One line: position p of line `nummer` (1 to 9) is the cell zelle(nummer - 1, p).
   const auto pruefen = [&](auto zelle, const char* richtung) {
-    for (int L = 1; L <= 9; ++L) {
+    for (int nummer = 1; nummer <= 9; ++nummer) {
       std::array<std::string, 9> arbeit;
       std::array<std::string, 9> gruppe;
       std::array<std::int32_t, 9> groesse{};
       for (int p = 0; p < 9; ++p) {
-        const auto [c, r] = zelle(L - 1, p);
-        arbeit[static_cast<std::size_t>(p)] = texte[static_cast<std::size_t>(c * 9 + r)];
+        const auto [c, r] = zelle(nummer - 1, p);
+        arbeit[static_cast<std::size_t>(p)] = texte[berechneZellindex(c, r)];
         groesse[static_cast<std::size_t>(p)] = 1;
       }
       for (std::size_t p = 0; p < 8; ++p) {
@@ -38,11 +38,11 @@ void TForm1::Paarpruefung() {
           continue;
         }
         for (int i = 1; i <= 9; ++i) {
-          const auto [c, r] = zelle(L - 1, i - 1);
+          const auto [c, r] = zelle(nummer - 1, i - 1);
           for (std::size_t l = 1; l <= g.size(); ++l) {
-            if (texte[static_cast<std::size_t>(c * 9 + r)] != g && Zelle(c, r).empty()) {
+            if (texte[berechneZellindex(c, r)] != g && liesZelle(c, r).empty()) {
               setzeKandidat(c, r, g[l - 1] - '0', 0);
-              Edit4.SetText(std::to_string(L) + richtung + " " + std::to_string(l));
+              Edit4.SetText(std::to_string(nummer) + richtung + " " + std::to_string(l));
               Edit4.Visible = true;
             }
           }

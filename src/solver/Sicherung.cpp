@@ -5,19 +5,19 @@ namespace kf {
 
 void TForm1::speichern() {
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) Sicherung[static_cast<std::size_t>(c * 9 + r)] = Zelle(c, r);
+    for (int r = 0; r < 9; ++r) Sicherung[berechneZellindex(c, r)] = liesZelle(c, r);
   }
 }
 
 void TForm1::laden() {
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) setzeZelle(c, r, Sicherung[static_cast<std::size_t>(c * 9 + r)]);
+    for (int r = 0; r < 9; ++r) setzeZelle(c, r, Sicherung[berechneZellindex(c, r)]);
   }
 }
 
 void TForm1::Zuruecksetzen() {
   ++Versuche;
-  zeigen(Panel1, Versuche);
+  zeigeZahl(Panel1, Versuche);
   laden();
   scannen();
 }

@@ -1,6 +1,4 @@
 // The random draw and the random step.
-#include <bit>
-
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -12,33 +10,23 @@ std::uint32_t TForm1::Zufall(std::uint32_t n) {
   return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * Zufallssaat) >> 32U);
 }
 
-namespace {
-
-// The position-th (from 0) digit of a digit set, in ascending order.
-int Ziffer_an(Ziffernmenge menge, std::uint32_t position) {
-  for (; position > 0; --position) menge = static_cast<Ziffernmenge>(menge & (menge - 1U));
-  return std::countr_zero(menge);
-}
-
-}  // namespace
-
 // Lists the empty cells that have exactly Kandidatenzahl candidates, column by column,
 // drawing one of its candidates for each listed cell; a listing that lists nothing
 // tries the next larger number (up to 9). Then one listed cell is drawn and its digit
 // placed.
 Zufallsergebnis TForm1::Zufallszahl_setzen() {
-  // Which candidate counts occur among the empty cells: a listing at any other count
-  // lists nothing and draws nothing, so it can be passed over.
-  unsigned vorhanden = 0;
+  // Which candidate counts (0 to 9) occur among the empty cells, kept like a digit set: a
+  // listing at any other count lists nothing and draws nothing, so it can be passed over.
+  Ziffernmenge vorhanden = 0;
   for (std::size_t i = 0; i < 81; ++i) {
-    if (Inhalt[i] == 0) vorhanden |= 1U << Anzahl(Kandidaten[i]);
+    if (inhalt_[i] == 0) vorhanden |= bildeMenge(zaehleZiffern(Kandidaten[i]));
   }
   for (;;) {
     const int k = Kandidatenzahl;
-    if (k >= 1 && k <= 9 && ((vorhanden >> k) & 1U) != 0) break;
+    if (k >= 1 && k <= 9 && enthaelt(vorhanden, k)) break;
     if (k >= 9) {
       Kandidatenzahl = 1;
-      return Zufallsergebnis::keine;
+      return Zufallsergebnis::Keine;
     }
     Kandidatenzahl = k + 1;
   }
@@ -46,25 +34,25 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
   std::int32_t anzahl = 0;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      const auto i = static_cast<std::size_t>(c * 9 + r);
-      if (Inhalt[i] != 0) continue;
+      const std::size_t i = berechneZellindex(c, r);
+      if (inhalt_[i] != 0) continue;
       const Ziffernmenge menge = Kandidaten[i];
-      const int n = Anzahl(menge);
+      const int n = zaehleZiffern(menge);
       if (n != Kandidatenzahl) continue;
       ++anzahl;
-      const auto slot = static_cast<std::size_t>(anzahl);
-      Wahl_Spalte[slot] = c;
-      Wahl_Zeile[slot] = r;
-      Wahl_Zahl[slot] = Ziffer_an(menge, Zufall(static_cast<std::uint32_t>(n)));
+      const auto platz = static_cast<std::size_t>(anzahl);
+      Wahl_Spalte[platz] = c;
+      Wahl_Zeile[platz] = r;
+      Wahl_Zahl[platz] = findeZiffer(menge, Zufall(static_cast<std::uint32_t>(n)));
     }
   }
 
   ++Zufallszahlen;
-  zeigen(Panel10, Zufallszahlen);
-  zeigen(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
-  const auto pick = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(anzahl)) + 1U);
-  Zahl_setzen(Wahl_Spalte[pick], Wahl_Zeile[pick], Wahl_Zahl[pick]);
-  return Zufallsergebnis::gesetzt;
+  zeigeZahl(Panel10, Zufallszahlen);
+  zeigeZahl(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
+  const auto wahl = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(anzahl)) + 1U);
+  Zahl_setzen(Wahl_Spalte[wahl], Wahl_Zeile[wahl], Wahl_Zahl[wahl]);
+  return Zufallsergebnis::Gesetzt;
 }
 
 }  // namespace kf

@@ -15,25 +15,25 @@ namespace kf {
 
 namespace {
 
-constexpr TColor Hintergrund = 0xE0FCF9;  // red 224, green 252, blue 249
+constexpr TColor hintergrund = 0xE0FCF9;  // red 224, green 252, blue 249
 
-TFont Schrift(const char* name, int pixel, bool fett) { return TFont{name, pixel, fett}; }
-TFont Times(int pixel, bool fett) { return Schrift("Times New Roman", pixel, fett); }
+TFont bildeSchrift(const char* name, int pixel, bool fett) { return TFont{name, pixel, fett}; }
+TFont bildeTimes(int pixel, bool fett) { return bildeSchrift("Times New Roman", pixel, fett); }
 
 }  // namespace
 
-TForm1::TForm1(TApplication& application, TForm2& form2)
-    : TForm("Form1"), Application(application), Form2(form2) {
-  Fenster_aufbauen();
+TForm1::TForm1(TApplication& anwendung, TForm2& form2)
+    : TForm("Form1"), Application(anwendung), Form2(form2) {
+  baueFensterAuf();
   // The first sizing of the window already lays out the board.
   SetSize(662, 551);
 }
 
-void TForm1::Fenster_aufbauen() {
+void TForm1::baueFensterAuf() {
   Caption = "Sudoku Knobelfix";
   Left = 200;
   Top = 119;
-  Color = Hintergrund;
+  Color = hintergrund;
   Font = TFont{};
   BorderStyle = TBorderStyle::Sizeable;
 
@@ -50,11 +50,11 @@ void TForm1::Fenster_aufbauen() {
   Label1.SetBounds(200, 0, 228, 33);
   Label1.AutoSize = true;
   Label1.Caption = "Sudoku Knobelfix";
-  Label1.Font = Times(29, true);
+  Label1.Font = bildeTimes(29, true);
   Label12.SetBounds(496, 0, 57, 19);
   Label12.WordWrap = true;
   Label12.Caption = "by Quarro";
-  Label12.Font = Times(16, false);
+  Label12.Font = bildeTimes(16, false);
 
   // Board
   StringGrid1.SetBounds(224, 80, 393, 393);
@@ -64,7 +64,7 @@ void TForm1::Fenster_aufbauen() {
   StringGrid1.ScrollBars = false;
   StringGrid1.Color = clWhite;
   StringGrid1.Cursor = TCursor::HandPoint;
-  StringGrid1.Font = Times(37, true);
+  StringGrid1.Font = bildeTimes(37, true);
 
   // Block separators (red) and frame (black), above the grid.
   const auto linie = [](TPanel& p, TColor farbe, int l, int t, int w, int h) {
@@ -114,15 +114,15 @@ void TForm1::Fenster_aufbauen() {
     l.Caption = text;
     l.Font = f;
   };
-  beschriftung(Label4, 48, 40, 136, 22, "Geschwindigkeit", Times(19, true));
-  beschriftung(Label7, 16, 64, 24, 19, "alle", Times(16, true));
-  beschriftung(Label8, 88, 64, 100, 19, "Millisekunde/n", Times(16, true));
-  beschriftung(Label9, 88, 88, 100, 19, "Berechnung/en", Times(16, true));
-  beschriftung(Label11, 152, 272, 43, 19, "Felder", Times(16, true));
-  beschriftung(Label2, 0, 296, 208, 19, "Anzahl erforderlicher Versuche", Times(16, true));
-  beschriftung(Label6, 8, 352, 110, 34, "gesamt gesetzte Zahlen", Times(15, true));
-  beschriftung(Label3, 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", Times(15, true));
-  beschriftung(Label5, 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", Times(15, true));
+  beschriftung(Label4, 48, 40, 136, 22, "Geschwindigkeit", bildeTimes(19, true));
+  beschriftung(Label7, 16, 64, 24, 19, "alle", bildeTimes(16, true));
+  beschriftung(Label8, 88, 64, 100, 19, "Millisekunde/n", bildeTimes(16, true));
+  beschriftung(Label9, 88, 88, 100, 19, "Berechnung/en", bildeTimes(16, true));
+  beschriftung(Label11, 152, 272, 43, 19, "Felder", bildeTimes(16, true));
+  beschriftung(Label2, 0, 296, 208, 19, "Anzahl erforderlicher Versuche", bildeTimes(16, true));
+  beschriftung(Label6, 8, 352, 110, 34, "gesamt gesetzte Zahlen", bildeTimes(15, true));
+  beschriftung(Label3, 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", bildeTimes(15, true));
+  beschriftung(Label5, 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", bildeTimes(15, true));
 
   // Fields
   Edit2.SetBounds(48, 64, 33, 21);
@@ -143,9 +143,9 @@ void TForm1::Fenster_aufbauen() {
     p.Font = f;
   };
   zaehler(Panel1, 88, 320, 33, TFont{});
-  zaehler(Panel12, 160, 352, 49, Times(16, false));
-  zaehler(Panel10, 160, 392, 49, Times(16, false));
-  zaehler(Panel11, 160, 440, 49, Times(16, false));
+  zaehler(Panel12, 160, 352, 49, bildeTimes(16, false));
+  zaehler(Panel10, 160, 392, 49, bildeTimes(16, false));
+  zaehler(Panel11, 160, 440, 49, bildeTimes(16, false));
 
   Timer1.Enabled = false;
   Timer1.SetInterval(1);
@@ -163,7 +163,7 @@ void TForm1::Fenster_aufbauen() {
   OnResize = [this] { FormResize(); };
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
   StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
-  StringGrid1.OnCellWritten = [this](int c, int r) { Zelle_geschrieben(c, r); };
+  StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
@@ -202,10 +202,10 @@ void TForm1::StringGrid1KeyPress(char& key) {
 // "Neu"
 void TForm1::Button2Click() {
   Sicherung_vorhanden = 0;
-  Zaehler_und_Brett_leeren();
+  leereZaehlerUndBrett();
 }
 
-void TForm1::Zaehler_und_Brett_leeren() {
+void TForm1::leereZaehlerUndBrett() {
   Versuche = 0;
   for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
   Zufallszahlen = 0;
@@ -222,7 +222,7 @@ void TForm1::Button3Click() {
   Spaltensummen.fill(0);
   Zeilensummen.fill(0);
   const auto wert = [this](int c, int r) {
-    const int code = Zelleninhalt(c, r);
+    const int code = liesInhalt(c, r);
     return code <= 9 ? code : 0;
   };
   for (int c = 0; c < 9; ++c) {
@@ -241,12 +241,12 @@ void TForm1::Button3Click() {
   bool einmalig = true;
   for (int c = 0; c < 9 && einmalig; ++c) {
     for (int r = 0; r < 9; ++r) {
-      const int code = Zelleninhalt(c, r);
+      const int code = liesInhalt(c, r);
       if (code < 1 || code > 9) {
         einmalig = false;
         break;
       }
-      const auto bit = static_cast<Ziffernmenge>(1U << code);
+      const Ziffernmenge bit = bildeMenge(code);
       auto& z = zeile[static_cast<std::size_t>(r)];
       auto& s = spalte[static_cast<std::size_t>(c)];
       auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];
@@ -279,35 +279,40 @@ constexpr int kleinstesBrett = 36;
 // The board takes as much room as the window allows while staying square; its cells,
 // digits and block lines scale with it.
 void TForm1::FormResize() {
-  const int L = StringGrid1.Left;
-  const int T = StringGrid1.Top;
-  const int W = Width();
-  const int H = Height();
-  if (W - L - StringGrid1.Width > H - T - StringGrid1.Height) {
-    StringGrid1.Height = std::max(H - T - 50, kleinstesBrett);
+  const int links = StringGrid1.Left;
+  const int oben = StringGrid1.Top;
+  const int breite = Width();
+  const int hoehe = Height();
+  if (breite - links - StringGrid1.Width > hoehe - oben - StringGrid1.Height) {
+    StringGrid1.Height = std::max(hoehe - oben - 50, kleinstesBrett);
     StringGrid1.Width = StringGrid1.Height;
   } else {
-    StringGrid1.Width = std::max(W - L - 30, kleinstesBrett);
+    StringGrid1.Width = std::max(breite - links - 30, kleinstesBrett);
     StringGrid1.Height = StringGrid1.Width;
   }
-  const int S = StringGrid1.Width;
-  const int c = static_cast<int>(std::nearbyint(S / 9.0)) - 3;
-  StringGrid1.DefaultColWidth = c;
+  const int seite = StringGrid1.Width;
+  // Both roundings go to the nearest whole number with halves to the even neighbour
+  // (std::nearbyint in the default rounding mode), on purpose: the layout must come out
+  // as the original program's did, font sizes included (a cell width of 42 gives 31.5
+  // points and so 32, one of 38 gives 28.5 and so 28). seite / 9 never ends in .5; the
+  // font size meets a half whenever the cell width leaves 2 when divided by 4.
+  const int zellbreite = static_cast<int>(std::nearbyint(seite / 9.0)) - 3;
+  StringGrid1.DefaultColWidth = zellbreite;
   StringGrid1.DefaultRowHeight = StringGrid1.DefaultColWidth;
-  StringGrid1.Font.SetSize(static_cast<int>(std::nearbyint(c * 0.75)));
+  StringGrid1.Font.SetSize(static_cast<int>(std::nearbyint(zellbreite * 0.75)));
 
-  Panel4.Left = L + 3 * c + 5;
-  Panel5.Left = L + 6 * c + 15;
-  Panel6.Left = L + S - 5;
-  Panel7.Top = T + S - 5;
-  Panel2.Top = T + 3 * c + 5;
-  Panel3.Top = T + 6 * c + 15;
+  Panel4.Left = links + 3 * zellbreite + 5;
+  Panel5.Left = links + 6 * zellbreite + 15;
+  Panel6.Left = links + seite - 5;
+  Panel7.Top = oben + seite - 5;
+  Panel2.Top = oben + 3 * zellbreite + 5;
+  Panel3.Top = oben + 6 * zellbreite + 15;
 
-  for (TPanel* p : {&Panel4, &Panel5, &Panel6, &Panel9}) p->Height = S;
-  Panel8.Width = S + 10;
-  Panel2.Width = S;
-  Panel3.Width = S;
-  Panel7.Width = S + 10;
+  for (TPanel* p : {&Panel4, &Panel5, &Panel6, &Panel9}) p->Height = seite;
+  Panel8.Width = seite + 10;
+  Panel2.Width = seite;
+  Panel3.Width = seite;
+  Panel7.Width = seite + 10;
 }
 
 }  // namespace kf

@@ -4,44 +4,28 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/Ziffernmenge.h"
 #include "ui/Unit2.h"
 #include "widgets/Controls.h"
 
 namespace kf {
 
 // Outcome of one logic pass.
-enum class Durchgangsergebnis { gesetzt, Widerspruch, nichts };
+enum class Durchgangsergebnis { Gesetzt, Widerspruch, Nichts };
 // Outcome of one random step.
-enum class Zufallsergebnis { gesetzt, keine };
+enum class Zufallsergebnis { Gesetzt, Keine };
 // The states of one solve run.
 enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Restart, End };
 
-// Which entries of a digit set are used: bit d stands for digit d (1 to 9).
-using Ziffernmenge = std::uint16_t;
-constexpr Ziffernmenge alleZiffern = 0x3FE;
-
-// The number of digits in a digit set (a table: the machine may lack a popcount
-// instruction, and the random step counts candidates of every cell).
-inline int Anzahl(Ziffernmenge menge) {
-  static constexpr auto tabelle = [] {
-    std::array<std::uint8_t, 1024> t{};
-    for (std::size_t i = 1; i < t.size(); ++i) {
-      t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
-    }
-    return t;
-  }();
-  return tabelle[menge & 0x3FFU];
-}
-
 class TForm1 : public TForm {
  public:
-  TForm1(TApplication& application, TForm2& form2);
+  TForm1(TApplication& anwendung, TForm2& form2);
 
   // ---- controls, in declaration order ----
   TStringGrid StringGrid1{"StringGrid1", 9, 9};
@@ -96,6 +80,10 @@ class TForm1 : public TForm {
   std::int32_t Generiermodus = 0;
   std::int32_t gewaehlte_Spalte = 0;
   std::int32_t gewaehlte_Zeile = 0;
+  // The random step's pick list: column, row and drawn digit of each listed cell, in the
+  // slots 1 to n of a listing of n cells (slot 0 stays unused). A listing lists at most
+  // the 81 cells; 1001 slots is the size the original program gave these arrays, kept so
+  // that the arrays are the same, not because any listing could need them.
   std::array<std::int32_t, 1001> Wahl_Spalte{};
   std::array<std::int32_t, 1001> Wahl_Zeile{};
   std::array<std::int32_t, 1001> Wahl_Zahl{};
@@ -104,26 +92,24 @@ class TForm1 : public TForm {
   std::uint32_t Zufallssaat = 0;
 
   // ---- board and candidate table (model/) ----
-  [[nodiscard]] const std::string& Zelle(int c, int r) const { return StringGrid1.Cell(c, r); }
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const { return StringGrid1.Cell(c, r); }
   void setzeZelle(int c, int r, const std::string& text) { StringGrid1.SetCell(c, r, text); }
   // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
   // cell (c, r) is a candidate exactly when bit d is set.
-  [[nodiscard]] int Kandidat(int c, int r, int d) const {
-    return (Kandidaten[static_cast<std::size_t>(c * 9 + r)] >> d) & 1;
+  [[nodiscard]] int istKandidat(int c, int r, int d) const {
+    return enthaelt(Kandidaten[berechneZellindex(c, r)], d) ? 1 : 0;
   }
-  void setzeKandidat(int c, int r, int d, int value);
-  [[nodiscard]] Ziffernmenge Kandidatenmenge(int c, int r) const {
-    return Kandidaten[static_cast<std::size_t>(c * 9 + r)];
+  void setzeKandidat(int c, int r, int d, int wert);
+  [[nodiscard]] Ziffernmenge liesKandidaten(int c, int r) const {
+    return Kandidaten[berechneZellindex(c, r)];
   }
   void Zahl_setzen(int c, int r, int d);
   [[nodiscard]] std::string Kandidatentext(int c, int r) const;
   void scannen();
   // The digit a cell holds: 0 for an empty cell, 1 to 9 for a digit, 10 for any other
   // text (filled, but no digit). Kept in step with every cell write.
-  [[nodiscard]] int Zelleninhalt(int c, int r) const {
-    return Inhalt[static_cast<std::size_t>(c * 9 + r)];
-  }
-  [[nodiscard]] int gefuellteZellen() const { return Gefuellt; }
+  [[nodiscard]] int liesInhalt(int c, int r) const { return inhalt_[berechneZellindex(c, r)]; }
+  [[nodiscard]] int zaehleGefuellteZellen() const { return gefuellt_; }
 
   // ---- solver/ ----
   Durchgangsergebnis Durchgang();
@@ -148,7 +134,7 @@ class TForm1 : public TForm {
   void Button5Click();
   void neues_Sudoku();
   // The number in Edit1 or Edit3 as the fields keep it (a positive whole number).
-  [[nodiscard]] static std::int32_t Zahl_lesen(const TEdit& edit, std::int32_t fallback);
+  [[nodiscard]] static std::int32_t liesZahl(const TEdit& feld, std::int32_t ersatz);
 
   // ---- ui/ ----
   void CheckBox1Click();
@@ -160,49 +146,49 @@ class TForm1 : public TForm {
   void Button8Click();
   void FormResize();
   // Shows a counter value in its panel.
-  static void zeigen(TPanel& panel, std::int64_t value) { panel.Caption = std::to_string(value); }
+  static void zeigeZahl(TPanel& panel, std::int64_t wert) { panel.Caption = std::to_string(wert); }
 
   TApplication& Application;
   TForm2& Form2;
 
   // While a solve with "extrem schnell" lets the window system run, "Stopp" or the
   // closing of the window asks it to end at its next step.
-  bool Stopp_angefordert = false;
-  [[nodiscard]] bool langer_Lauf() const { return LangerLauf; }
+  bool stoppAngefordert = false;
+  [[nodiscard]] bool istLangerLauf() const { return langerLauf_; }
   // For tests and the fuzzer: a solve with "extrem schnell" ends (as by "Stopp") after
   // this many restarts within one run; 0 means no bound.
-  std::uint64_t Neustartgrenze = 0;
+  std::uint64_t neustartgrenze = 0;
 
  private:
   std::array<Ziffernmenge, 81> Kandidaten{};
-  std::array<std::uint8_t, 81> Inhalt{};
-  int Gefuellt = 0;
+  std::array<std::uint8_t, 81> inhalt_{};
+  int gefuellt_ = 0;
 
   // State derived from the board and the table, kept in step with every cell write and
   // every change of the table, so that a logic pass reads it instead of counting afresh.
-  // Units: rows 0-8, columns 9-17, blocks 18-26 (block of (c, r): 18 + c / 3 * 3 + r / 3).
-  // BrettZahl: how many cells of a unit hold each digit; BrettMenge: the digits it holds.
-  std::array<std::array<std::uint8_t, 10>, 27> BrettZahl{};
-  std::array<Ziffernmenge, 27> BrettMenge{};
-  // KandZahl: how many cells of a unit have each digit as a candidate; KandIrgendwo: the
-  // digits some cell of the unit has; KandEinmal: those exactly one cell has.
-  std::array<std::array<std::uint8_t, 10>, 27> KandZahl{};
-  std::array<Ziffernmenge, 27> KandIrgendwo{};
-  std::array<Ziffernmenge, 27> KandEinmal{};
+  // Indexed by unit (see model/Ziffernmenge.h for the numbering).
+  // brettZahl_: how many cells of a unit hold each digit; brettMenge_: the digits it holds.
+  std::array<std::array<std::uint8_t, 10>, 27> brettZahl_{};
+  std::array<Ziffernmenge, 27> brettMenge_{};
+  // kandZahl_: how many cells of a unit have each digit as a candidate; kandIrgendwo_: the
+  // digits some cell of the unit has; kandEinmal_: those exactly one cell has.
+  std::array<std::array<std::uint8_t, 10>, 27> kandZahl_{};
+  std::array<Ziffernmenge, 27> kandIrgendwo_{};
+  std::array<Ziffernmenge, 27> kandEinmal_{};
   // Sets the candidates of cell i (column * 9 + row), keeping the unit counts in step.
-  void Kandidaten_aendern(std::size_t i, Ziffernmenge neu);
-  bool LangerLauf = false;
+  void aendereKandidaten(std::size_t i, Ziffernmenge neu);
+  bool langerLauf_ = false;
 
-  void Zelle_geschrieben(int c, int r);
+  void erfasseZelle(int c, int r);
   // Sets the counters and their panels to 0 and empties the board, column by column.
-  void Zaehler_und_Brett_leeren();
+  void leereZaehlerUndBrett();
   // Lets the window system run when a long computation has kept it waiting too long.
-  void Zwischendurch(std::chrono::steady_clock::time_point& zuletzt);
-  void langen_Lauf_beginnen();
-  void langen_Lauf_beenden();
+  void bedieneFenstersystem(std::chrono::steady_clock::time_point& zuletzt);
+  void beginneLangenLauf();
+  void beendeLangenLauf();
   // The enabled state of each control before a long computation disabled it.
   std::vector<bool> vorherFrei_;
-  void Fenster_aufbauen();
+  void baueFensterAuf();
 };
 
 }  // namespace kf

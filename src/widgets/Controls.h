@@ -4,11 +4,11 @@
 // controls headless, and the Qt bridge mirrors them into real widgets.
 #pragma once
 
-#include <array>
-#include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kf {
@@ -26,9 +26,14 @@ struct TFont {
   int Height = 11;  // character height in pixels at 96 dpi
   bool Bold = false;
 
-  // Size in points at 96 pixels per inch.
+  // Size in points at 96 pixels per inch: height * 72 / 96, halves rounded away from zero
+  // (a height that leaves 2 when divided by 4 gives a half). Only read back, never fed
+  // into a layout.
   [[nodiscard]] int Size() const;
-  // Sets the size in points; the height becomes points * 96 / 72, rounded.
+  // Sets the size in points; the height becomes points * 96 / 72, rounded to the nearest
+  // pixel. That quotient is a whole number or ends in .33 or .67, never in .5, so the
+  // rounding of halves (away from zero here, to even in the window's resizing) cannot
+  // change any height.
   void SetSize(int points);
   bool operator==(const TFont&) const = default;
 };

@@ -122,7 +122,7 @@ TEST(QtBrett, KeysReplaceOrEmptyTheSelectedCell) {
     QTest::sendKeyEvent(QTest::Click, f.brett(), static_cast<Qt::Key>(fall.taste),
                         QString::fromUtf8(fall.text), Qt::NoModifier);
     EXPECT_EQ(QtFenster::zelle(f.brett(), 0, 0), fall.danach) << "key " << fall.taste;
-    EXPECT_EQ(f.p.Form1.Zelle(0, 0), fall.danach);
+    EXPECT_EQ(f.p.Form1.liesZelle(0, 0), fall.danach);
   }
 }
 
@@ -151,7 +151,7 @@ TEST(QtBrett, ArrowsAndClicksMoveTheCurrentCell) {
   const QRect r = f.brett()->visualRect(f.brett()->model()->index(2, 6));
   QTest::mouseClick(f.brett()->viewport(), Qt::LeftButton, {}, r.center());
   QTest::keyClick(f.brett(), Qt::Key_9);
-  EXPECT_EQ(f.p.Form1.Zelle(6, 2), "9");
+  EXPECT_EQ(f.p.Form1.liesZelle(6, 2), "9");
   EXPECT_EQ(QtFenster::zelle(f.brett(), 6, 2), "9");
   EXPECT_EQ(QtFenster::zelle(f.brett(), 2, 6), "");
 }
@@ -162,7 +162,7 @@ TEST(QtKommandos, NeuClearsBoardAndCounters) {
   QtFenster f;
   f.eintippen("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
   f.p.Form1.Logikzahlen = 5;
-  TForm1::zeigen(f.p.Form1.Panel11, 5);
+  TForm1::zeigeZahl(f.p.Form1.Panel11, 5);
   f.bridge.sync();
   ASSERT_EQ(f.beschriftung(f.p.Form1.Panel11), "5");
   f.klick(f.p.Form1.Button2);
@@ -239,7 +239,7 @@ TEST(QtKommandos, ClosingTheMainWindowEndsTheProgram) {
 TEST(QtOptionen, ZufallsschritteHidesAndShowsTheRestartCounter) {
   QtFenster f;
   auto* box = static_cast<QCheckBox*>(f.w(f.p.Form1.CheckBox1));
-  TForm1::zeigen(f.p.Form1.Panel1, 7);
+  TForm1::zeigeZahl(f.p.Form1.Panel1, 7);
   f.bridge.sync();
   f.klick(f.p.Form1.CheckBox1);
   EXPECT_FALSE(f.p.Form1.CheckBox1.Checked());
@@ -301,7 +301,7 @@ TEST(QtTimer, NeuesSudokuGivesTheSamePuzzleAsWithoutWindows) {
   std::string erwartet;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      erwartet += ohne.Form1.Zelle(c, r).empty() ? "." : ohne.Form1.Zelle(c, r);
+      erwartet += ohne.Form1.liesZelle(c, r).empty() ? "." : ohne.Form1.liesZelle(c, r);
     }
   }
   EXPECT_EQ(gezeigt, erwartet);

@@ -58,7 +58,7 @@ TEST_P(QtLangerLauf, EndsSoonAndLeavesAUsableWindow) {
   bool nurStoppBedienbar = true;
   QElapsedTimer seitEnde;
   QTimer::singleShot(200, [&] {
-    mitten = F.langer_Lauf();
+    mitten = F.istLangerLauf();
     for (const TControl* c : F.Controls) {
       if (c != &F.Button4 && f.w(*c)->isEnabled()) nurStoppBedienbar = false;
     }
@@ -74,7 +74,7 @@ TEST_P(QtLangerLauf, EndsSoonAndLeavesAUsableWindow) {
   QTimer::singleShot(20000, [&] { f.p.Application.Terminated = true; });
 
   f.klick(F.Button1);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return seitEnde.isValid() && !F.langer_Lauf(); }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seitEnde.isValid() && !F.istLangerLauf(); }, 30000));
   const qint64 us = seitEnde.nsecsElapsed() / 1000;
   std::cout << "[          ] " << fall.name << ": the run ended " << us
             << " us after the request, after " << F.Versuche << " restarts\n";
@@ -89,7 +89,7 @@ TEST_P(QtLangerLauf, EndsSoonAndLeavesAUsableWindow) {
   QTest::qWait(20);
   std::string erwartet;
   for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) erwartet += F.Zelle(c, r).empty() ? "." : F.Zelle(c, r);
+    for (int c = 0; c < 9; ++c) erwartet += F.liesZelle(c, r).empty() ? "." : F.liesZelle(c, r);
   }
   EXPECT_EQ(f.brettText(), erwartet);
   EXPECT_EQ(f.beschriftung(F.Panel1), std::to_string(F.Versuche));
@@ -150,8 +150,8 @@ TEST(QtLangerLaufErgebnis, SameWithAndWithoutYielding) {
   EXPECT_GT(nachgegeben, 0);
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      EXPECT_EQ(f.p.Form1.Zelle(c, r), ohne.Form1.Zelle(c, r));
-      EXPECT_EQ(QtFenster::zelle(f.brett(), c, r), ohne.Form1.Zelle(c, r));
+      EXPECT_EQ(f.p.Form1.liesZelle(c, r), ohne.Form1.liesZelle(c, r));
+      EXPECT_EQ(QtFenster::zelle(f.brett(), c, r), ohne.Form1.liesZelle(c, r));
       EXPECT_EQ(f.p.Form2.StringGrid1.Cell(c, r), ohne.Form2.StringGrid1.Cell(c, r));
     }
   }

@@ -21,7 +21,7 @@ class Brett {
   Brett(const Brett&) = delete;
   Brett& operator=(const Brett&) = delete;
   virtual ~Brett() = default;
-  [[nodiscard]] virtual const std::string& Zelle(int c, int r) const = 0;
+  [[nodiscard]] virtual const std::string& liesZelle(int c, int r) const = 0;
   virtual void setzeZelle(int c, int r, const std::string& text) = 0;
 };
 
@@ -34,21 +34,24 @@ class Brettkopie : public Brett {
   explicit Brettkopie(const TForm1& form) { uebernehmen(form); }
   void uebernehmen(const TForm1& form) {
     for (int c = 0; c < 9; ++c) {
-      for (int r = 0; r < 9; ++r) texte[index(c, r)] = form.Zelle(c, r);
+      for (int r = 0; r < 9; ++r) texte[berechneZellindex(c, r)] = form.liesZelle(c, r);
     }
   }
-  [[nodiscard]] const std::string& Zelle(int c, int r) const override { return texte[index(c, r)]; }
-  void setzeZelle(int c, int r, const std::string& text) override { texte[index(c, r)] = text; }
-
- private:
-  static std::size_t index(int c, int r) { return static_cast<std::size_t>(c * 9 + r); }
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
+    return texte[berechneZellindex(c, r)];
+  }
+  void setzeZelle(int c, int r, const std::string& text) override {
+    texte[berechneZellindex(c, r)] = text;
+  }
 };
 
-// The board of a main window, read through Zelle and written through setzeZelle.
+// The board of a main window, read through liesZelle and written through setzeZelle.
 class Fensterbrett : public Brett {
  public:
   explicit Fensterbrett(TForm1& form) : form_(form) {}
-  [[nodiscard]] const std::string& Zelle(int c, int r) const override { return form_.Zelle(c, r); }
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
+    return form_.liesZelle(c, r);
+  }
   void setzeZelle(int c, int r, const std::string& text) override { form_.setzeZelle(c, r, text); }
 
  private:
@@ -58,7 +61,7 @@ class Fensterbrett : public Brett {
 class Referenz {
  public:
   explicit Referenz(Brett& brett) : brett_(brett) {
-    for (int d = 0; d <= 9; ++d) Ziffertext[static_cast<std::size_t>(d)] = std::to_string(d);
+    for (int d = 0; d <= 9; ++d) ziffertext[static_cast<std::size_t>(d)] = std::to_string(d);
   }
 
   // ---- state, named as in the main window ----
@@ -75,24 +78,24 @@ class Referenz {
   std::int32_t Sicherung_vorhanden = 0;
   std::string Sicherung[81];
   // The options as the check boxes "Zufallsschritte" and "extrem schnell" hold them.
-  bool Zufallsschritte = true;
-  bool extrem_schnell = false;
+  bool zufallsschritte = true;
+  bool extremSchnell = false;
   // Whether Timer1 would be on.
-  bool Timer_an = false;
-  std::vector<std::string> Meldungen;
+  bool timerAn = false;
+  std::vector<std::string> meldungen;
   // A solve with "extrem schnell" ends (as the main window's bound does) after this many
   // restarts within one run; 0: no bound.
-  std::uint64_t Neustartgrenze = 0;
+  std::uint64_t neustartgrenze = 0;
 
   // ---- what the last steps did, for the comparison ----
-  std::int32_t Wahlanzahl = 0;  // listed cells of the last listing
-  int gesetzt_Spalte = -1;      // the last Zahl_setzen
-  int gesetzt_Zeile = -1;
-  int gesetzt_Ziffer = 0;
-  std::uint64_t Durchgaenge = 0;  // passes of the last run
+  std::int32_t wahlanzahl = 0;  // listed cells of the last listing
+  int gesetztSpalte = -1;       // the last Zahl_setzen
+  int gesetztZeile = -1;
+  int gesetztZiffer = 0;
+  std::uint64_t durchgaenge = 0;  // passes of the last run
 
   // The decimal text of 0 to 9.
-  std::array<std::string, 10> Ziffertext;
+  std::array<std::string, 10> ziffertext;
 
   // ---- the random draw ----
   std::uint32_t Zufall(std::uint32_t n) {
@@ -102,14 +105,14 @@ class Referenz {
   }
 
   // ---- the board, by its texts ----
-  [[nodiscard]] bool leer(int c, int r) const { return brett_.Zelle(c, r) == ""; }
+  [[nodiscard]] bool istLeer(int c, int r) const { return brett_.liesZelle(c, r) == ""; }
   [[nodiscard]] bool haelt(int c, int r, int d) const {
-    return brett_.Zelle(c, r) == Ziffertext[static_cast<std::size_t>(d)];
+    return brett_.liesZelle(c, r) == ziffertext[static_cast<std::size_t>(d)];
   }
 
   // ---- placing a digit ----
   void Zahl_setzen(int c, int r, int d) {
-    brett_.setzeZelle(c, r, Ziffertext[static_cast<std::size_t>(d)]);
+    brett_.setzeZelle(c, r, ziffertext[static_cast<std::size_t>(d)]);
     for (int x = 0; x <= 8; ++x) Kandidaten[x][r][d] = 0;
     for (int y = 0; y <= 8; ++y) Kandidaten[c][y][d] = 0;
     const int c0 = 3 * (c / 3);
@@ -118,25 +121,25 @@ class Referenz {
       for (int y = r0; y <= r0 + 2; ++y) Kandidaten[x][y][d] = 0;
     }
     for (int e = 1; e <= 9; ++e) Kandidaten[c][r][e] = 0;
-    gesetzt_Spalte = c;
-    gesetzt_Zeile = r;
-    gesetzt_Ziffer = d;
+    gesetztSpalte = c;
+    gesetztZeile = r;
+    gesetztZiffer = d;
   }
 
   [[nodiscard]] std::string Kandidatentext(int c, int r) const {
     std::string text;
     for (int d = 1; d <= 9; ++d) {
-      if (Kandidaten[c][r][d] == 1) text += Ziffertext[static_cast<std::size_t>(d)];
+      if (Kandidaten[c][r][d] == 1) text += ziffertext[static_cast<std::size_t>(d)];
     }
     return text;
   }
 
   // Block digits of the block whose top left cell is (c0, r0).
-  void Blockziffern_fuellen(int c0, int r0) {
+  void fuelleBlockziffern(int c0, int r0) {
     for (int d = 1; d <= 9; ++d) Blockziffern[d] = 0;
     for (int c = c0; c <= c0 + 2; ++c) {
       for (int r = r0; r <= r0 + 2; ++r) {
-        if (!leer(c, r)) {
+        if (!istLeer(c, r)) {
           for (int d = 1; d <= 9; ++d) {
             if (haelt(c, r, d)) Blockziffern[d] = 1;
           }
@@ -156,10 +159,10 @@ class Referenz {
       for (int j = 1; j <= 3; ++j) {
         const int c0 = 3 * (i - 1);
         const int r0 = 3 * (j - 1);
-        Blockziffern_fuellen(c0, r0);
+        fuelleBlockziffern(c0, r0);
         for (int c = c0; c <= c0 + 2; ++c) {
           for (int r = r0; r <= r0 + 2; ++r) {
-            if (!leer(c, r)) continue;
+            if (!istLeer(c, r)) continue;
             for (int d = 1; d <= 9; ++d) {
               if (Blockziffern[d] != 0) continue;
               int anzahl = 0;
@@ -183,62 +186,62 @@ class Referenz {
       for (int j = 1; j <= 3; ++j) {
         const int c0 = 3 * (i - 1);
         const int r0 = 3 * (j - 1);
-        Blockziffern_fuellen(c0, r0);
+        fuelleBlockziffern(c0, r0);
         for (int c = c0; c <= c0 + 2; ++c) {
           for (int r = r0; r <= r0 + 2; ++r) {
-            if (!leer(c, r)) continue;
-            int F = 0;
-            int L = 0;
+            if (!istLeer(c, r)) continue;
+            int passend = 0;
+            int letztePassende = 0;
             for (int d = 1; d <= 9; ++d) {
               if (Blockziffern[d] != 0) continue;
-              int S = 0;
+              int aufDemBrett = 0;
               for (int x = 0; x <= 8; ++x) {
-                if (haelt(x, r, d)) ++S;
+                if (haelt(x, r, d)) ++aufDemBrett;
               }
               for (int y = 0; y <= 8; ++y) {
-                if (haelt(c, y, d)) ++S;
+                if (haelt(c, y, d)) ++aufDemBrett;
               }
-              if (S == 0) {
-                F = F + 1;
-                L = d;
+              if (aufDemBrett == 0) {
+                passend = passend + 1;
+                letztePassende = d;
               }
-              int B = 0;
+              int blockOhne = 0;
               for (int x = c0; x <= c0 + 2; ++x) {
                 for (int y = r0; y <= r0 + 2; ++y) {
-                  if (Kandidaten[x][y][d] == 0) ++B;
+                  if (Kandidaten[x][y][d] == 0) ++blockOhne;
                 }
               }
-              if (B == 8 && Kandidaten[c][r][d] == 1) {
+              if (blockOhne == 8 && Kandidaten[c][r][d] == 1) {
                 Zahl_setzen(c, r, d);
-                return Durchgangsergebnis::gesetzt;
+                return Durchgangsergebnis::Gesetzt;
               }
-              if (B == 9) return Durchgangsergebnis::Widerspruch;
-              int C = 0;
+              if (blockOhne == 9) return Durchgangsergebnis::Widerspruch;
+              int spalteOhne = 0;
               for (int y = 0; y <= 8; ++y) {
-                if (Kandidaten[c][y][d] == 0) ++C;
+                if (Kandidaten[c][y][d] == 0) ++spalteOhne;
               }
-              if (C == 8 && S == 0) {
+              if (spalteOhne == 8 && aufDemBrett == 0) {
                 Zahl_setzen(c, r, d);
-                return Durchgangsergebnis::gesetzt;
+                return Durchgangsergebnis::Gesetzt;
               }
-              int R = 0;
+              int zeileOhne = 0;
               for (int x = 0; x <= 8; ++x) {
-                if (Kandidaten[x][r][d] == 0) ++R;
+                if (Kandidaten[x][r][d] == 0) ++zeileOhne;
               }
-              if (R == 8 && S == 0) {
+              if (zeileOhne == 8 && aufDemBrett == 0) {
                 Zahl_setzen(c, r, d);
-                return Durchgangsergebnis::gesetzt;
+                return Durchgangsergebnis::Gesetzt;
               }
             }
-            if (F == 1) {
-              Zahl_setzen(c, r, L);
-              return Durchgangsergebnis::gesetzt;
+            if (passend == 1) {
+              Zahl_setzen(c, r, letztePassende);
+              return Durchgangsergebnis::Gesetzt;
             }
           }
         }
       }
     }
-    return Durchgangsergebnis::nichts;
+    return Durchgangsergebnis::Nichts;
   }
 
   // ---- the random step ----
@@ -247,7 +250,7 @@ class Referenz {
       std::int32_t anzahl = 0;
       for (int c = 0; c <= 8; ++c) {
         for (int r = 0; r <= 8; ++r) {
-          if (!leer(c, r)) continue;
+          if (!istLeer(c, r)) continue;
           int ziffern[9] = {};
           int n = 0;
           for (int d = 1; d <= 9; ++d) {
@@ -262,11 +265,11 @@ class Referenz {
           }
         }
       }
-      Wahlanzahl = anzahl;
+      wahlanzahl = anzahl;
       if (anzahl == 0) {
         if (Kandidatenzahl >= 9) {
           Kandidatenzahl = 1;
-          return Zufallsergebnis::keine;
+          return Zufallsergebnis::Keine;
         }
         Kandidatenzahl = Kandidatenzahl + 1;
         continue;
@@ -274,14 +277,14 @@ class Referenz {
       Zufallszahlen = Zufallszahlen + 1;
       const std::uint32_t pick = Zufall(static_cast<std::uint32_t>(anzahl)) + 1U;
       Zahl_setzen(Wahl_Spalte[pick], Wahl_Zeile[pick], Wahl_Zahl[pick]);
-      return Zufallsergebnis::gesetzt;
+      return Zufallsergebnis::Gesetzt;
     }
   }
 
   // ---- snapshot and restart ----
   void speichern() {
     for (int c = 0; c <= 8; ++c) {
-      for (int r = 0; r <= 8; ++r) Sicherung[c * 9 + r] = brett_.Zelle(c, r);
+      for (int r = 0; r <= 8; ++r) Sicherung[c * 9 + r] = brett_.liesZelle(c, r);
     }
   }
   void laden() {
@@ -301,13 +304,13 @@ class Referenz {
     Zustand z = Zustand::Pass;
     bool vomZufallsschritt = false;
     std::uint64_t neustarts = 0;
-    Durchgaenge = 0;
+    durchgaenge = 0;
     while (z != Zustand::End) {
       switch (z) {
         case Zustand::Pass: {
           const Durchgangsergebnis e = Durchgang();
-          ++Durchgaenge;
-          if (e == Durchgangsergebnis::gesetzt) {
+          ++durchgaenge;
+          if (e == Durchgangsergebnis::Gesetzt) {
             z = Zustand::LogicCount;
           } else if (e == Durchgangsergebnis::Widerspruch) {
             vomZufallsschritt = false;
@@ -329,12 +332,12 @@ class Referenz {
           int gefuellt = 0;
           for (int c = 0; c <= 8; ++c) {
             for (int r = 0; r <= 8; ++r) {
-              if (brett_.Zelle(c, r) != "") ++gefuellt;
+              if (brett_.liesZelle(c, r) != "") ++gefuellt;
             }
           }
           if (gefuellt == 81) {
             z = Zustand::Full;
-          } else if (Zufallsschritte) {
+          } else if (zufallsschritte) {
             Kandidatenzahl = 1;
             z = Zustand::RandomStep;
           } else {
@@ -343,18 +346,18 @@ class Referenz {
           break;
         }
         case Zustand::Full:
-          Timer_an = false;
-          Meldungen.push_back("Berechnung beendet!");
+          timerAn = false;
+          meldungen.push_back("Berechnung beendet!");
           z = Zustand::End;
           break;
         case Zustand::GiveUp:
-          Timer_an = false;
-          Meldungen.push_back("keine rein logische Lösung möglich!");
+          timerAn = false;
+          meldungen.push_back("keine rein logische Lösung möglich!");
           z = Zustand::End;
           break;
         case Zustand::RandomStep:
-          if (Zufallszahl_setzen() == Zufallsergebnis::gesetzt) {
-            z = extrem_schnell ? Zustand::Pass : Zustand::End;
+          if (Zufallszahl_setzen() == Zufallsergebnis::Gesetzt) {
+            z = extremSchnell ? Zustand::Pass : Zustand::End;
           } else {
             vomZufallsschritt = true;
             z = Zustand::Restart;
@@ -363,7 +366,7 @@ class Referenz {
         case Zustand::Restart:
           Zuruecksetzen();
           ++neustarts;
-          if (extrem_schnell) {
+          if (extremSchnell) {
             Kandidatenzahl = 1;
             z = Zustand::RandomStep;
           } else {
@@ -373,8 +376,8 @@ class Referenz {
         case Zustand::End:
           break;
       }
-      if (z != Zustand::End && Neustartgrenze != 0 && neustarts >= Neustartgrenze) {
-        Timer_an = false;
+      if (z != Zustand::End && neustartgrenze != 0 && neustarts >= neustartgrenze) {
+        timerAn = false;
         z = Zustand::End;
       }
     }
@@ -386,7 +389,7 @@ class Referenz {
   void uebernehmen(const TForm1& form) {
     for (int c = 0; c <= 8; ++c) {
       for (int r = 0; r <= 8; ++r) {
-        for (int d = 1; d <= 9; ++d) Kandidaten[c][r][d] = form.Kandidat(c, r, d);
+        for (int d = 1; d <= 9; ++d) Kandidaten[c][r][d] = form.istKandidat(c, r, d);
       }
     }
     Zufallssaat = form.Zufallssaat;
@@ -396,9 +399,9 @@ class Referenz {
     Versuche = form.Versuche;
     Sicherung_vorhanden = form.Sicherung_vorhanden;
     for (std::size_t i = 0; i < 81; ++i) Sicherung[i] = form.Sicherung[i];
-    Zufallsschritte = form.CheckBox1.Checked();
-    extrem_schnell = form.CheckBox2.Checked();
-    Timer_an = form.Timer1.Enabled;
+    zufallsschritte = form.CheckBox1.Checked();
+    extremSchnell = form.CheckBox2.Checked();
+    timerAn = form.Timer1.Enabled;
   }
 
  private:

@@ -12,21 +12,21 @@
 namespace {
 
 struct Ergebnis {
-  int Status;
-  std::string Aus;
-  std::string Fehler;
+  int status;
+  std::string aus;
+  std::string fehler;
 };
 
-Ergebnis ausfuehren(const std::string& skript, const kf::Szenariooptionen& optionen = {}) {
+Ergebnis fuehreAus(const std::string& skript, const kf::Szenariooptionen& optionen = {}) {
   std::istringstream in(skript);
   std::ostringstream aus;
   std::ostringstream fehler;
-  const int status = kf::Szenario_ausfuehren(in, aus, fehler, optionen);
+  const int status = kf::fuehreSzenarioAus(in, aus, fehler, optionen);
   return {status, aus.str(), fehler.str()};
 }
 
 // A script as gtest shows it in a test's name: printable, on one line, short.
-std::string lesbar(const std::string& bytes) {
+std::string macheLesbar(const std::string& bytes) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out;
   for (const char z : bytes.substr(0, 40)) {
@@ -52,19 +52,19 @@ const std::string startzustand =
 // ---- lines that must be refused ----
 
 struct Fehlerfall {
-  const char* Skript;
-  const char* Meldung;  // the whole of standard error
+  const char* skript;
+  const char* meldung;  // the whole of standard error
 };
 
-void PrintTo(const Fehlerfall& f, std::ostream* os) { *os << lesbar(f.Skript); }
+void PrintTo(const Fehlerfall& f, std::ostream* os) { *os << macheLesbar(f.skript); }
 
 class Fehlerzeilen : public testing::TestWithParam<Fehlerfall> {};
 
 TEST_P(Fehlerzeilen, EndenMitStatus2UndZeilennummer) {
   const auto& fall = GetParam();
-  const Ergebnis e = ausfuehren(fall.Skript);
-  EXPECT_EQ(e.Status, kf::SzenarioFehler);
-  EXPECT_EQ(e.Fehler, fall.Meldung);
+  const Ergebnis e = fuehreAus(fall.skript);
+  EXPECT_EQ(e.status, kf::szenarioFehler);
+  EXPECT_EQ(e.fehler, fall.meldung);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,24 +117,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Invalid UTF-8 is refused on any line, comments included; valid text of every length is not.
 struct Utf8fall {
-  const char* Bytes;
-  bool Gueltig;
+  const char* bytes;
+  bool gueltig;
 };
 
-void PrintTo(const Utf8fall& f, std::ostream* os) { *os << lesbar(f.Bytes); }
+void PrintTo(const Utf8fall& f, std::ostream* os) { *os << macheLesbar(f.bytes); }
 
 class Utf8 : public testing::TestWithParam<Utf8fall> {};
 
 TEST_P(Utf8, WirdGeprueft) {
   const auto& fall = GetParam();
-  const Ergebnis e = ausfuehren(std::string("state\n# ") + fall.Bytes + "\nstate\n");
-  if (fall.Gueltig) {
-    EXPECT_EQ(e.Status, kf::SzenarioOk) << e.Fehler;
-    EXPECT_EQ(e.Aus, startzustand + startzustand);
+  const Ergebnis e = fuehreAus(std::string("state\n# ") + fall.bytes + "\nstate\n");
+  if (fall.gueltig) {
+    EXPECT_EQ(e.status, kf::szenarioOk) << e.fehler;
+    EXPECT_EQ(e.aus, startzustand + startzustand);
   } else {
-    EXPECT_EQ(e.Status, kf::SzenarioFehler);
-    EXPECT_EQ(e.Fehler, "error: line 2: invalid UTF-8\n");
-    EXPECT_EQ(e.Aus, startzustand);
+    EXPECT_EQ(e.status, kf::szenarioFehler);
+    EXPECT_EQ(e.fehler, "error: line 2: invalid UTF-8\n");
+    EXPECT_EQ(e.aus, startzustand);
   }
 }
 
@@ -156,53 +156,53 @@ INSTANTIATE_TEST_SUITE_P(Folgen, Utf8,
 // ---- how lines are read ----
 
 TEST(Skript, AusgabeVorDemFehlerBleibtStehen) {
-  const Ergebnis e = ausfuehren("state\nkey 5\nboard\nfoo\nstate\n");
-  EXPECT_EQ(e.Status, kf::SzenarioFehler);
-  EXPECT_EQ(e.Aus, startzustand +
+  const Ergebnis e = fuehreAus("state\nkey 5\nboard\nfoo\nstate\n");
+  EXPECT_EQ(e.status, kf::szenarioFehler);
+  EXPECT_EQ(e.aus, startzustand +
                        "5........\n.........\n.........\n.........\n.........\n.........\n"
                        ".........\n.........\n.........\n");
-  EXPECT_EQ(e.Fehler, "error: line 4: unknown command 'foo'\n");
+  EXPECT_EQ(e.fehler, "error: line 4: unknown command 'foo'\n");
 }
 
 TEST(Skript, CrLfUndFehlendesLetztesZeilenende) {
-  const Ergebnis lf = ausfuehren("text Edit3 35\nselect 2 3\nkey 7\nstate\nboard\n");
-  const Ergebnis crlf = ausfuehren("text Edit3 35\r\nselect 2 3\r\nkey 7\r\nstate\r\nboard");
-  EXPECT_EQ(crlf.Status, kf::SzenarioOk) << crlf.Fehler;
-  EXPECT_EQ(crlf.Aus, lf.Aus);
-  EXPECT_NE(lf.Aus.find("Edit=1/1/35 "), std::string::npos);
+  const Ergebnis lf = fuehreAus("text Edit3 35\nselect 2 3\nkey 7\nstate\nboard\n");
+  const Ergebnis crlf = fuehreAus("text Edit3 35\r\nselect 2 3\r\nkey 7\r\nstate\r\nboard");
+  EXPECT_EQ(crlf.status, kf::szenarioOk) << crlf.fehler;
+  EXPECT_EQ(crlf.aus, lf.aus);
+  EXPECT_NE(lf.aus.find("Edit=1/1/35 "), std::string::npos);
 }
 
 TEST(Skript, LeeresSkriptUndNurKommentare) {
   for (const char* skript : {"", "\n\n", "# nothing\n   # indented\n\t\n"}) {
-    const Ergebnis e = ausfuehren(skript);
-    EXPECT_EQ(e.Status, kf::SzenarioOk);
-    EXPECT_EQ(e.Aus, "");
-    EXPECT_EQ(e.Fehler, "");
+    const Ergebnis e = fuehreAus(skript);
+    EXPECT_EQ(e.status, kf::szenarioOk);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_EQ(e.fehler, "");
   }
 }
 
 // "text NAME VALUE": the value is the rest of the line, blanks and all, in one change.
 TEST(Skript, TextNimmtDenRestDerZeile) {
   struct Fall {
-    const char* Zeile;
-    const char* Felder;
+    const char* zeile;
+    const char* felder;
   };
   for (const Fall& f :
        {Fall{"text Edit2 25", "Edit=9/25/20 "}, Fall{"text Edit2 2 5", "Edit=9/1/20 "},
         Fall{"text Edit3 30 ", "Edit=9/1/20 "}, Fall{"text Edit3 ", "Edit=9/1/20 "},
         Fall{"text Edit1", "Edit=1/1/20 "}, Fall{"text Edit1 0042", "Edit=0042/1/20 "}}) {
-    const Ergebnis e = ausfuehren(std::string("text Edit1 9\n") + f.Zeile + "\nstate\n");
-    EXPECT_EQ(e.Status, kf::SzenarioOk) << f.Zeile << ": " << e.Fehler;
-    EXPECT_NE(e.Aus.find(f.Felder), std::string::npos) << f.Zeile << ": " << e.Aus;
+    const Ergebnis e = fuehreAus(std::string("text Edit1 9\n") + f.zeile + "\nstate\n");
+    EXPECT_EQ(e.status, kf::szenarioOk) << f.zeile << ": " << e.fehler;
+    EXPECT_NE(e.aus.find(f.felder), std::string::npos) << f.zeile << ": " << e.aus;
   }
 }
 
 TEST(Skript, SetLoestDenKlickNurBeiAenderungAus) {
-  const Ergebnis e = ausfuehren(
+  const Ergebnis e = fuehreAus(
       "set CheckBox1 on\nstate\nset CheckBox1 off\nstate\nset CheckBox4 on\n"
       "set CheckBox3 on\nstate\n");
-  ASSERT_EQ(e.Status, kf::SzenarioOk) << e.Fehler;
-  std::istringstream zeilen(e.Aus);
+  ASSERT_EQ(e.status, kf::szenarioOk) << e.fehler;
+  std::istringstream zeilen(e.aus);
   std::string a;
   std::string b;
   std::string c;
@@ -215,22 +215,22 @@ TEST(Skript, SetLoestDenKlickNurBeiAenderungAus) {
 }
 
 TEST(Skript, TickNullUndRunNullTunNichts) {
-  const Ergebnis e = ausfuehren("click Button5\ntick 0\nrun 0\nstate\n");
-  ASSERT_EQ(e.Status, kf::SzenarioOk) << e.Fehler;
-  EXPECT_NE(e.Aus.find("Zufallszahlen=1 Logikzahlen=0 "), std::string::npos) << e.Aus;
-  EXPECT_NE(e.Aus.find("Timer1=on/1 "), std::string::npos) << e.Aus;
+  const Ergebnis e = fuehreAus("click Button5\ntick 0\nrun 0\nstate\n");
+  ASSERT_EQ(e.status, kf::szenarioOk) << e.fehler;
+  EXPECT_NE(e.aus.find("Zufallszahlen=1 Logikzahlen=0 "), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Timer1=on/1 "), std::string::npos) << e.aus;
 }
 
 // "restart" builds a new program: every state as at start, the random generator included.
 TEST(Skript, RestartBeginntVonVorn) {
   const std::string schritte = "click CheckBox1\ntext Edit2 9\nclick Button6\nclick Button5\nrun\n";
   const Ergebnis e =
-      ausfuehren(schritte + "board\nrestart\nstate\nlayout\nclick Button5\nrun\nboard\n");
-  ASSERT_EQ(e.Status, kf::SzenarioOk) << e.Fehler;
-  const Ergebnis frisch = ausfuehren("click Button5\nrun\nboard\n");
-  const Ergebnis start = ausfuehren("state\nlayout\n");
-  EXPECT_EQ(e.Aus.substr(e.Aus.size() - frisch.Aus.size()), frisch.Aus);
-  EXPECT_NE(e.Aus.find(start.Aus), std::string::npos);
+      fuehreAus(schritte + "board\nrestart\nstate\nlayout\nclick Button5\nrun\nboard\n");
+  ASSERT_EQ(e.status, kf::szenarioOk) << e.fehler;
+  const Ergebnis frisch = fuehreAus("click Button5\nrun\nboard\n");
+  const Ergebnis start = fuehreAus("state\nlayout\n");
+  EXPECT_EQ(e.aus.substr(e.aus.size() - frisch.aus.size()), frisch.aus);
+  EXPECT_NE(e.aus.find(start.aus), std::string::npos);
 }
 
 // ---- long lines and binary input ----
@@ -238,38 +238,38 @@ TEST(Skript, RestartBeginntVonVorn) {
 TEST(Eingabe, ZeilenVonHunderttausendZeichen) {
   const std::string lang(100000, '7');
   struct Fall {
-    std::string Skript;
-    int Status;
-    std::string Fehler;
+    std::string skript;
+    int status;
+    std::string fehler;
   };
   const Fall faelle[] = {
-      {"# " + lang + "\nstate\n", kf::SzenarioOk, ""},
-      {"board" + lang + "\n", kf::SzenarioFehler,
+      {"# " + lang + "\nstate\n", kf::szenarioOk, ""},
+      {"board" + lang + "\n", kf::szenarioFehler,
        "error: line 1: unknown command 'board" + std::string(35, '7') + "...'\n"},
-      {"tick " + lang + "\n", kf::SzenarioFehler,
+      {"tick " + lang + "\n", kf::szenarioFehler,
        "error: line 1: number out of range: '" + std::string(40, '7') +
            "...' (0 to 999999999999)\n"},
-      {"tick " + std::string(100000, '0') + "\nstate\n", kf::SzenarioOk, ""},
-      {"puzzle " + lang + "\n", kf::SzenarioFehler,
+      {"tick " + std::string(100000, '0') + "\nstate\n", kf::szenarioOk, ""},
+      {"puzzle " + lang + "\n", kf::szenarioFehler,
        "error: line 1: a puzzle has 81 characters, not 100000\n"},
       // Beyond the 32-bit range: the field falls back to its default.
-      {"text Edit1 " + lang + "\nstate\n", kf::SzenarioOk, ""},
+      {"text Edit1 " + lang + "\nstate\n", kf::szenarioOk, ""},
   };
   for (const Fall& f : faelle) {
-    const Ergebnis e = ausfuehren(f.Skript);
-    EXPECT_EQ(e.Status, f.Status) << f.Skript.substr(0, 12);
-    EXPECT_EQ(e.Fehler, f.Fehler) << f.Skript.substr(0, 12);
-    if (f.Status == kf::SzenarioOk) {
-      EXPECT_EQ(e.Aus, startzustand) << f.Skript.substr(0, 12);
+    const Ergebnis e = fuehreAus(f.skript);
+    EXPECT_EQ(e.status, f.status) << f.skript.substr(0, 12);
+    EXPECT_EQ(e.fehler, f.fehler) << f.skript.substr(0, 12);
+    if (f.status == kf::szenarioOk) {
+      EXPECT_EQ(e.aus, startzustand) << f.skript.substr(0, 12);
     }
   }
 }
 
 TEST(Eingabe, NullbyteInEinerZeile) {
-  const Ergebnis e = ausfuehren(std::string("state\nboard\0\nstate\n", 19));
-  EXPECT_EQ(e.Status, kf::SzenarioFehler);
-  EXPECT_EQ(e.Fehler, "error: line 2: unknown command 'board?'\n");
-  EXPECT_EQ(e.Aus, startzustand);
+  const Ergebnis e = fuehreAus(std::string("state\nboard\0\nstate\n", 19));
+  EXPECT_EQ(e.status, kf::szenarioFehler);
+  EXPECT_EQ(e.fehler, "error: line 2: unknown command 'board?'\n");
+  EXPECT_EQ(e.aus, startzustand);
 }
 
 // Random bytes: the runner ends cleanly, with status 0 or 2, and an error names a line.
@@ -278,13 +278,13 @@ TEST(Eingabe, ZufaelligeBytes) {
   for (int durchlauf = 0; durchlauf < 200; ++durchlauf) {
     std::string bytes(static_cast<std::size_t>(zufall() % 400), '\0');
     for (char& b : bytes) b = static_cast<char>(zufall() & 0xFF);
-    const Ergebnis e = ausfuehren(bytes);
-    if (e.Status == kf::SzenarioOk) {
-      EXPECT_EQ(e.Fehler, "");
+    const Ergebnis e = fuehreAus(bytes);
+    if (e.status == kf::szenarioOk) {
+      EXPECT_EQ(e.fehler, "");
     } else {
-      EXPECT_EQ(e.Status, kf::SzenarioFehler);
-      EXPECT_EQ(e.Fehler.rfind("error: line ", 0), 0U) << e.Fehler;
-      EXPECT_EQ(e.Fehler.find('\n'), e.Fehler.size() - 1) << e.Fehler;
+      EXPECT_EQ(e.status, kf::szenarioFehler);
+      EXPECT_EQ(e.fehler.rfind("error: line ", 0), 0U) << e.fehler;
+      EXPECT_EQ(e.fehler.find('\n'), e.fehler.size() - 1) << e.fehler;
     }
   }
 }
@@ -293,33 +293,33 @@ TEST(Eingabe, ZufaelligeBytes) {
 
 TEST(Grenzen, TickgrenzeBeendetDasSkript) {
   kf::Szenariooptionen o;
-  o.Tickgrenze = 5;
-  const Ergebnis e = ausfuehren("click Button5\nrun\nstate\n", o);
-  EXPECT_EQ(e.Status, kf::SzenarioTickgrenze);
-  EXPECT_EQ(e.Fehler, "error: line 2: tick limit reached\n");
-  EXPECT_EQ(e.Aus, "");
+  o.tickgrenze = 5;
+  const Ergebnis e = fuehreAus("click Button5\nrun\nstate\n", o);
+  EXPECT_EQ(e.status, kf::szenarioTickgrenze);
+  EXPECT_EQ(e.fehler, "error: line 2: tick limit reached\n");
+  EXPECT_EQ(e.aus, "");
   // Ticks that are not delivered (the timer is off) do not count.
-  const Ergebnis aus = ausfuehren("tick 999999999999\nrun\nstate\n", o);
-  EXPECT_EQ(aus.Status, kf::SzenarioOk);
-  EXPECT_EQ(aus.Aus, startzustand);
+  const Ergebnis aus = fuehreAus("tick 999999999999\nrun\nstate\n", o);
+  EXPECT_EQ(aus.status, kf::szenarioOk);
+  EXPECT_EQ(aus.aus, startzustand);
 }
 
 // A board without a solution and "extrem schnell": without a bound the click would
 // restart for ever; with one it ends like "Stopp", the timer off.
 TEST(Grenzen, NeustartgrenzeBeendetEinenEndlosenLauf) {
   kf::Szenariooptionen o;
-  o.Neustartgrenze = 50;
+  o.neustartgrenze = 50;
   const std::string unloesbar =
       "puzzle 11..............................................................................."
       "\nclick CheckBox2\nclick Button1\nstate\n";
   // After "restart" the new window is bounded in the same way.
-  const Ergebnis e = ausfuehren(unloesbar + "restart\n" + unloesbar, o);
-  ASSERT_EQ(e.Status, kf::SzenarioOk) << e.Fehler;
-  EXPECT_EQ(e.Aus.find("message:"), std::string::npos) << e.Aus;
-  const auto erste = e.Aus.find("Versuche=50 ");
-  ASSERT_NE(erste, std::string::npos) << e.Aus;
-  EXPECT_NE(e.Aus.find("Versuche=50 ", erste + 1), std::string::npos) << e.Aus;
-  EXPECT_NE(e.Aus.find("Timer1=off/1 "), std::string::npos) << e.Aus;
+  const Ergebnis e = fuehreAus(unloesbar + "restart\n" + unloesbar, o);
+  ASSERT_EQ(e.status, kf::szenarioOk) << e.fehler;
+  EXPECT_EQ(e.aus.find("message:"), std::string::npos) << e.aus;
+  const auto erste = e.aus.find("Versuche=50 ");
+  ASSERT_NE(erste, std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Versuche=50 ", erste + 1), std::string::npos) << e.aus;
+  EXPECT_NE(e.aus.find("Timer1=off/1 "), std::string::npos) << e.aus;
 }
 
 }  // namespace

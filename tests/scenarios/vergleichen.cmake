@@ -1,5 +1,11 @@
 # Runs one scenario and compares what it printed with the expected files.
 # -DRUNNER=knobelfix-scenario -DSCRIPT=path/NAME.scn -DWORKDIR=where to leave the actual output
+#
+# With the environment variable KNOBELFIX_UPDATE_GOLDEN=1 it writes the expected files
+# from what the runner printed instead of comparing: NAME.out always, NAME.err when the
+# script ended with an error (status 2), and removes a NAME.err that no longer applies.
+# Review the change with git diff like any other. A run that crashed or that printed to
+# standard error without ending in an error is never taken as expected.
 get_filename_component(name ${SCRIPT} NAME_WE)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 set(expected_out ${dir}/${name}.out)
@@ -12,6 +18,21 @@ execute_process(COMMAND ${RUNNER}
                 OUTPUT_FILE ${actual_out}
                 ERROR_FILE ${actual_err}
                 RESULT_VARIABLE status)
+
+if("$ENV{KNOBELFIX_UPDATE_GOLDEN}" STREQUAL "1")
+  file(READ ${actual_err} err)
+  if(status STREQUAL "0" AND err STREQUAL "")
+    file(REMOVE ${expected_err})
+  elseif(status STREQUAL "2" AND NOT err STREQUAL "")
+    configure_file(${actual_err} ${expected_err} COPYONLY)
+  else()
+    message(FATAL_ERROR "${name}: exit status ${status} with standard error:\n${err}\n"
+                        "not taken as the expected output")
+  endif()
+  configure_file(${actual_out} ${expected_out} COPYONLY)
+  message(STATUS "${name}: expected output written to ${expected_out}")
+  return()
+endif()
 
 set(failed FALSE)
 if(EXISTS ${expected_err})
