@@ -3,6 +3,7 @@
 #include <istream>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -120,6 +121,47 @@ void pruefeAnzahl(const std::vector<std::string_view>& w, std::size_t mindestens
   if (w.size() - 1 > hoechstens) abbrechen("extra argument");
 }
 
+// A command whose argument is the rest of the line: nothing if the line is another
+// command; else the rest after the one blank that follows the command's word (possibly
+// empty), or no rest when the line is the bare word.
+std::optional<std::optional<std::string_view>> liesRestNach(std::string_view zeile,
+                                                            std::string_view wort) {
+  if (zeile.substr(0, wort.size()) != wort) return std::nullopt;
+  if (zeile.size() == wort.size()) return std::optional<std::string_view>{};
+  if (zeile[wort.size()] != ' ') return std::nullopt;
+  return std::optional<std::string_view>{zeile.substr(wort.size() + 1)};
+}
+
+// The clipboard's text in a script: "\n" stands for a line break and "\\" for one
+// backslash; any other backslash stands for itself.
+std::string entschluessele(std::string_view text) {
+  std::string klar;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+      klar += text[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      klar += text[i];
+    }
+  }
+  return klar;
+}
+
+// The clipboard's text as "clipboard" prints it: line breaks as "\n", backslashes doubled.
+std::string verschluessele(std::string_view text) {
+  std::string geschrieben;
+  for (const char z : text) {
+    if (z == '\n') {
+      geschrieben += "\\n";
+    } else if (z == '\\') {
+      geschrieben += "\\\\";
+    } else {
+      geschrieben += z;
+    }
+  }
+  return geschrieben;
+}
+
 class Szenario {
  public:
   Szenario(std::ostream& out, const Szenariooptionen& optionen) : out_(out), optionen_(optionen) {
@@ -181,7 +223,11 @@ class Szenario {
     return holeForm().Timer1.Tick();
   }
 
+  TApplication& holeApplication() { return p_->Application; }
+
   void setzeText(std::string_view zeile);
+  void waehleMenuepunkt(std::string_view beschriftung);
+  void druckeMarken();
   void drueckeTaste(char taste) { holeForm().StringGrid1.KeyPress(taste); }
   void druckeBrett();
   void druckeKandidaten();
@@ -192,6 +238,20 @@ class Szenario {
 void Szenario::fuehreZeileAus(std::string_view zeile) {
   if (zeile.rfind("text", 0) == 0 && (zeile.size() == 4 || zeile[4] == ' ')) {
     setzeText(zeile);
+    return;
+  }
+  if (const auto rest = liesRestNach(zeile, "clipboard")) {
+    if (rest->has_value()) {
+      holeApplication().Clipboard.SetAsText(entschluessele(**rest));
+    } else {
+      out_ << "clipboard: " << verschluessele(holeApplication().Clipboard.AsText()) << '\n'
+           << std::flush;
+    }
+    return;
+  }
+  if (const auto rest = liesRestNach(zeile, "menu")) {
+    if (!rest->has_value()) abbrechen("missing argument");
+    waehleMenuepunkt(**rest);
     return;
   }
   const auto w = zerlegeWoerter(zeile);
@@ -284,9 +344,38 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
   } else if (befehl == "layout") {
     pruefeAnzahl(w, 0, 0);
     druckeAnordnung();
+  } else if (befehl == "marks") {
+    pruefeAnzahl(w, 0, 0);
+    druckeMarken();
   } else {
     abbrechen("unknown command " + zitieren(befehl));
   }
+}
+
+// "menu LABEL": the user chooses an item of the board's menu by its caption.
+void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
+  static constexpr std::string_view erlaubt[] = {"Sudoku einfügen", "Sudoku kopieren",
+                                                 "Lösungen zählen", "eindeutiges Sudoku",
+                                                 "Herkunft zeigen"};
+  TMenuItem* punkt = nullptr;
+  for (const std::string_view b : erlaubt) {
+    if (b == beschriftung) punkt = holeForm().brettmenue.FindItem(std::string(b));
+  }
+  if (punkt == nullptr) abbrechen("unknown menu item " + zitieren(beschriftung));
+  holeForm().brettmenue.Click(*punkt);
+}
+
+// "marks": the origin of every cell's digit, in upper case, or lower case where the digit
+// stands a second time in its row, column or block; then whether the board shows them.
+void Szenario::druckeMarken() {
+  std::string text;
+  const TForm1& f = holeForm();
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) text += f.liesInhalt(c, r) == 0 ? '.' : 'G';
+    text += '\n';
+  }
+  text += f.punktHerkunft.Checked ? "Herkunft=an\n" : "Herkunft=aus\n";
+  out_ << text << std::flush;
 }
 
 // "text NAME VALUE": VALUE is the rest of the line after the blank that follows NAME, and

@@ -146,6 +146,8 @@ void TForm1::beginneLangenLauf() {
     vorherFrei_[i] = Controls[i]->Enabled;
     if (Controls[i] != &Button4) Controls[i]->Enabled = false;
   }
+  menueVorherFrei_ = brettmenue.Enabled;
+  brettmenue.Enabled = false;
   ++Timer1.Blocked;
 }
 
@@ -153,6 +155,7 @@ void TForm1::beendeLangenLauf() {
   if (!langerLauf_) return;
   langerLauf_ = false;
   for (std::size_t i = 0; i < Controls.size(); ++i) Controls[i]->Enabled = vorherFrei_[i];
+  brettmenue.Enabled = menueVorherFrei_;
   --Timer1.Blocked;
 }
 

@@ -17,6 +17,9 @@ std::string bildeHilfeText();
 // The contact line of "Kontakt", from the build settings for e-mail and messenger number.
 std::string bildeKontaktZeile();
 
+// The window title of the About box.
+inline constexpr const char* ueberTitel = "Über Knobelfix";
+
 // The About box: name and version, what the program does, the licence, the contact line.
 std::string bildeUeberText();
 

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "model/EindeutigesSudoku.h"
+#include "model/Ziffernbrett.h"
 #include "model/Ziffernmenge.h"
 #include "ui/Unit2.h"
 #include "widgets/Controls.h"
+#include "widgets/Menus.h"
 
 namespace kf {
 
@@ -148,6 +151,20 @@ class TForm1 : public TForm {
   // Shows a counter value in its panel.
   static void zeigeZahl(TPanel& panel, std::int64_t wert) { panel.Caption = std::to_string(wert); }
 
+  // ---- the board's menu (ui/Brettmenue.cpp): context menu, menu button, shortcuts ----
+  TPopupMenu brettmenue{"Brettmenue"};
+  TMenuItem punktEinfuegen{"PunktEinfuegen", "Sudoku einfügen", "Ctrl+V"};
+  TMenuItem punktKopieren{"PunktKopieren", "Sudoku kopieren", "Ctrl+C"};
+  TMenuItem punktZaehlen{"PunktZaehlen", "Lösungen zählen", "Ctrl+L"};
+  TMenuItem punktEindeutig{"PunktEindeutig", "eindeutiges Sudoku", "Ctrl+E"};
+  TMenuItem punktHerkunft{"PunktHerkunft", "Herkunft zeigen", "Ctrl+H"};
+  TMenuItem punktUeber{"PunktUeber", "Über Knobelfix…"};
+  void fuegeSudokuEin();
+  void kopiereSudoku();
+  void zaehleLoesungen();
+  void erzeugeEindeutigesSudoku();
+  void zeigeUeber();
+
   TApplication& Application;
   TForm2& Form2;
 
@@ -189,6 +206,16 @@ class TForm1 : public TForm {
   // The enabled state of each control before a long computation disabled it.
   std::vector<bool> vorherFrei_;
   void baueFensterAuf();
+
+  // The board's digits, row 0 first (any other text counts as empty), and the writing of
+  // such a board into the cells.
+  [[nodiscard]] Ziffernbrett liesZiffernbrett() const;
+  void schreibeZiffernbrett(const Ziffernbrett& brett);
+  void baueBrettmenueAuf();
+  // Puzzles with exactly one solution, from a random stream of their own.
+  EindeutigesSudoku eindeutigesSudoku_;
+  // Whether the menu could be used before a long computation disabled it.
+  bool menueVorherFrei_ = true;
 };
 
 }  // namespace kf

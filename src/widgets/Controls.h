@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "widgets/Clipboard.h"
+
 namespace kf {
 
 // Colours as 0xRRGGBB.
@@ -272,6 +274,20 @@ class TApplication {
   void ShowMessage(const std::string& text) {
     if (OnMessage) OnMessage(text);
   }
+
+  // A modal box with its own title (the About box); without a handler for it, it shows
+  // as an ordinary message.
+  std::function<void(const std::string& text, const std::string& caption)> OnMessageBox;
+  void MessageBox(const std::string& text, const std::string& caption) {
+    if (OnMessageBox) {
+      OnMessageBox(text, caption);
+    } else {
+      ShowMessage(text);
+    }
+  }
+
+  // The clipboard's text: the system clipboard once the window system connects it.
+  TClipboard Clipboard;
 
   // Handles the window system's pending events (repaint, input). Empty headless.
   std::function<void()> OnProcessMessages;
