@@ -57,7 +57,7 @@ std::array<int, 81> bildeZufaelligeLoesung(Zufallsquelle& zq) {
       int zc = spalten[static_cast<std::size_t>(c)];
       if (spiegeln) std::swap(zr, zc);
       const int wert = (3 * (zr % 3) + zr / 3 + zc) % 9 + 1;
-      brett[static_cast<std::size_t>(c * 9 + r)] = ziffer[static_cast<std::size_t>(wert)];
+      brett[berechneZellindex(c, r)] = ziffer[static_cast<std::size_t>(wert)];
     }
   }
   return brett;
@@ -120,7 +120,7 @@ std::array<std::string, 81> bildeAusZeile(const Zeile81& zeile) {
 
 void auflegen(TForm1& f, const std::array<std::string, 81>& texte) {
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) f.setzeZelle(c, r, texte[static_cast<std::size_t>(c * 9 + r)]);
+    for (int r = 0; r < 9; ++r) f.setzeZelle(c, r, texte[berechneZellindex(c, r)]);
   }
 }
 
@@ -249,12 +249,13 @@ std::string findeUnterschied(const TForm1& f, const Referenz& ref, const Brettko
 }
 
 // The cells whose text differs between two boards, as column * 9 + row.
-std::vector<int> findeGeaenderteZellen(const std::array<std::string, 81>& vorher, const TForm1& f) {
-  std::vector<int> liste;
+std::vector<std::size_t> findeGeaenderteZellen(const std::array<std::string, 81>& vorher,
+                                               const TForm1& f) {
+  std::vector<std::size_t> liste;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      if (vorher[static_cast<std::size_t>(c * 9 + r)] != f.liesZelle(c, r))
-        liste.push_back(c * 9 + r);
+      if (vorher[berechneZellindex(c, r)] != f.liesZelle(c, r))
+        liste.push_back(berechneZellindex(c, r));
     }
   }
   return liste;
@@ -349,9 +350,10 @@ struct Bilanz {
     }
 
     // Exactly the cell the reference wrote has changed, and nothing else.
-    const std::vector<int> geaendert = findeGeaenderteZellen(vorher, f);
+    const std::vector<std::size_t> geaendert = findeGeaenderteZellen(vorher, f);
     if (ref.gesetztSpalte >= 0) {
-      if (geaendert != std::vector<int>{ref.gesetztSpalte * 9 + ref.gesetztZeile}) {
+      if (geaendert !=
+          std::vector<std::size_t>{berechneZellindex(ref.gesetztSpalte, ref.gesetztZeile)}) {
         return fehler() << "written cells differ: reference (" << ref.gesetztSpalte << ","
                         << ref.gesetztZeile << ") := " << ref.gesetztZiffer << ", fast changed "
                         << geaendert.size() << " cells";

@@ -24,12 +24,12 @@ const Zeile81 erstesSchweres =
     "85...24..72......9..4.........1.7..23.5...9...4...........8..7..17..........36.4.";
 
 Zeile81 leereIn(Zeile81 zeile, std::initializer_list<std::pair<int, int>> zellen) {
-  for (const auto& [c, r] : zellen) zeile[static_cast<std::size_t>(r * 9 + c)] = '.';
+  for (const auto& [c, r] : zellen) zeile[berechneZeilenindex(c, r)] = '.';
   return zeile;
 }
 
 Zeile81 schreibeIn(Zeile81 zeile, int c, int r, char ziffer) {
-  zeile[static_cast<std::size_t>(r * 9 + c)] = ziffer;
+  zeile[berechneZeilenindex(c, r)] = ziffer;
   return zeile;
 }
 
@@ -276,7 +276,7 @@ TEST_P(Durchgangsreihenfolge, ErsteGetroffeneRegelGewinnt) {
   Zeile81 erwartet = vorher;
   if (fall.ergebnis == Durchgangsergebnis::Gesetzt) {
     const auto [c, r, d] = fall.gesetzt;
-    erwartet[static_cast<std::size_t>(r * 9 + c)] = static_cast<char>('0' + d);
+    erwartet[berechneZeilenindex(c, r)] = static_cast<char>('0' + d);
     for (int i = 0; i < 9; ++i) {
       EXPECT_EQ(f.istKandidat(i, r, d), 0);
       EXPECT_EQ(f.istKandidat(c, i, d), 0);
@@ -477,7 +477,7 @@ TEST_P(Scan, KandidatenFolgenAlleinDemBrett) {
   }
   f.setzeKandidat(8, 8, 1, 0);
   f.scannen();
-  const auto text = [&](int c, int r) { return fall.texte[static_cast<std::size_t>(r * 9 + c)]; };
+  const auto text = [&](int c, int r) { return fall.texte[berechneZeilenindex(c, r)]; };
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       for (int d = 1; d <= 9; ++d) {
@@ -758,7 +758,7 @@ TEST_F(Lauf, NeustartOhneSicherungStelltDieFruehereHer) {
   int neu = 0;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      const std::string& vorher = frueher[static_cast<std::size_t>(c * 9 + r)];
+      const std::string& vorher = frueher[berechneZellindex(c, r)];
       if (!vorher.empty()) {
         EXPECT_EQ(f.liesZelle(c, r), vorher);
       }
@@ -824,7 +824,7 @@ Abbild abbilden(const TForm1& f) {
   Abbild a;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      const auto i = static_cast<std::size_t>(c * 9 + r);
+      const auto i = berechneZellindex(c, r);
       a.brett[i] = f.liesZelle(c, r);
       a.kandidaten[i] = f.Kandidatentext(c, r);
       a.fenster2[i] = f.Form2.StringGrid1.Cell(c, r);

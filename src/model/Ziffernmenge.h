@@ -67,18 +67,20 @@ constexpr int findeZiffer(Ziffernmenge menge, std::uint32_t position) {
 }
 
 // How many digits each of the 1024 sets of bits 0 to 9 holds.
-inline constexpr auto ziffernzahlen = [] {
+constexpr std::array<std::uint8_t, 1024> bildeZiffernzahlen() {
   std::array<std::uint8_t, 1024> t{};
   for (std::size_t i = 1; i < t.size(); ++i) {
     t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
   }
   return t;
-}();
+}
+inline constexpr std::array<std::uint8_t, 1024> ziffernzahlen = bildeZiffernzahlen();
 
 // The number of digits in a set. A table lookup rather than std::popcount: the build
-// targets plain x86-64, which has no popcount instruction, and there std::popcount
-// becomes a sequence of shifts, masks and a multiply that measured slower
-// (engine_bench, BM_ZaehleZiffern: POPCOUNT_FIGURES).
+// targets plain x86-64 without the popcnt instruction, and there g++ 12 turns
+// std::popcount into a call of libgcc's __popcountdi2. Counting the candidates of all 81
+// cells, as the random step does, took 30 ns with the table and 153 ns with std::popcount
+// (bench/engine_bench.cpp, messeZaehlenTabelle against messeZaehlenPopcount, one run).
 constexpr int zaehleZiffern(Ziffernmenge menge) { return ziffernzahlen[menge & 0x3FFU]; }
 
 // ---- cells and units ----
