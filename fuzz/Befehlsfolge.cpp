@@ -178,7 +178,7 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
   Leser l(daten, groesse);
   std::string s;
   for (std::size_t befehl = 0; befehl < hoechsteBefehle && !l.istLeer(); ++befehl) {
-    switch (l.liesBis(16)) {
+    switch (l.liesBis(18)) {
       case 0:
         s += "click Button" + std::to_string(1 + l.liesBis(8));
         break;
@@ -231,13 +231,24 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         s += l.liesBis(4) == 0 ? "restart" : "state";
         break;
       case 13: {
-        static constexpr std::array<std::string_view, 4> ausgaben = {"board", "candidates", "state",
-                                                                     "layout"};
-        s += ausgaben[l.liesBis(4)];
+        static constexpr std::array<std::string_view, 6> ausgaben = {
+            "board", "candidates", "state", "layout", "marks", "clipboard"};
+        s += ausgaben[l.liesBis(6)];
         break;
       }
       case 14:
         s += "click Button1";
+        break;
+      case 15: {
+        static constexpr std::array<std::string_view, 5> punkte = {
+            "Sudoku einfügen", "Sudoku kopieren", "Lösungen zählen", "eindeutiges Sudoku",
+            "Herkunft zeigen"};
+        s += "menu " + std::string(punkte[l.liesBis(5)]);
+        break;
+      }
+      case 16:
+        // A puzzle, a drawn row of it or anything else as the clipboard's text.
+        s += l.liesBis(2) == 0 ? "clipboard " + bildePuzzle(l) : "clipboard " + bildeFeldtext(l);
         break;
       default:
         s += "click Button4";

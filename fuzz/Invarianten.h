@@ -65,6 +65,31 @@ inline std::string findeVerletzung(const Programm& p) {
       }
     }
   }
+  // Every cell's origin agrees with its text, and a cell is marked as a conflict exactly
+  // when its digit stands in another cell of its row, column or block.
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const bool leer = f.liesZelle(c, r).empty();
+      if (leer != (f.liesHerkunft(c, r) == Herkunft::Leer)) {
+        return "cell " + std::to_string(c) + "," + std::to_string(r) +
+               (leer ? " is empty but has an origin" : " holds a digit without an origin");
+      }
+      bool doppelt = false;
+      for (int x = 0; x < 9 && !leer; ++x) {
+        for (int y = 0; y < 9; ++y) {
+          const bool verwandt = x == c || y == r || (x / 3 == c / 3 && y / 3 == r / 3);
+          if (verwandt && (x != c || y != r) && f.liesZelle(x, y) == f.liesZelle(c, r)) {
+            doppelt = true;
+          }
+        }
+      }
+      if (doppelt != f.istImKonflikt(c, r)) {
+        return "cell " + std::to_string(c) + "," + std::to_string(r) +
+               (doppelt ? " is not marked as a conflict" : " is marked as a conflict");
+      }
+    }
+  }
+  if (!f.brettmenue.Enabled) return "the board's menu is left disabled";
   const auto zaehler = [](const TPanel& panel, std::int64_t wert, const char* name) {
     if (wert < 0) return std::string(name) + " is negative";
     if (panel.Caption != std::to_string(wert)) {

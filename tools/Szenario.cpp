@@ -371,7 +371,11 @@ void Szenario::druckeMarken() {
   std::string text;
   const TForm1& f = holeForm();
   for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) text += f.liesInhalt(c, r) == 0 ? '.' : 'G';
+    for (int c = 0; c < 9; ++c) {
+      static constexpr char buchstabe[] = {'.', 'G', 'L', 'Z'};
+      const char b = buchstabe[static_cast<std::size_t>(f.liesHerkunft(c, r))];
+      text += f.istImKonflikt(c, r) ? static_cast<char>(b - 'A' + 'a') : b;
+    }
     text += '\n';
   }
   text += f.punktHerkunft.Checked ? "Herkunft=an\n" : "Herkunft=aus\n";

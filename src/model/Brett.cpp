@@ -52,6 +52,9 @@ void TForm1::erfasseZelle(int c, int r) {
   const std::size_t i = berechneZellindex(c, r);
   const std::uint8_t alt = inhalt_[i];
   const std::uint8_t neu = bestimmeInhalt(StringGrid1.Cell(c, r));
+  // Whoever writes a cell owns its digit: a digit written by anything but the solver is a
+  // given, even where it is the same digit again. The solver marks its own afterwards.
+  herkunft_[i] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
   if (alt == neu) return;
   gefuellt_ += (neu != 0) - (alt != 0);
   inhalt_[i] = neu;
@@ -143,6 +146,37 @@ void TForm1::scannen() {
     kandIrgendwo_[u] = irgendwo;
     kandEinmal_[u] = einmal;
   }
+}
+
+void TForm1::merkeSolverziffer(int c, int r, Herkunft herkunft) {
+  letzteSolverzelle_ = berechneZellindex(c, r);
+  herkunft_[letzteSolverzelle_] = herkunft;
+}
+
+void TForm1::macheZiffernZuGegebenen() {
+  for (Herkunft& h : herkunft_) {
+    if (h != Herkunft::Leer) h = Herkunft::Gegeben;
+  }
+}
+
+bool TForm1::istImKonflikt(int c, int r) const {
+  const std::size_t i = berechneZellindex(c, r);
+  const std::uint8_t d = inhalt_[i];
+  if (d < 1 || d > 9) return false;
+  for (const std::uint8_t u : einheiten[i]) {
+    if (brettZahl_[u][d] > 1) return true;
+  }
+  return false;
+}
+
+int TForm1::liesLetzteSpalte() const {
+  const bool steht = letzteSolverzelle_ < 81 && (herkunft_[letzteSolverzelle_] == Herkunft::Logik ||
+                                                 herkunft_[letzteSolverzelle_] == Herkunft::Zufall);
+  return steht ? static_cast<int>(letzteSolverzelle_ / 9) : -1;
+}
+
+int TForm1::liesLetzteZeile() const {
+  return liesLetzteSpalte() < 0 ? -1 : static_cast<int>(letzteSolverzelle_ % 9);
 }
 
 }  // namespace kf

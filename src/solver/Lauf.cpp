@@ -75,6 +75,7 @@ void TForm1::Berechnung() {
         if (Generiermodus == 1) {
           const std::int32_t n = liesZahl(Edit3, 20);
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
+          macheZiffernZuGegebenen();
         } else {
           Application.ShowMessage("Berechnung beendet!");
         }

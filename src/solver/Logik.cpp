@@ -41,10 +41,12 @@ Durchgangsergebnis TForm1::Durchgang() {
               return Durchgangsergebnis::Widerspruch;
             }
             Zahl_setzen(c, r, findeNiedrigste(d));
+            merkeSolverziffer(c, r, Herkunft::Logik);
             return Durchgangsergebnis::Gesetzt;
           }
           if (istGenauEine(frei)) {
             Zahl_setzen(c, r, findeNiedrigste(frei));
+            merkeSolverziffer(c, r, Herkunft::Logik);
             return Durchgangsergebnis::Gesetzt;
           }
         }

@@ -52,6 +52,7 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
   zeigeZahl(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
   const auto wahl = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(anzahl)) + 1U);
   Zahl_setzen(Wahl_Spalte[wahl], Wahl_Zeile[wahl], Wahl_Zahl[wahl]);
+  merkeSolverziffer(Wahl_Spalte[wahl], Wahl_Zeile[wahl], Herkunft::Zufall);
   return Zufallsergebnis::Gesetzt;
 }
 

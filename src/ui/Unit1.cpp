@@ -164,6 +164,7 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
   StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
   StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
+  StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   baueBrettmenueAuf();
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };

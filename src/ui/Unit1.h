@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/EindeutigesSudoku.h"
+#include "model/Herkunft.h"
 #include "model/Ziffernbrett.h"
 #include "model/Ziffernmenge.h"
 #include "ui/Unit2.h"
@@ -112,6 +113,18 @@ class TForm1 : public TForm {
   // The digit a cell holds: 0 for an empty cell, 1 to 9 for a digit, 10 for any other
   // text (filled, but no digit). Kept in step with every cell write.
   [[nodiscard]] int liesInhalt(int c, int r) const { return inhalt_[berechneZellindex(c, r)]; }
+  // Where the cell's digit came from; kept in step with every cell write.
+  [[nodiscard]] Herkunft liesHerkunft(int c, int r) const {
+    return herkunft_[berechneZellindex(c, r)];
+  }
+  // True when the cell's digit stands a second time in its row, column or block.
+  [[nodiscard]] bool istImKonflikt(int c, int r) const;
+  // The cell of the digit that a logic pass or random step placed last, as long as that
+  // digit still stands there; else -1 for both.
+  [[nodiscard]] int liesLetzteSpalte() const;
+  [[nodiscard]] int liesLetzteZeile() const;
+  // How the board draws cell (c, r): conflict background, origin colour, outline.
+  [[nodiscard]] TCellStyle bildeZellstil(int c, int r) const;
   [[nodiscard]] int zaehleGefuellteZellen() const { return gefuellt_; }
 
   // ---- solver/ ----
@@ -179,6 +192,15 @@ class TForm1 : public TForm {
  private:
   std::array<Ziffernmenge, 81> Kandidaten{};
   std::array<std::uint8_t, 81> inhalt_{};
+  std::array<Herkunft, 81> herkunft_{};
+  // The origins of the cells when the snapshot was taken.
+  std::array<Herkunft, 81> sicherungHerkunft_{};
+  // The cell index of the digit the solver placed last; 81 for none.
+  std::size_t letzteSolverzelle_ = 81;
+  // A logic pass or a random step has just written cell (c, r).
+  void merkeSolverziffer(int c, int r, Herkunft herkunft);
+  // Every digit on the board becomes a given (the end of a generation).
+  void macheZiffernZuGegebenen();
   int gefuellt_ = 0;
 
   // State derived from the board and the table, kept in step with every cell write and

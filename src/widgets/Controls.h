@@ -164,6 +164,14 @@ class TTimer {
   bool inTick_ = false;
 };
 
+// What the window system draws in a grid cell beyond its text.
+struct TCellStyle {
+  TColor FontColor = clNone;   // clNone: the grid's font colour
+  TColor Background = clNone;  // clNone: the grid's own colour
+  bool Outline = false;        // a frame inside the cell's border
+  bool operator==(const TCellStyle&) const = default;
+};
+
 // The string grid stores its cell texts itself; reading a cell is a plain lookup.
 class TStringGrid : public TControl {
  public:
@@ -193,6 +201,12 @@ class TStringGrid : public TControl {
   std::function<void(char& key)> OnKeyPress;
   // Runs after every cell write, for state derived from the texts.
   std::function<void(int col, int row)> OnCellWritten;
+  // Asked by the window system for how each cell is drawn, whenever it brings the grid up
+  // to date; without it every cell is drawn alike.
+  std::function<TCellStyle(int col, int row)> OnCellStyle;
+  [[nodiscard]] TCellStyle CellStyle(int col, int row) const {
+    return OnCellStyle ? OnCellStyle(col, row) : TCellStyle{};
+  }
 
   // The selection moves to (col, row), as a mouse click or an arrow key would.
   void SelectCell(int col, int row);
