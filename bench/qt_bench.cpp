@@ -12,19 +12,19 @@
 #include <memory>
 #include <string>
 
-#include "qt/Bridge.h"
+#include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 
 namespace {
 
 struct Fenster {
   kf::Programm programm;
-  kf::QtBridge bridge{programm.Application, programm.Form1};
+  kf::QtBruecke bruecke{programm.Application, programm.Form1};
   Fenster() {
     programm.Application.OnMessage = [](const std::string&) {};
-    bridge.addForm(programm.Form2);
-    bridge.addTimer(programm.Form1.Timer1);
-    bridge.show();
+    bruecke.fuegeFormularHinzu(programm.Form2);
+    bruecke.fuegeTaktgeberHinzu(programm.Form1.Timer1);
+    bruecke.zeige();
     QApplication::processEvents();
   }
 };
@@ -49,15 +49,15 @@ void BM_PacedTick_RealWindow(benchmark::State& state) {
       f.setzeZelle(i % 9, i / 9, z >= '1' && z <= '9' ? std::string(1, z) : std::string());
     }
     f.Button1.Click();
-    fenster->bridge.sync();
+    fenster->bruecke.spiegle();
     QApplication::processEvents();
   };
   starten();
   // The real timer stays out of it: the benchmark delivers the ticks itself.
-  fenster->bridge.timer(f.Timer1)->blockSignals(true);
+  fenster->bruecke.findeTaktgeber(f.Timer1)->blockSignals(true);
   for (auto _ : state) {
     f.Timer1.Tick();
-    fenster->bridge.sync();
+    fenster->bruecke.spiegle();
     QApplication::processEvents();
     if (!f.Timer1.Enabled) {
       state.PauseTiming();
@@ -87,7 +87,7 @@ void BM_FirstNewPuzzle_RealTimer(benchmark::State& state) {
     QElapsedTimer uhr;
     uhr.start();
     f.Button5.Click();
-    fenster->bridge.sync();
+    fenster->bruecke.spiegle();
     while (f.Timer1.Enabled) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     state.SetIterationTime(ms / 1000.0);
@@ -117,15 +117,15 @@ class ErsteMalung : public QObject {
 void BM_StartUpToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     kf::Programm programm;
-    kf::QtBridge bridge{programm.Application, programm.Form1};
-    bridge.addForm(programm.Form2);
-    bridge.addTimer(programm.Form1.Timer1);
+    kf::QtBruecke bruecke{programm.Application, programm.Form1};
+    bruecke.fuegeFormularHinzu(programm.Form2);
+    bruecke.fuegeTaktgeberHinzu(programm.Form1.Timer1);
     ErsteMalung malung;
-    bridge.window(programm.Form1)->installEventFilter(&malung);
-    bridge.show();
+    bruecke.findeFenster(programm.Form1)->installEventFilter(&malung);
+    bruecke.zeige();
     while (!malung.gemalt) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     state.PauseTiming();
-    bridge.window(programm.Form1)->removeEventFilter(&malung);
+    bruecke.findeFenster(programm.Form1)->removeEventFilter(&malung);
     state.ResumeTiming();
   }
 }
@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setStyle("Fusion");
-  kf::QtBridge::installFontSubstitutions();
+  kf::QtBruecke::installiereSchriftersatz();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
