@@ -532,7 +532,7 @@ TEST(NeuesSudoku, ExtremSchnellZeigtDieLoesungVorDemErstenTick) {
   EXPECT_EQ(l.Meldungen.size(), 1U);
 }
 
-// "Stopp" before that first tick leaves the solution standing and the generation open.
+// "Stopp" before that first tick leaves the solution standing and ends the generation.
 TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
   Lauf l;
   l.F.CheckBox2.Click();
@@ -540,7 +540,7 @@ TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
   l.F.Button4.Click();
   EXPECT_FALSE(l.F.Timer1.Tick());
   EXPECT_EQ(l.gefuellt(), 81);
-  EXPECT_EQ(l.F.Generiermodus, 1);
+  EXPECT_EQ(l.F.Generiermodus, 0);
 }
 
 // "Neu" does not end a generation: the running timer fills the emptied board and the run
@@ -560,18 +560,19 @@ TEST(NeuesSudoku, NeuBeendetDieGenerierungNicht) {
   EXPECT_TRUE(l.Meldungen.empty());
 }
 
-// "Stopp" pauses a generation, "Berechnen !" resumes it, and the full board is cut down.
-TEST(NeuesSudoku, StoppUndBerechnenSetzenDieGenerierungFort) {
+// "Stopp" ends a generation: "Berechnen !" afterwards solves the board to the end like any
+// solve, with its message, and cuts nothing down.
+TEST(NeuesSudoku, StoppBeendetDieGenerierung) {
   Lauf l;
   l.F.Button5.Click();
   l.F.Timer1.Tick();
   l.F.Button4.Click();
-  EXPECT_EQ(l.F.Generiermodus, 1);
+  EXPECT_EQ(l.F.Generiermodus, 0);
   l.F.Button1.Click();
   l.laufen();
-  EXPECT_EQ(l.gefuellt(), 20);
+  EXPECT_EQ(l.gefuellt(), 81);
   EXPECT_EQ(l.F.Generiermodus, 0);
-  EXPECT_TRUE(l.Meldungen.empty());
+  EXPECT_EQ(l.Meldungen, std::vector<std::string>{"Berechnung beendet!"});
 }
 
 // "neues Sudoku" checks "Zufallsschritte" by program, which shows the restart counter.
