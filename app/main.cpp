@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "qt/Bridge.h"
+#include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 #include "ui/Programmangaben.h"
 
@@ -37,13 +37,13 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
-  QApplication::setWindowIcon(kf::QtBridge::programIcon());
-  kf::QtBridge::installFontSubstitutions();
+  QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
+  kf::QtBruecke::installiereSchriftersatz();
 
   const auto programm = std::make_unique<kf::Programm>();
-  kf::QtBridge bridge(programm->Application, programm->Form1);
-  bridge.addForm(programm->Form2);
-  bridge.addTimer(programm->Form1.Timer1);
-  bridge.show();
+  kf::QtBruecke bruecke(programm->Application, programm->Form1);
+  bruecke.fuegeFormularHinzu(programm->Form2);
+  bruecke.fuegeTaktgeberHinzu(programm->Form1.Timer1);
+  bruecke.zeige();
   return QApplication::exec();
 }
