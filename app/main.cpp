@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "qt/Programmfenster.h"
 #include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 #include "ui/Programmangaben.h"
@@ -42,8 +43,7 @@ int main(int argc, char* argv[]) {
 
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
-  bruecke.fuegeFormularHinzu(programm->Form2);
-  bruecke.fuegeTaktgeberHinzu(programm->Form1.Timer1);
+  kf::verbindeProgramm(bruecke, *programm);
   bruecke.zeige();
   return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QString>
 #include <QWheelEvent>
@@ -50,6 +51,9 @@ void Gittertabelle::waehleZelle(int spalte, int zeile) {
 namespace {
 // The character a key gives, as the grid's key event sees it; 0 for a key without one.
 char zeichen(const QKeyEvent* event) {
+  // Copy and paste are the board menu's shortcuts; should one arrive here as a key (its
+  // action disabled), it must not empty the cell as a letter would.
+  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste)) return 0;
   switch (event->key()) {
     case Qt::Key_Backspace:
       return 8;

@@ -2,6 +2,7 @@
 #include "qt/QtBruecke.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFont>
 #include <QMessageBox>
@@ -13,9 +14,12 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <stdexcept>
 
 #include "qt/Formularfenster.h"
+#include "qt/Menueansicht.h"
 #include "qt/Taktgeberansicht.h"
+#include "qt/UeberDialog.h"
 
 namespace kf {
 
@@ -45,12 +49,21 @@ class Meldung final : public QMessageBox {
 QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_(anwendung) {
   formulare_.push_back(std::make_unique<qtansicht::Formularfenster>(hauptformular, *this, true));
   anwendung_.OnMessage = [this](const std::string& text) { zeigeMeldung(text); };
+  anwendung_.OnMessageBox = [this](const std::string& text, const std::string& titel) {
+    zeigeKasten(text, titel);
+  };
   anwendung_.OnProcessMessages = [this] { verarbeiteEreignisse(); };
+  verbindeZwischenablage();
 }
 
 QtBruecke::~QtBruecke() {
   anwendung_.OnMessage = nullptr;
+  anwendung_.OnMessageBox = nullptr;
   anwendung_.OnProcessMessages = nullptr;
+  anwendung_.Clipboard.OnRead = nullptr;
+  anwendung_.Clipboard.OnWrite = nullptr;
+  // The menus go before the windows that hold their button and their board.
+  menues_.clear();
   taktgeber_.clear();
   formulare_.clear();
 }
@@ -61,6 +74,32 @@ void QtBruecke::fuegeFormularHinzu(TForm& formular) {
 
 void QtBruecke::fuegeTaktgeberHinzu(TTimer& taktgeber) {
   taktgeber_.push_back(std::make_unique<qtansicht::Taktgeberansicht>(taktgeber, *this));
+}
+
+void QtBruecke::fuegeMenueHinzu(TPopupMenu& menue, const TControl& brett,
+                                const QRect& knopfRahmen) {
+  QWidget* brettElement = findeElement(brett);
+  if (brettElement == nullptr) {
+    throw std::logic_error("the menu \"" + menue.Name + "\" needs a board that is shown");
+  }
+  menues_.push_back(std::make_unique<qtansicht::Menueansicht>(menue, brettElement->window(),
+                                                              brettElement, knopfRahmen, *this));
+}
+
+// The clipboard's text is the system clipboard's, as UTF-8. Qt has already decoded what
+// another program put there; bytes that were no valid UTF-8 arrive as replacement
+// characters, which a paste skips like any other character that is no digit.
+void QtBruecke::verbindeZwischenablage() {
+  anwendung_.Clipboard.OnRead = [] {
+    const QClipboard* ablage = QGuiApplication::clipboard();
+    return ablage != nullptr ? ablage->text(QClipboard::Clipboard).toStdString() : std::string();
+  };
+  anwendung_.Clipboard.OnWrite = [](const std::string& text) {
+    if (QClipboard* ablage = QGuiApplication::clipboard()) {
+      ablage->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                      QClipboard::Clipboard);
+    }
+  };
 }
 
 void QtBruecke::zeige() {
@@ -76,6 +115,7 @@ void QtBruecke::spiegle() {
   spiegelt_ = true;
   for (auto& f : formulare_) f->spiegle();
   for (auto& t : taktgeber_) t->spiegle();
+  for (auto& m : menues_) m->spiegle();
   spiegelt_ = false;
 }
 
@@ -95,6 +135,13 @@ QWidget* QtBruecke::findeElement(const TControl& steuerelement) const {
   return nullptr;
 }
 
+qtansicht::Menueansicht* QtBruecke::findeMenue(const TPopupMenu& menue) const {
+  for (const auto& m : menues_) {
+    if (&m->menue() == &menue) return m.get();
+  }
+  return nullptr;
+}
+
 QTimer* QtBruecke::findeTaktgeber(const TTimer& taktgeber) const {
   for (const auto& t : taktgeber_) {
     if (&t->taktgeber() == &taktgeber) return t->qtTaktgeber();
@@ -108,6 +155,14 @@ void QtBruecke::zeigeMeldung(const std::string& text) {
   spiegle();
   Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text));
   box.exec();
+}
+
+// A box with its own title (the About box): centred over the main window, with the
+// program's icon.
+void QtBruecke::zeigeKasten(const std::string& text, const std::string& titel) {
+  if (anwendung_.Terminated) return;
+  spiegle();
+  zeigeUeberDialog(formulare_.front().get(), titel, text);
 }
 
 // A long computation lets the window system in: the screen shows the state so far and

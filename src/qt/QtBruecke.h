@@ -6,11 +6,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QRect>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "widgets/Controls.h"
+#include "widgets/Menus.h"
 
 class QTimer;
 class QWidget;
@@ -19,14 +21,15 @@ namespace kf {
 
 namespace qtansicht {
 class Formularfenster;
+class Menueansicht;
 class Taktgeberansicht;
 }  // namespace qtansicht
 
 class QtBruecke {
  public:
   // The main form: closing its window ends the program. The bridge installs the
-  // application's message box and its hook for long computations; both are removed
-  // again when the bridge goes.
+  // application's message boxes, its hook for long computations and its link to the
+  // system clipboard; all are removed again when the bridge goes.
   QtBruecke(TApplication& anwendung, TForm& hauptformular);
   ~QtBruecke();
   QtBruecke(const QtBruecke&) = delete;
@@ -35,6 +38,10 @@ class QtBruecke {
   // A further window, hidden until its form asks to be shown.
   void fuegeFormularHinzu(TForm& formular);
   void fuegeTaktgeberHinzu(TTimer& taktgeber);
+  // A popup menu: the context menu of `brett` (a control of a form already added), opened
+  // also from a menu button at `knopfRahmen` in that control's window, whose shortcuts
+  // work anywhere in that window.
+  void fuegeMenueHinzu(TPopupMenu& menue, const TControl& brett, const QRect& knopfRahmen);
 
   // Shows the main window with its first control in the focus order focused.
   void zeige();
@@ -46,6 +53,7 @@ class QtBruecke {
   [[nodiscard]] QWidget* findeFenster(const TForm& formular) const;
   [[nodiscard]] QWidget* findeElement(const TControl& steuerelement) const;
   [[nodiscard]] QTimer* findeTaktgeber(const TTimer& taktgeber) const;
+  [[nodiscard]] qtansicht::Menueansicht* findeMenue(const TPopupMenu& menue) const;
 
   // Maps the fonts the program asks for to faces this system has. Call once after the
   // QApplication exists.
@@ -58,11 +66,14 @@ class QtBruecke {
 
  private:
   void zeigeMeldung(const std::string& text);
+  void zeigeKasten(const std::string& text, const std::string& titel);
+  void verbindeZwischenablage();
   void verarbeiteEreignisse();
 
   TApplication& anwendung_;
   std::vector<std::unique_ptr<qtansicht::Formularfenster>> formulare_;
   std::vector<std::unique_ptr<qtansicht::Taktgeberansicht>> taktgeber_;
+  std::vector<std::unique_ptr<qtansicht::Menueansicht>> menues_;
   bool spiegelt_ = false;
 };
 

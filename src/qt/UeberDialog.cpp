@@ -12,8 +12,8 @@ namespace kf {
 
 void zeigeUeberDialog(QWidget* eltern, const std::string& titel, const std::string& text) {
   // A dialog with a parent is placed centred over the parent's window when it shows.
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel),
-                  QString::fromStdString(text), QMessageBox::Ok, eltern);
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(text),
+                  QMessageBox::Ok, eltern);
   box.setObjectName("UeberDialog");
   box.setTextFormat(Qt::PlainText);
   box.setIconPixmap(QtBruecke::erzeugeProgrammsymbol().pixmap(64, 64));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/Programmfenster.h"
 #include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 
@@ -22,8 +23,7 @@ struct QtFenster {
   QtBruecke bruecke{p.Application, p.Form1};
 
   QtFenster() {
-    bruecke.fuegeFormularHinzu(p.Form2);
-    bruecke.fuegeTaktgeberHinzu(p.Form1.Timer1);
+    verbindeProgramm(bruecke, p);
     bruecke.zeige();
     EXPECT_TRUE(QTest::qWaitForWindowActive(haupt()));
   }
