@@ -28,7 +28,9 @@ namespace kf::qtansicht {
 class Menueansicht final : public QObject {
  public:
   // `fenster` holds the menu button at `knopfRahmen` and the shortcuts; `brett` opens the
-  // menu as its context menu. Both widgets must outlive the view.
+  // menu as its context menu. Both widgets must outlive the view. The view has one action
+  // for each item the menu has now; their captions, shortcuts and states follow the items
+  // on every mirroring.
   Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett, const QRect& knopfRahmen,
                QtBruecke& bruecke);
   ~Menueansicht() override;
