@@ -6,7 +6,8 @@
 #include <memory>
 #include <string_view>
 
-#include "qt/Bridge.h"
+#include "qt/Programmfenster.h"
+#include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 #include "ui/Programmangaben.h"
 
@@ -37,13 +38,12 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
-  QApplication::setWindowIcon(kf::QtBridge::programIcon());
-  kf::QtBridge::installFontSubstitutions();
+  QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
+  kf::QtBruecke::installiereSchriftersatz();
 
   const auto programm = std::make_unique<kf::Programm>();
-  kf::QtBridge bridge(programm->Application, programm->Form1);
-  bridge.addForm(programm->Form2);
-  bridge.addTimer(programm->Form1.Timer1);
-  bridge.show();
+  kf::QtBruecke bruecke(programm->Application, programm->Form1);
+  kf::verbindeProgramm(bruecke, *programm);
+  bruecke.zeige();
   return QApplication::exec();
 }

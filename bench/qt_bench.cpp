@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "qt/Bridge.h"
+#include "qt/QtBruecke.h"
 #include "test_support.h"
 #include "ui/Programm.h"
 
@@ -20,12 +20,12 @@ namespace {
 
 struct Fenster {
   kf::Programm programm;
-  kf::QtBridge bridge{programm.Application, programm.Form1};
+  kf::QtBruecke bruecke{programm.Application, programm.Form1};
   Fenster() {
     programm.Application.OnMessage = [](const std::string&) {};
-    bridge.addForm(programm.Form2);
-    bridge.addTimer(programm.Form1.Timer1);
-    bridge.show();
+    bruecke.fuegeFormularHinzu(programm.Form2);
+    bruecke.fuegeTaktgeberHinzu(programm.Form1.Timer1);
+    bruecke.zeige();
     QApplication::processEvents();
   }
 };
@@ -47,15 +47,15 @@ void messeGetaktetenTakt(benchmark::State& state) {
     f.Button2.Click();
     kf::test::setzeBrett(f, puzzle);
     f.Button1.Click();
-    fenster->bridge.sync();
+    fenster->bruecke.spiegle();
     QApplication::processEvents();
   };
   starten();
   // The real timer stays out of it: the benchmark delivers the ticks itself.
-  fenster->bridge.timer(f.Timer1)->blockSignals(true);
+  fenster->bruecke.findeTaktgeber(f.Timer1)->blockSignals(true);
   for (auto _ : state) {
     f.Timer1.Tick();
-    fenster->bridge.sync();
+    fenster->bruecke.spiegle();
     QApplication::processEvents();
     if (!f.Timer1.Enabled) {
       state.PauseTiming();
@@ -85,7 +85,7 @@ void messeErstesNeuesSudoku(benchmark::State& state) {
     QElapsedTimer uhr;
     uhr.start();
     f.Button5.Click();
-    fenster->bridge.sync();
+    fenster->bruecke.spiegle();
     while (f.Timer1.Enabled) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     state.SetIterationTime(ms / 1000.0);
@@ -112,15 +112,15 @@ class ErsteMalung : public QObject {
 void messeStartBisZumErstenBild(benchmark::State& state) {
   for (auto _ : state) {
     kf::Programm programm;
-    kf::QtBridge bridge{programm.Application, programm.Form1};
-    bridge.addForm(programm.Form2);
-    bridge.addTimer(programm.Form1.Timer1);
+    kf::QtBruecke bruecke{programm.Application, programm.Form1};
+    bruecke.fuegeFormularHinzu(programm.Form2);
+    bruecke.fuegeTaktgeberHinzu(programm.Form1.Timer1);
     ErsteMalung malung;
-    bridge.window(programm.Form1)->installEventFilter(&malung);
-    bridge.show();
+    bruecke.findeFenster(programm.Form1)->installEventFilter(&malung);
+    bruecke.zeige();
     while (!malung.gemalt) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     state.PauseTiming();
-    bridge.window(programm.Form1)->removeEventFilter(&malung);
+    bruecke.findeFenster(programm.Form1)->removeEventFilter(&malung);
     state.ResumeTiming();
   }
 }
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setStyle("Fusion");
-  kf::QtBridge::installFontSubstitutions();
+  kf::QtBruecke::installiereSchriftersatz();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -457,7 +457,7 @@ TEST(NeuesSudoku, ExtremSchnellZeigtDieLoesungVorDemErstenTick) {
   EXPECT_EQ(l.meldungen.size(), 1U);
 }
 
-// "Stopp" before that first tick leaves the solution standing and the generation open.
+// "Stopp" before that first tick leaves the solution standing and ends the generation.
 TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
   Sitzung l;
   l.f.CheckBox2.Click();
@@ -465,7 +465,7 @@ TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
   l.f.Button4.Click();
   EXPECT_FALSE(l.f.Timer1.Tick());
   EXPECT_EQ(test::zaehleGefuellte(l.f), 81);
-  EXPECT_EQ(l.f.Generiermodus, 1);
+  EXPECT_EQ(l.f.Generiermodus, 0);
 }
 
 // "Neu" does not end a generation: the running timer fills the emptied board and the run
@@ -485,18 +485,19 @@ TEST(NeuesSudoku, NeuBeendetDieGenerierungNicht) {
   EXPECT_TRUE(l.meldungen.empty());
 }
 
-// "Stopp" pauses a generation, "Berechnen !" resumes it, and the full board is cut down.
-TEST(NeuesSudoku, StoppUndBerechnenSetzenDieGenerierungFort) {
+// "Stopp" ends a generation: "Berechnen !" afterwards solves the board to the end like any
+// solve, with its message, and cuts nothing down.
+TEST(NeuesSudoku, StoppBeendetDieGenerierung) {
   Sitzung l;
   l.f.Button5.Click();
   l.f.Timer1.Tick();
   l.f.Button4.Click();
-  EXPECT_EQ(l.f.Generiermodus, 1);
+  EXPECT_EQ(l.f.Generiermodus, 0);
   l.f.Button1.Click();
   test::laufeTakte(l.f);
-  EXPECT_EQ(test::zaehleGefuellte(l.f), 20);
+  EXPECT_EQ(test::zaehleGefuellte(l.f), 81);
   EXPECT_EQ(l.f.Generiermodus, 0);
-  EXPECT_TRUE(l.meldungen.empty());
+  EXPECT_EQ(l.meldungen, std::vector<std::string>{"Berechnung beendet!"});
 }
 
 // "neues Sudoku" checks "Zufallsschritte" by program, which shows the restart counter.

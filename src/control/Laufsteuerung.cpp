@@ -36,6 +36,9 @@ void TForm1::Timer1Timer() {
 void TForm1::Button4Click() {
   Timer1.Enabled = false;
   stoppAngefordert = true;
+  // A stopped generation is over: a later solve that fills the board ends as a solve and
+  // keeps the user's givens, instead of being cut down as if it were the generation.
+  Generiermodus = 0;
 }
 
 // "einzelne Schritte" changed its state.

@@ -5,18 +5,21 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "qt/Bridge.h"
+#include "qt/QtBruecke.h"
 #include "ui/Programmangaben.h"
 
 namespace kf {
 
-void zeigeUeberDialog(QWidget* eltern) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(ueberTitel),
-                  QString::fromStdString(bildeUeberText()), QMessageBox::Ok, eltern);
+void zeigeUeberDialog(QWidget* eltern, const std::string& titel, const std::string& text) {
+  // A dialog with a parent is placed centred over the parent's window when it shows.
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(titel), QString::fromStdString(text),
+                  QMessageBox::Ok, eltern);
   box.setObjectName("UeberDialog");
   box.setTextFormat(Qt::PlainText);
-  box.setIconPixmap(QtBridge::programIcon().pixmap(64, 64));
+  box.setIconPixmap(QtBruecke::erzeugeProgrammsymbol().pixmap(64, 64));
   box.exec();
 }
+
+void zeigeUeberDialog(QWidget* eltern) { zeigeUeberDialog(eltern, ueberTitel, bildeUeberText()); }
 
 }  // namespace kf

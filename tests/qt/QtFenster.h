@@ -12,29 +12,29 @@
 #include <string>
 #include <vector>
 
-#include "qt/Bridge.h"
+#include "qt/Programmfenster.h"
+#include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 
 namespace kf::test {
 
 struct QtFenster {
   Programm p;
-  QtBridge bridge{p.Application, p.Form1};
+  QtBruecke bruecke{p.Application, p.Form1};
 
   QtFenster() {
-    bridge.addForm(p.Form2);
-    bridge.addTimer(p.Form1.Timer1);
-    bridge.show();
+    verbindeProgramm(bruecke, p);
+    bruecke.zeige();
     EXPECT_TRUE(QTest::qWaitForWindowActive(haupt()));
   }
 
-  [[nodiscard]] QWidget* haupt() const { return bridge.window(p.Form1); }
-  [[nodiscard]] QWidget* w(const TControl& c) const { return bridge.widget(c); }
+  [[nodiscard]] QWidget* haupt() const { return bruecke.findeFenster(p.Form1); }
+  [[nodiscard]] QWidget* w(const TControl& c) const { return bruecke.findeElement(c); }
   [[nodiscard]] QTableView* brett() const {
-    return static_cast<QTableView*>(bridge.widget(p.Form1.StringGrid1));
+    return static_cast<QTableView*>(bruecke.findeElement(p.Form1.StringGrid1));
   }
   [[nodiscard]] QTableView* kandidaten() const {
-    return static_cast<QTableView*>(bridge.widget(p.Form2.StringGrid1));
+    return static_cast<QTableView*>(bruecke.findeElement(p.Form2.StringGrid1));
   }
   // A cell as the real table view shows it: read through the view's model.
   [[nodiscard]] static std::string zelle(const QTableView* v, int c, int r) {

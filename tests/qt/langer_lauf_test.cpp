@@ -36,7 +36,7 @@ class QtLangerLauf : public ::testing::TestWithParam<Fall> {};
 
 }  // namespace
 
-TEST_P(QtLangerLauf, EndsSoonAndLeavesAUsableWindow) {
+TEST_P(QtLangerLauf, EndetBaldUndHinterlaesstEinBedienbaresFenster) {
   const Fall fall = GetParam();
   QtFenster f;
   Meldungsfaenger m;
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Letting the window system in between the steps changes nothing of the solve: same
 // board, same counters, same candidates, same message.
-TEST(QtLangerLaufErgebnis, SameWithAndWithoutYielding) {
+TEST(QtLangerLaufErgebnis, GleichMitUndOhneNachgeben) {
   Programm ohne;
   std::vector<std::string> ohneMeldungen;
   ohne.Application.OnMessage = [&](const std::string& t) { ohneMeldungen.push_back(t); };

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 
-#include "qt/Bridge.h"
+#include "qt/QtBruecke.h"
 
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
-  kf::QtBridge::installFontSubstitutions();
+  kf::QtBruecke::installiereSchriftersatz();
   return RUN_ALL_TESTS();
 }

@@ -23,7 +23,7 @@ QString familie(const QWidget* w) { return QFontInfo(w->font()).family(); }
 
 }  // namespace
 
-TEST(QtStart, MainWindowAsTheProgramStarts) {
+TEST(QtStart, HauptfensterWieDasProgrammStartet) {
   QtFenster f;
   QWidget* h = f.haupt();
   EXPECT_EQ(h->windowTitle(), "Sudoku Knobelfix");
@@ -35,7 +35,7 @@ TEST(QtStart, MainWindowAsTheProgramStarts) {
   EXPECT_EQ(f.p.Form1.Width(), 662);
   EXPECT_EQ(f.p.Form1.Height(), 551);
   EXPECT_EQ(h->palette().color(QPalette::Window), QColor(224, 252, 249));
-  EXPECT_FALSE(f.bridge.window(f.p.Form2)->isVisible());
+  EXPECT_FALSE(f.bruecke.findeFenster(f.p.Form2)->isVisible());
 
   // The board as the first sizing left it, focused, with cell (0, 0) current.
   QTableView* b = f.brett();
@@ -73,11 +73,11 @@ TEST(QtStart, MainWindowAsTheProgramStarts) {
                             static_cast<const TControl*>(&f.p.Form1.CheckBox3)}) {
     EXPECT_FALSE(f.w(*c)->isVisible()) << c->Name;
   }
-  EXPECT_FALSE(f.bridge.timer(f.p.Form1.Timer1)->isActive());
-  EXPECT_EQ(f.bridge.timer(f.p.Form1.Timer1)->interval(), 1);
+  EXPECT_FALSE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
+  EXPECT_EQ(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->interval(), 1);
 }
 
-TEST(QtStart, FontsResolveToInstalledFaces) {
+TEST(QtStart, SchriftenFindenInstallierteSchnitte) {
   QtFenster f;
   // Times New Roman comes through fontconfig as itself or its metric twin.
   EXPECT_TRUE(familie(f.brett()) == "Liberation Serif" || familie(f.brett()) == "Times New Roman")
@@ -89,7 +89,7 @@ TEST(QtStart, FontsResolveToInstalledFaces) {
   EXPECT_EQ(f.w(f.p.Form1.Button1)->font().pixelSize(), 11);
 }
 
-TEST(QtStart, TabWalksTheControlsInTheirOrder) {
+TEST(QtStart, TabDurchlaeuftDieSteuerelementeInIhrerFolge) {
   QtFenster f;
   const std::vector<std::string> erwartet = {
       "Button1",   "CheckBox1", "Button2", "Button3", "Button4", "Edit1",   "CheckBox2",
@@ -104,7 +104,7 @@ TEST(QtStart, TabWalksTheControlsInTheirOrder) {
 
 // ---- board entry ----
 
-TEST(QtBrett, KeysReplaceOrEmptyTheSelectedCell) {
+TEST(QtBrett, TastenErsetzenOderLeerenDieGewaehlteZelle) {
   struct Fall {
     int taste;
     const char* text;
@@ -126,7 +126,7 @@ TEST(QtBrett, KeysReplaceOrEmptyTheSelectedCell) {
   }
 }
 
-TEST(QtBrett, ArrowsAndClicksMoveTheCurrentCell) {
+TEST(QtBrett, PfeileUndKlicksBewegenDieAktuelleZelle) {
   QtFenster f;
   struct Schritt {
     Qt::Key taste;
@@ -158,12 +158,12 @@ TEST(QtBrett, ArrowsAndClicksMoveTheCurrentCell) {
 
 // ---- commands ----
 
-TEST(QtKommandos, NeuClearsBoardAndCounters) {
+TEST(QtKommandos, NeuLeertBrettUndZaehler) {
   QtFenster f;
   f.eintippen("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
   f.p.Form1.Logikzahlen = 5;
   TForm1::zeigeZahl(f.p.Form1.Panel11, 5);
-  f.bridge.sync();
+  f.bruecke.spiegle();
   ASSERT_EQ(f.beschriftung(f.p.Form1.Panel11), "5");
   f.klick(f.p.Form1.Button2);
   EXPECT_EQ(f.brettText(), std::string(81, '.'));
@@ -173,7 +173,7 @@ TEST(QtKommandos, NeuClearsBoardAndCounters) {
   }
 }
 
-TEST(QtKommandos, KontrollierenShowsItsVerdictInAModalBox) {
+TEST(QtKommandos, KontrollierenZeigtSeinUrteilModal) {
   struct Fall {
     std::string brett;
     QString meldung;
@@ -186,7 +186,7 @@ TEST(QtKommandos, KontrollierenShowsItsVerdictInAModalBox) {
       const char z = fall.brett[static_cast<std::size_t>(i)];
       f.p.Form1.setzeZelle(i % 9, i / 9, z == '.' ? "" : std::string(1, z));
     }
-    f.bridge.sync();
+    f.bruecke.spiegle();
     f.klick(f.p.Form1.Button3);
     ASSERT_EQ(m.meldungen.size(), 1U);
     EXPECT_EQ(m.meldungen[0].text, fall.meldung);
@@ -197,9 +197,9 @@ TEST(QtKommandos, KontrollierenShowsItsVerdictInAModalBox) {
   }
 }
 
-TEST(QtKommandos, CandidateWindowShowsOnceAndClosingHidesIt) {
+TEST(QtKommandos, KandidatenfensterErscheintEinmalUndSchliessenVerbirgtEs) {
   QtFenster f;
-  QWidget* k = f.bridge.window(f.p.Form2);
+  QWidget* k = f.bruecke.findeFenster(f.p.Form2);
   const auto sichtbareKandidatenfenster = [] {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -226,21 +226,21 @@ TEST(QtKommandos, CandidateWindowShowsOnceAndClosingHidesIt) {
   EXPECT_TRUE(k->isVisible());
 }
 
-TEST(QtKommandos, ClosingTheMainWindowEndsTheProgram) {
+TEST(QtKommandos, SchliessenDesHauptfenstersBeendetDasProgramm) {
   QtFenster f;
   f.klick(f.p.Form1.Button6);
   f.haupt()->close();
   EXPECT_TRUE(f.p.Application.Terminated);
-  EXPECT_FALSE(f.bridge.window(f.p.Form2)->isVisible());
+  EXPECT_FALSE(f.bruecke.findeFenster(f.p.Form2)->isVisible());
 }
 
 // ---- options ----
 
-TEST(QtOptionen, ZufallsschritteHidesAndShowsTheRestartCounter) {
+TEST(QtOptionen, ZufallsschritteVerbirgtUndZeigtDenVersuchszaehler) {
   QtFenster f;
   auto* box = static_cast<QCheckBox*>(f.w(f.p.Form1.CheckBox1));
   TForm1::zeigeZahl(f.p.Form1.Panel1, 7);
-  f.bridge.sync();
+  f.bruecke.spiegle();
   f.klick(f.p.Form1.CheckBox1);
   EXPECT_FALSE(f.p.Form1.CheckBox1.Checked());
   EXPECT_FALSE(box->isChecked());
@@ -253,19 +253,19 @@ TEST(QtOptionen, ZufallsschritteHidesAndShowsTheRestartCounter) {
 
   // The program's own change of the state shows too, and so does its handling.
   f.p.Form1.CheckBox1.SetChecked(false);
-  f.bridge.sync();
+  f.bruecke.spiegle();
   EXPECT_FALSE(box->isChecked());
   EXPECT_FALSE(f.w(f.p.Form1.Panel1)->isVisible());
 }
 
-TEST(QtOptionen, EditsTakeNumbersAndPutTheirDefaultBack) {
+TEST(QtOptionen, FelderNehmenZahlenUndSetzenIhrenVorgabewertZurueck) {
   QtFenster f;
   auto* pause = static_cast<QLineEdit*>(f.w(f.p.Form1.Edit2));
   pause->setFocus();
   pause->selectAll();
   QTest::keyClicks(pause, "250");
   EXPECT_EQ(f.p.Form1.Edit2.Text(), "250");
-  EXPECT_EQ(f.bridge.timer(f.p.Form1.Timer1)->interval(), 250);
+  EXPECT_EQ(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->interval(), 250);
 
   // A letter is refused at once: the field shows its default, the cursor stays in it.
   QTest::keyClick(pause, Qt::Key_X);
@@ -285,13 +285,13 @@ TEST(QtOptionen, EditsTakeNumbersAndPutTheirDefaultBack) {
 
 // ---- the timer ----
 
-TEST(QtTimer, NeuesSudokuGivesTheSamePuzzleAsWithoutWindows) {
+TEST(QtTaktgeber, NeuesSudokuGibtDasGleicheRaetselWieOhneFenster) {
   QtFenster f;
   f.klick(f.p.Form1.Button5);
-  EXPECT_TRUE(f.bridge.timer(f.p.Form1.Timer1)->isActive());
+  EXPECT_TRUE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.p.Form1.Timer1.Enabled; }, 30000));
   QTest::qWait(20);
-  EXPECT_FALSE(f.bridge.timer(f.p.Form1.Timer1)->isActive());
+  EXPECT_FALSE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
   const std::string gezeigt = f.brettText();
   EXPECT_EQ(81 - std::count(gezeigt.begin(), gezeigt.end(), '.'), 20) << gezeigt;
 
@@ -309,13 +309,13 @@ TEST(QtTimer, NeuesSudokuGivesTheSamePuzzleAsWithoutWindows) {
   EXPECT_EQ(f.beschriftung(f.p.Form1.Panel12), ohne.Form1.Panel12.Caption);
 }
 
-TEST(QtTimer, TicksGoOnWhileAMessageBoxIsOpen) {
+TEST(QtTaktgeber, TicksLaufenWeiterWaehrendEineMeldungOffenIst) {
   QtFenster f;
   Meldungsfaenger m;
   // A puzzle that needs many guesses, solved at the timer's pace.
   f.eintippen("........6..2....4..1...798....79.....8..5......3..8.1...6....2..9...51..4.......8");
   f.klick(f.p.Form1.Button1);
-  ASSERT_TRUE(f.bridge.timer(f.p.Form1.Timer1)->isActive());
+  ASSERT_TRUE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
   std::int64_t vorher = -1;
   const auto gesetzt = [&] {
     return std::int64_t{f.p.Form1.Logikzahlen} + f.p.Form1.Zufallszahlen + f.p.Form1.Versuche;
@@ -327,12 +327,12 @@ TEST(QtTimer, TicksGoOnWhileAMessageBoxIsOpen) {
   EXPECT_EQ(m.meldungen[0].text, "Sudoku falsch");
   EXPECT_GT(gesetzt(), vorher + 10);
   f.klick(f.p.Form1.Button4);
-  EXPECT_FALSE(f.bridge.timer(f.p.Form1.Timer1)->isActive());
+  EXPECT_FALSE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
 }
 
 // ---- resizing ----
 
-TEST(QtGroesse, TheBoardFollowsTheWindowSize) {
+TEST(QtGroesse, DasBrettFolgtDerFenstergroesse) {
   struct Fall {
     int w, h;
     int S, c, pixel;
@@ -365,4 +365,26 @@ TEST(QtGroesse, TheBoardFollowsTheWindowSize) {
     // Nothing on the left moves.
     EXPECT_EQ(x(f.p.Form1.Button1), QRect(104, 128, 75, 25));
   }
+}
+
+// ---- the bridge itself ----
+
+// A control of a kind the bridge cannot show stops the program at once, naming the
+// control, instead of leaving a hole in the window.
+TEST(QtBruecke, UnbekanntesSteuerelementIstEinFehler) {
+  struct Unbekannt final : TControl {
+    using TControl::TControl;
+  };
+  TApplication anwendung;
+  TForm formular("Form9");
+  TButton knopf("Button1");
+  Unbekannt fremd("Fremd1");
+  formular.Controls = {&knopf, &fremd};
+  try {
+    QtBruecke bruecke(anwendung, formular);
+    FAIL() << "no error for an unknown control";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("Fremd1"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(anwendung.OnMessage);
 }

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Paste and copy through the real system clipboard, under Xvfb with the openbox window
+# manager, with xclip as the other program:
+#   1. the Qt tests of the system clipboard (TESTPROGRAMM) on the xcb platform;
+#   2. if KNOBELFIX is given, the built program itself: xclip puts a drawn puzzle on the
+#      clipboard, xdotool presses Ctrl+V and then Ctrl+C in the program's window, and
+#      xclip must read back the board as one line.
+# Run by CTest (Systemzwischenablage.XclipUnterOpenbox):
+#   bash scripts/xclip-test.sh TESTPROGRAMM [KNOBELFIX]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+testprogramm="$1"
+programm="${2:-}"
+
+for befehl in Xvfb openbox xclip xdotool xdpyinfo xprop; do
+  if ! command -v "$befehl" >/dev/null; then
+    echo "xclip-test: $befehl is missing (bash scripts/setup.sh installs it)" >&2
+    exit 1
+  fi
+done
+
+# shellcheck source=scripts/xvfb.sh
+source scripts/xvfb.sh
+# The first display from :97 on that no other X server holds.
+nummer=97
+while [ -e "/tmp/.X$nummer-lock" ] || [ -e "/tmp/.X11-unix/X$nummer" ]; do
+  nummer=$((nummer + 1))
+done
+xvfb_starten ":$nummer" 1600x1200x24 openbox
+
+echo "== Qt tests on the X server's clipboard (display :$nummer)"
+QT_QPA_PLATFORM=xcb "$testprogramm"
+
+[ -n "$programm" ] || exit 0
+
+echo "== the program: Ctrl+V and Ctrl+C through xdotool and xclip"
+raetsel="4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......"
+gitter() {
+  local r c zeile
+  for r in 0 1 2 3 4 5 6 7 8; do
+    zeile=""
+    for c in 0 1 2 3 4 5 6 7 8; do
+      zeile+="${raetsel:$((r * 9 + c)):1} "
+      if [ "$c" = 2 ] || [ "$c" = 5 ]; then zeile+="| "; fi
+    done
+    echo "$zeile"
+    if [ "$r" = 2 ] || [ "$r" = 5 ]; then echo "------+-------+------"; fi
+  done
+}
+gitter | xclip -selection clipboard -i
+
+QT_QPA_PLATFORM=xcb "$programm" &
+xvfb_mitbeenden $!
+fenster=""
+for _ in $(seq 100); do
+  fenster="$(xdotool search --onlyvisible --name '^Sudoku Knobelfix$' 2>/dev/null | head -n 1 || true)"
+  [ -n "$fenster" ] && break
+  sleep 0.1
+done
+if [ -z "$fenster" ]; then
+  echo "xclip-test: the program's window did not appear" >&2
+  exit 1
+fi
+xdotool windowactivate --sync "$fenster" >/dev/null 2>&1 || true
+sleep 0.5
+# The board has the focus at start. Ctrl+V reads the grid; Ctrl+C puts the board back
+# as one line, which the grid on the clipboard never is.
+xdotool key --window "$fenster" --clearmodifiers ctrl+v
+xdotool key --window "$fenster" --clearmodifiers ctrl+c
+gelesen=""
+for _ in $(seq 100); do
+  gelesen="$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)"
+  [ "$gelesen" = "$raetsel" ] && break
+  sleep 0.1
+done
+if [ "$gelesen" != "$raetsel" ]; then
+  echo "xclip-test: after Ctrl+V and Ctrl+C the clipboard holds" >&2
+  echo "$gelesen" | head -c 400 >&2
+  echo >&2
+  exit 1
+fi
+echo "xclip-test: the program pasted the grid and copied it back as one line"

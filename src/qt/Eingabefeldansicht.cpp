@@ -1,0 +1,41 @@
+// The view of an edit field.
+#include "qt/Eingabefeldansicht.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "qt/QtBruecke.h"
+
+namespace kf::qtansicht {
+
+Eingabefeldansicht::Eingabefeldansicht(TEdit& feld, QWidget* eltern, QtBruecke& bruecke)
+    : Ansicht(feld, new QLineEdit(eltern), bruecke) {
+  QLineEdit* e = elementDerArt();
+  QObject::connect(e, &QLineEdit::textEdited, e,
+                   [this](const QString& t) { uebernehmeEingabe(t); });
+}
+
+void Eingabefeldansicht::uebernehmeEingabe(const QString& text) {
+  TEdit& feld = steuerelementDerArt();
+  feld.SetText(text.toStdString());
+  // The change handling may have put another text back (the field's default); show it
+  // and keep the cursor where the user was typing, as far as the text reaches.
+  QLineEdit* e = elementDerArt();
+  const QString jetzt = QString::fromStdString(feld.Text());
+  if (e->text() != jetzt) {
+    const int stelle = e->cursorPosition();
+    e->setText(jetzt);
+    e->setCursorPosition(std::min(stelle, static_cast<int>(jetzt.size())));
+  }
+  bruecke().spiegle();
+}
+
+void Eingabefeldansicht::spiegleArt() {
+  QLineEdit* e = elementDerArt();
+  const TEdit& feld = steuerelementDerArt();
+  if (e->isReadOnly() != feld.ReadOnly) e->setReadOnly(feld.ReadOnly);
+  const QString t = QString::fromStdString(feld.Text());
+  if (e->text() != t) e->setText(t);
+}
+
+}  // namespace kf::qtansicht

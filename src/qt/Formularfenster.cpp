@@ -1,0 +1,227 @@
+// The real window of a form.
+#include "qt/Formularfenster.h"
+
+#include <QCloseEvent>
+#include <QMargins>
+#include <QPalette>
+#include <QString>
+#include <QWindow>
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "qt/Beschriftungsansicht.h"
+#include "qt/Eingabefeldansicht.h"
+#include "qt/Gitteransicht.h"
+#include "qt/Knopfansicht.h"
+#include "qt/Kontrollkaestchenansicht.h"
+#include "qt/QtBruecke.h"
+#include "qt/Tafelansicht.h"
+
+namespace kf::qtansicht {
+
+namespace {
+
+Qt::WindowFlags fensterart(const TForm& formular) {
+  if (formular.BorderStyle == TBorderStyle::Dialog) {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+  }
+  return Qt::Window;
+}
+
+// The view for a control of any kind the program uses.
+std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, QWidget* fenster, QtBruecke& bruecke) {
+  if (auto* b = dynamic_cast<TButton*>(&c)) {
+    return std::make_unique<Knopfansicht>(*b, fenster, bruecke);
+  }
+  if (auto* k = dynamic_cast<TCheckBox*>(&c)) {
+    return std::make_unique<Kontrollkaestchenansicht>(*k, fenster, bruecke);
+  }
+  if (auto* e = dynamic_cast<TEdit*>(&c)) {
+    return std::make_unique<Eingabefeldansicht>(*e, fenster, bruecke);
+  }
+  if (auto* l = dynamic_cast<TLabel*>(&c)) {
+    return std::make_unique<Beschriftungsansicht>(*l, fenster, bruecke);
+  }
+  if (auto* p = dynamic_cast<TPanel*>(&c)) {
+    return std::make_unique<Tafelansicht>(*p, fenster, bruecke);
+  }
+  if (auto* g = dynamic_cast<TStringGrid*>(&c)) {
+    return std::make_unique<Gitteransicht>(*g, fenster, bruecke);
+  }
+  // A control the bridge cannot show would be missing from the window without a trace.
+  throw std::logic_error("the Qt bridge has no view for control \"" + c.Name + "\"");
+}
+
+}  // namespace
+
+Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool hauptfenster)
+    : QWidget(nullptr, fensterart(formular)),
+      formular_(formular),
+      bruecke_(bruecke),
+      hauptfenster_(hauptfenster) {
+  setObjectName(QString::fromStdString(formular.Name));
+  // Controls are made in the form's order, so that a later one lies above an earlier one
+  // where they overlap (the board's block lines above the grid).
+  try {
+    for (TControl* c : formular.Controls) {
+      std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, this, bruecke);
+      ansicht->element()->setObjectName(QString::fromStdString(c->Name));
+      ansicht->element()->raise();
+      ansichten_.push_back(std::move(ansicht));
+    }
+  } catch (...) {
+    for (auto& a : ansichten_) delete a->element();
+    throw;
+  }
+  ordneFokus();
+  move(formular.Left, formular.Top);
+  links_ = formular.Left;
+  oben_ = formular.Top;
+}
+
+Formularfenster::~Formularfenster() {
+  // The widgets go before their views, so that no signal reaches a view that is gone.
+  for (auto& a : ansichten_) delete a->element();
+  ansichten_.clear();
+}
+
+namespace {
+std::vector<Ansichtsbasis*> inFokusfolge(const std::vector<std::unique_ptr<Ansichtsbasis>>& alle) {
+  std::vector<Ansichtsbasis*> folge;
+  for (const auto& a : alle) {
+    if (a->steuerelement().TabOrder >= 0) folge.push_back(a.get());
+  }
+  std::stable_sort(folge.begin(), folge.end(), [](const Ansichtsbasis* a, const Ansichtsbasis* b) {
+    return a->steuerelement().TabOrder < b->steuerelement().TabOrder;
+  });
+  return folge;
+}
+}  // namespace
+
+// The focus walks the controls by their tab order; panels, labels and controls without
+// a place in it take no focus. Hidden and disabled ones are passed over by Qt itself.
+void Formularfenster::ordneFokus() {
+  for (const auto& a : ansichten_) {
+    if (a->steuerelement().TabOrder < 0) a->element()->setFocusPolicy(Qt::NoFocus);
+  }
+  const auto folge = inFokusfolge(ansichten_);
+  for (std::size_t i = 1; i < folge.size(); ++i) {
+    QWidget::setTabOrder(folge[i - 1]->element(), folge[i]->element());
+  }
+}
+
+void Formularfenster::fokussiereErstes() {
+  for (Ansichtsbasis* a : inFokusfolge(ansichten_)) {
+    const TControl& c = a->steuerelement();
+    if (c.Visible && c.Enabled) {
+      a->element()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+void Formularfenster::spiegle() {
+  if (formular_.Caption != titel_ || erstesMal_) {
+    titel_ = formular_.Caption;
+    setWindowTitle(QString::fromStdString(titel_));
+  }
+  if (formular_.Color != farbe_ || erstesMal_) {
+    farbe_ = formular_.Color;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(wandleSchrift(formular_.Font));
+  }
+  if (formular_.Left != links_ || formular_.Top != oben_) {
+    links_ = formular_.Left;
+    oben_ = formular_.Top;
+    move(links_, oben_);
+  }
+  const QSize innen(std::max(0, formular_.ClientWidth()), std::max(0, formular_.ClientHeight()));
+  if (formular_.BorderStyle == TBorderStyle::Dialog) {
+    if (size() != innen || minimumSize() != innen) setFixedSize(innen);
+  } else if (size() != innen) {
+    resize(innen);
+  }
+
+  for (auto& a : ansichten_) a->spiegle();
+
+  if (formular_.ShowSerial() != zeigeZaehler_) {
+    zeigeZaehler_ = formular_.ShowSerial();
+    if (formular_.Visible()) {
+      show();
+      raise();
+      activateWindow();
+    }
+  } else if (!formular_.Visible() && isVisible()) {
+    hide();
+  }
+  erstesMal_ = false;
+}
+
+// Once the window system has given the window its frame, the form learns the frame's
+// size. A sizeable window keeps its outer size (its client area gives way), a dialog
+// keeps its client area.
+void Formularfenster::uebernehmeRahmen() {
+  if (!isVisible() || windowHandle() == nullptr) return;
+  const QMargins m = windowHandle()->frameMargins();
+  const int fw = m.left() + m.right();
+  const int fh = m.top() + m.bottom();
+  if (rahmenBekannt_ && fw == formular_.FrameWidth && fh == formular_.FrameHeight) return;
+  rahmenBekannt_ = true;
+  if (fw == formular_.FrameWidth && fh == formular_.FrameHeight) return;
+  const int aussenBreite = formular_.Width();
+  const int aussenHoehe = formular_.Height();
+  formular_.FrameWidth = fw;
+  formular_.FrameHeight = fh;
+  if (formular_.BorderStyle == TBorderStyle::Dialog) {
+    formular_.SetClientSize(width(), height());
+  } else {
+    resize(std::max(0, aussenBreite - fw), std::max(0, aussenHoehe - fh));
+  }
+  bruecke_.spiegle();
+}
+
+void Formularfenster::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  uebernehmeRahmen();
+}
+
+void Formularfenster::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  uebernehmeRahmen();
+  if (!isVisible()) return;
+  // Where the user put the window; the form's position is that of its frame.
+  const QRect f = frameGeometry();
+  formular_.Left = links_ = f.x();
+  formular_.Top = oben_ = f.y();
+}
+
+void Formularfenster::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  uebernehmeRahmen();
+  if (!isVisible()) return;
+  // A size change by the user or the window system: the form's outer size follows and
+  // its size-change handling runs.
+  const int b = width() + formular_.FrameWidth;
+  const int h = height() + formular_.FrameHeight;
+  if (b == formular_.Width() && h == formular_.Height()) return;
+  formular_.SetSize(b, h);
+  bruecke_.spiegle();
+}
+
+void Formularfenster::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (hauptfenster_) {
+    bruecke_.schliesseProgramm();
+    return;
+  }
+  // Closing a further window only hides it.
+  formular_.Hide();
+  bruecke_.spiegle();
+}
+
+}  // namespace kf::qtansicht

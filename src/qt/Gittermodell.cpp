@@ -1,0 +1,35 @@
+// The model of a string grid.
+#include "qt/Gittermodell.h"
+
+#include <QString>
+
+namespace kf::qtansicht {
+
+int Gittermodell::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : gitter_.RowCount();
+}
+
+int Gittermodell::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : gitter_.ColCount();
+}
+
+QVariant Gittermodell::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) {
+    return QString::fromStdString(gitter_.Cell(index.column(), index.row()));
+  }
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+  return {};
+}
+
+Qt::ItemFlags Gittermodell::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+void Gittermodell::meldeZelle(int spalte, int zeile) {
+  const QModelIndex i = index(zeile, spalte);
+  emit dataChanged(i, i, {Qt::DisplayRole});
+}
+
+}  // namespace kf::qtansicht

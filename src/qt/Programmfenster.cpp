@@ -1,0 +1,12 @@
+// The program's windows as the bridge shows them.
+#include "qt/Programmfenster.h"
+
+namespace kf {
+
+void verbindeProgramm(QtBruecke& bruecke, Programm& programm) {
+  bruecke.fuegeFormularHinzu(programm.Form2);
+  bruecke.fuegeTaktgeberHinzu(programm.Form1.Timer1);
+  bruecke.fuegeMenueHinzu(programm.Form1.brettmenue, programm.Form1.StringGrid1, menueknopfRahmen);
+}
+
+}  // namespace kf

@@ -1,0 +1,228 @@
+// The bridge: its windows and timers, the message box and the program's icon.
+#include "qt/QtBruecke.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEventLoop>
+#include <QFont>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <stdexcept>
+
+#include "qt/Formularfenster.h"
+#include "qt/Menueansicht.h"
+#include "qt/Taktgeberansicht.h"
+#include "qt/UeberDialog.h"
+
+namespace kf {
+
+namespace {
+
+// The message box of the program: centred on the screen once it has its final size.
+class Meldung final : public QMessageBox {
+ public:
+  Meldung(const QString& titel, const QString& text)
+      : QMessageBox(QMessageBox::NoIcon, titel, text, QMessageBox::Ok) {
+    setTextFormat(Qt::PlainText);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (const QScreen* s = screen()) {
+      QRect r = frameGeometry();
+      r.moveCenter(s->availableGeometry().center());
+      move(r.topLeft());
+    }
+  }
+};
+
+}  // namespace
+
+QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_(anwendung) {
+  formulare_.push_back(std::make_unique<qtansicht::Formularfenster>(hauptformular, *this, true));
+  anwendung_.OnMessage = [this](const std::string& text) { zeigeMeldung(text); };
+  anwendung_.OnMessageBox = [this](const std::string& text, const std::string& titel) {
+    zeigeKasten(text, titel);
+  };
+  anwendung_.OnProcessMessages = [this] { verarbeiteEreignisse(); };
+  verbindeZwischenablage();
+}
+
+QtBruecke::~QtBruecke() {
+  anwendung_.OnMessage = nullptr;
+  anwendung_.OnMessageBox = nullptr;
+  anwendung_.OnProcessMessages = nullptr;
+  anwendung_.Clipboard.OnRead = nullptr;
+  anwendung_.Clipboard.OnWrite = nullptr;
+  // The menus go before the windows that hold their button and their board.
+  menues_.clear();
+  taktgeber_.clear();
+  formulare_.clear();
+}
+
+void QtBruecke::fuegeFormularHinzu(TForm& formular) {
+  formulare_.push_back(std::make_unique<qtansicht::Formularfenster>(formular, *this, false));
+}
+
+void QtBruecke::fuegeTaktgeberHinzu(TTimer& taktgeber) {
+  taktgeber_.push_back(std::make_unique<qtansicht::Taktgeberansicht>(taktgeber, *this));
+}
+
+void QtBruecke::fuegeMenueHinzu(TPopupMenu& menue, const TControl& brett,
+                                const QRect& knopfRahmen) {
+  QWidget* brettElement = findeElement(brett);
+  if (brettElement == nullptr) {
+    throw std::logic_error("the menu \"" + menue.Name + "\" needs a board that is shown");
+  }
+  menues_.push_back(std::make_unique<qtansicht::Menueansicht>(menue, brettElement->window(),
+                                                              brettElement, knopfRahmen, *this));
+}
+
+// The clipboard's text is the system clipboard's, as UTF-8. Qt has already decoded what
+// another program put there; bytes that were no valid UTF-8 arrive as replacement
+// characters, which a paste skips like any other character that is no digit.
+void QtBruecke::verbindeZwischenablage() {
+  anwendung_.Clipboard.OnRead = [] {
+    const QClipboard* ablage = QGuiApplication::clipboard();
+    return ablage != nullptr ? ablage->text(QClipboard::Clipboard).toStdString() : std::string();
+  };
+  anwendung_.Clipboard.OnWrite = [](const std::string& text) {
+    if (QClipboard* ablage = QGuiApplication::clipboard()) {
+      ablage->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                      QClipboard::Clipboard);
+    }
+  };
+}
+
+void QtBruecke::zeige() {
+  formulare_.front()->formular().Show();
+  spiegle();
+  formulare_.front()->fokussiereErstes();
+}
+
+void QtBruecke::spiegle() {
+  // Mirroring can cause a resize event whose handling mirrors again; the outer run goes
+  // on and sees the new state.
+  if (spiegelt_) return;
+  spiegelt_ = true;
+  for (auto& f : formulare_) f->spiegle();
+  for (auto& t : taktgeber_) t->spiegle();
+  for (auto& m : menues_) m->spiegle();
+  spiegelt_ = false;
+}
+
+QWidget* QtBruecke::findeFenster(const TForm& formular) const {
+  for (const auto& f : formulare_) {
+    if (&f->formular() == &formular) return f.get();
+  }
+  return nullptr;
+}
+
+QWidget* QtBruecke::findeElement(const TControl& steuerelement) const {
+  for (const auto& f : formulare_) {
+    for (const auto& a : f->ansichten()) {
+      if (&a->steuerelement() == &steuerelement) return a->element();
+    }
+  }
+  return nullptr;
+}
+
+qtansicht::Menueansicht* QtBruecke::findeMenue(const TPopupMenu& menue) const {
+  for (const auto& m : menues_) {
+    if (&m->menue() == &menue) return m.get();
+  }
+  return nullptr;
+}
+
+QTimer* QtBruecke::findeTaktgeber(const TTimer& taktgeber) const {
+  for (const auto& t : taktgeber_) {
+    if (&t->taktgeber() == &taktgeber) return t->qtTaktgeber();
+  }
+  return nullptr;
+}
+
+// The message box is modal; the timers go on ticking in its own event loop.
+void QtBruecke::zeigeMeldung(const std::string& text) {
+  if (anwendung_.Terminated) return;
+  spiegle();
+  Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text));
+  box.exec();
+}
+
+// A box with its own title (the About box): centred over the main window, with the
+// program's icon.
+void QtBruecke::zeigeKasten(const std::string& text, const std::string& titel) {
+  if (anwendung_.Terminated) return;
+  spiegle();
+  zeigeUeberDialog(formulare_.front().get(), titel, text);
+}
+
+// A long computation lets the window system in: the screen shows the state so far and
+// the user may press "Stopp" or close the window.
+void QtBruecke::verarbeiteEreignisse() {
+  spiegle();
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void QtBruecke::schliesseProgramm() {
+  anwendung_.Terminated = true;
+  for (auto& f : formulare_) f->formular().Hide();
+  spiegle();
+  // Ends the event loop of the program (and any loop nested in it). Without a running
+  // loop there is nothing to end, and an exit request would only make every later loop
+  // return at once.
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+void QtBruecke::installiereSchriftersatz() {
+  // "Times New Roman" comes through fontconfig (Liberation Serif has its metrics); the
+  // old bitmap face "MS Sans Serif" has no such twin, so a plain sans face stands in.
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
+  QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+}
+
+QIcon QtBruecke::erzeugeProgrammsymbol() {
+  QIcon symbol;
+  for (const int n : {16, 32, 48, 64, 128}) {
+    QPixmap bild(n, n);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double z = n / 48.0;
+    p.fillRect(QRectF(2 * z, 2 * z, 44 * z, 44 * z), Qt::white);
+    p.setPen(QPen(Qt::red, std::max(1.0, 2 * z)));
+    for (const int k : {1, 2}) {
+      const double x = 2 * z + k * 44 * z / 3;
+      p.drawLine(QPointF(x, 2 * z), QPointF(x, 46 * z));
+      p.drawLine(QPointF(2 * z, x), QPointF(46 * z, x));
+    }
+    p.setPen(QPen(Qt::black, std::max(1.0, 3 * z)));
+    p.drawRect(QRectF(2 * z, 2 * z, 44 * z, 44 * z));
+    if (n >= 32) {
+      QFont f("Times New Roman");
+      f.setBold(true);
+      f.setPixelSize(std::max(1, static_cast<int>(12 * z)));
+      p.setFont(f);
+      const char* ziffern[3][3] = {{"5", "", "3"}, {"", "7", ""}, {"1", "", "9"}};
+      for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+          p.drawText(QRectF(2 * z + c * 44 * z / 3, 2 * z + r * 44 * z / 3, 44 * z / 3, 44 * z / 3),
+                     Qt::AlignCenter, QString::fromLatin1(ziffern[r][c]));
+        }
+      }
+    }
+    p.end();
+    symbol.addPixmap(bild);
+  }
+  return symbol;
+}
+
+}  // namespace kf

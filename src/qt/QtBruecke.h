@@ -1,0 +1,80 @@
+// The bridge to Qt 6 Widgets: every form becomes a real window and every control a real
+// widget. The bridge mirrors the controls' state into the widgets and hands the user's
+// clicks, keys, edits, cell selections, resizes and closes back as the controls' events.
+// After each event it mirrors all controls and repaints only the grid cells that changed,
+// so the engine's hot loops never touch Qt.
+#pragma once
+
+#include <QIcon>
+#include <QRect>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "widgets/Controls.h"
+#include "widgets/Menus.h"
+
+class QTimer;
+class QWidget;
+
+namespace kf {
+
+namespace qtansicht {
+class Formularfenster;
+class Menueansicht;
+class Taktgeberansicht;
+}  // namespace qtansicht
+
+class QtBruecke {
+ public:
+  // The main form: closing its window ends the program. The bridge installs the
+  // application's message boxes, its hook for long computations and its link to the
+  // system clipboard; all are removed again when the bridge goes.
+  QtBruecke(TApplication& anwendung, TForm& hauptformular);
+  ~QtBruecke();
+  QtBruecke(const QtBruecke&) = delete;
+  QtBruecke& operator=(const QtBruecke&) = delete;
+
+  // A further window, hidden until its form asks to be shown.
+  void fuegeFormularHinzu(TForm& formular);
+  void fuegeTaktgeberHinzu(TTimer& taktgeber);
+  // A popup menu: the context menu of `brett` (a control of a form already added), opened
+  // also from a menu button at `knopfRahmen` in that control's window, whose shortcuts
+  // work anywhere in that window.
+  void fuegeMenueHinzu(TPopupMenu& menue, const TControl& brett, const QRect& knopfRahmen);
+
+  // Shows the main window with its first control in the focus order focused.
+  void zeige();
+
+  // Mirrors every form, control and timer into Qt now.
+  void spiegle();
+
+  // The real widgets, for tests and for main().
+  [[nodiscard]] QWidget* findeFenster(const TForm& formular) const;
+  [[nodiscard]] QWidget* findeElement(const TControl& steuerelement) const;
+  [[nodiscard]] QTimer* findeTaktgeber(const TTimer& taktgeber) const;
+  [[nodiscard]] qtansicht::Menueansicht* findeMenue(const TPopupMenu& menue) const;
+
+  // Maps the fonts the program asks for to faces this system has. Call once after the
+  // QApplication exists.
+  static void installiereSchriftersatz();
+  // The program's icon: a 3x3 block of a Sudoku board, drawn at run time.
+  static QIcon erzeugeProgrammsymbol();
+
+  // The main window was closed: the program ends.
+  void schliesseProgramm();
+
+ private:
+  void zeigeMeldung(const std::string& text);
+  void zeigeKasten(const std::string& text, const std::string& titel);
+  void verbindeZwischenablage();
+  void verarbeiteEreignisse();
+
+  TApplication& anwendung_;
+  std::vector<std::unique_ptr<qtansicht::Formularfenster>> formulare_;
+  std::vector<std::unique_ptr<qtansicht::Taktgeberansicht>> taktgeber_;
+  std::vector<std::unique_ptr<qtansicht::Menueansicht>> menues_;
+  bool spiegelt_ = false;
+};
+
+}  // namespace kf
