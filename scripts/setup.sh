@@ -8,7 +8,7 @@ pakete=(
   build-essential cmake g++ git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-utils openbox wmctrl fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev clang-tidy cppcheck
 )
 pakete+=("$@")

@@ -58,6 +58,7 @@ class QtBruecke {
 
  private:
   void zeigeMeldung(const std::string& text);
+  [[nodiscard]] qtansicht::Formularfenster* meldendesFenster() const;
   void verarbeiteEreignisse();
 
   TApplication& anwendung_;
