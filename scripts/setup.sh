@@ -8,7 +8,7 @@ pakete=(
   build-essential cmake g++ git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox xclip xdotool
+  xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox wmctrl xclip xdotool
   clang libclang-rt-14-dev clang-tidy cppcheck
   scdoc dpkg-dev file desktop-file-utils appstream lintian man-db
 )

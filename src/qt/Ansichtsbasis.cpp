@@ -64,6 +64,10 @@ void Ansichtsbasis::spiegle() {
     element_->setCursor(zeigerform(c.Cursor));
     zeiger_ = c.Cursor;
   }
+  if (erstesMal_ || c.AccessibleName != zugangsname_) {
+    element_->setAccessibleName(QString::fromStdString(c.AccessibleName));
+    zugangsname_ = c.AccessibleName;
+  }
   spiegleArt();
   const QRect r = berechneRahmen();
   if (element_->geometry() != r) element_->setGeometry(r);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <string>
 
 #include "widgets/Controls.h"
 
@@ -57,6 +58,7 @@ class Ansichtsbasis {
   TFont schrift_;
   TColor farbe_ = clNone;
   TCursor zeiger_ = TCursor::Default;
+  std::string zugangsname_;
 };
 
 }  // namespace kf::qtansicht

@@ -2,7 +2,6 @@
 #include "qt/Eingabefeldansicht.h"
 
 #include <QString>
-#include <algorithm>
 
 #include "qt/QtBruecke.h"
 
@@ -18,14 +17,13 @@ Eingabefeldansicht::Eingabefeldansicht(TEdit& feld, QWidget* eltern, QtBruecke& 
 void Eingabefeldansicht::uebernehmeEingabe(const QString& text) {
   TEdit& feld = steuerelementDerArt();
   feld.SetText(text.toStdString());
-  // The change handling may have put another text back (the field's default); show it
-  // and keep the cursor where the user was typing, as far as the text reaches.
+  // The change handling may have put the field's default back. It comes back selected,
+  // so that the next keystrokes replace it instead of being typed around it.
   QLineEdit* e = elementDerArt();
   const QString jetzt = QString::fromStdString(feld.Text());
   if (e->text() != jetzt) {
-    const int stelle = e->cursorPosition();
     e->setText(jetzt);
-    e->setCursorPosition(std::min(stelle, static_cast<int>(jetzt.size())));
+    e->selectAll();
   }
   bruecke().spiegle();
 }

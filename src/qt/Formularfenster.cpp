@@ -17,6 +17,7 @@
 #include "qt/Kontrollkaestchenansicht.h"
 #include "qt/QtBruecke.h"
 #include "qt/Tafelansicht.h"
+#include "qt/Zugaenglichkeit.h"
 
 namespace kf::qtansicht {
 
@@ -62,6 +63,7 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
       bruecke_(bruecke),
       hauptfenster_(hauptfenster) {
   setObjectName(QString::fromStdString(formular.Name));
+  kennzeichneAlsFenster(this);
   // Controls are made in the form's order, so that a later one lies above an earlier one
   // where they overlap (the board's block lines above the grid).
   try {
@@ -76,6 +78,11 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
     throw;
   }
   ordneFokus();
+  rahmenWaechter_.setInterval(50);
+  QObject::connect(&rahmenWaechter_, &QTimer::timeout, this, [this] {
+    uebernehmeRahmen();
+    if (++rahmenBlicke_ >= 60) rahmenWaechter_.stop();
+  });
   move(formular.Left, formular.Top);
   links_ = formular.Left;
   oben_ = formular.Top;
@@ -143,8 +150,12 @@ void Formularfenster::spiegle() {
   const QSize innen(std::max(0, formular_.ClientWidth()), std::max(0, formular_.ClientHeight()));
   if (formular_.BorderStyle == TBorderStyle::Dialog) {
     if (size() != innen || minimumSize() != innen) setFixedSize(innen);
-  } else if (size() != innen) {
-    resize(innen);
+  } else if (QSize(formular_.Width(), formular_.Height()) != aussen_) {
+    // A sizeable window takes the form's size only when the program has set a new one.
+    // Every other size is the window system's or the user's (maximised, tiled, dragged),
+    // and the form has followed it already.
+    aussen_ = QSize(formular_.Width(), formular_.Height());
+    if (size() != innen) resize(innen);
   }
 
   for (auto& a : ansichten_) a->spiegle();
@@ -163,15 +174,31 @@ void Formularfenster::spiegle() {
 }
 
 // Once the window system has given the window its frame, the form learns the frame's
-// size. A sizeable window keeps its outer size (its client area gives way), a dialog
-// keeps its client area.
+// size. The first time, a sizeable window is given the form's outer size and position,
+// frame and title bar included; a dialog keeps its client area. From then on the window
+// system and the user own the window's size and place: a frame that changes later (a
+// window manager draws no border around a maximised window) only changes what the form
+// counts as its outer size.
 void Formularfenster::uebernehmeRahmen() {
   if (!isVisible() || windowHandle() == nullptr) return;
   const QMargins m = windowHandle()->frameMargins();
+  // While the window manager takes the window over, the frame may be read half made;
+  // a frame that cannot be one is not taken.
+  const auto moeglich = [](int rand) { return rand >= 0 && rand <= 200; };
+  if (!moeglich(m.left()) || !moeglich(m.top()) || !moeglich(m.right()) || !moeglich(m.bottom())) {
+    return;
+  }
+  if (windowState() == Qt::WindowNoState && !m.isNull()) normalerRahmen_ = m;
   const int fw = m.left() + m.right();
   const int fh = m.top() + m.bottom();
-  if (rahmenBekannt_ && fw == formular_.FrameWidth && fh == formular_.FrameHeight) return;
-  rahmenBekannt_ = true;
+  if (platziert_ && fw == formular_.FrameWidth && fh == formular_.FrameHeight) return;
+  // Without a window manager the window has no frame. With one, the frame may come a
+  // little after the window is shown: the placement is then made once more, with it.
+  const bool ohneRahmen = fw == 0 && fh == 0;
+  const bool erstePlatzierung =
+      !platziert_ || (vorlaeufig_ && !ohneRahmen && windowState() == Qt::WindowNoState);
+  if (erstePlatzierung) vorlaeufig_ = ohneRahmen;
+  platziert_ = true;
   if (fw == formular_.FrameWidth && fh == formular_.FrameHeight) return;
   const int aussenBreite = formular_.Width();
   const int aussenHoehe = formular_.Height();
@@ -179,8 +206,14 @@ void Formularfenster::uebernehmeRahmen() {
   formular_.FrameHeight = fh;
   if (formular_.BorderStyle == TBorderStyle::Dialog) {
     formular_.SetClientSize(width(), height());
+  } else if (erstePlatzierung) {
+    // Placed by its client area inside the frame, which does not depend on whether Qt has
+    // taken note of the frame yet.
+    setGeometry(links_ + m.left(), oben_ + m.top(), std::max(0, aussenBreite - fw),
+                std::max(0, aussenHoehe - fh));
   } else {
-    resize(std::max(0, aussenBreite - fw), std::max(0, aussenHoehe - fh));
+    aussen_ = QSize(width() + fw, height() + fh);
+    formular_.SetSize(aussen_.width(), aussen_.height());
   }
   bruecke_.spiegle();
 }
@@ -188,11 +221,20 @@ void Formularfenster::uebernehmeRahmen() {
 void Formularfenster::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   uebernehmeRahmen();
+  achteAufRahmen();
 }
+
+void Formularfenster::achteAufRahmen() {
+  rahmenBlicke_ = 0;
+  if (!rahmenWaechter_.isActive()) rahmenWaechter_.start();
+}
+
+QMargins Formularfenster::rahmenImNormalzustand() const { return normalerRahmen_; }
 
 void Formularfenster::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   uebernehmeRahmen();
+  achteAufRahmen();
   if (!isVisible()) return;
   // Where the user put the window; the form's position is that of its frame.
   const QRect f = frameGeometry();
@@ -203,12 +245,14 @@ void Formularfenster::moveEvent(QMoveEvent* event) {
 void Formularfenster::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   uebernehmeRahmen();
+  achteAufRahmen();
   if (!isVisible()) return;
   // A size change by the user or the window system: the form's outer size follows and
   // its size-change handling runs.
   const int b = width() + formular_.FrameWidth;
   const int h = height() + formular_.FrameHeight;
   if (b == formular_.Width() && h == formular_.Height()) return;
+  aussen_ = QSize(b, h);
   formular_.SetSize(b, h);
   bruecke_.spiegle();
 }

@@ -3,6 +3,9 @@
 // resizes and closes back to the form.
 #pragma once
 
+#include <QMargins>
+#include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -32,6 +35,9 @@ class Formularfenster final : public QWidget {
   }
   // The first visible, enabled control in the focus order gets the focus.
   void fokussiereErstes();
+  // The window manager's frame around the window in its normal state (none is known
+  // while it was never seen).
+  [[nodiscard]] QMargins rahmenImNormalzustand() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +48,7 @@ class Formularfenster final : public QWidget {
  private:
   void uebernehmeRahmen();
   void ordneFokus();
+  void achteAufRahmen();
 
   TForm& formular_;
   QtBruecke& bruecke_;
@@ -52,7 +59,17 @@ class Formularfenster final : public QWidget {
   unsigned zeigeZaehler_ = 0;
   int links_ = -1;
   int oben_ = -1;
-  bool rahmenBekannt_ = false;
+  // The window has had its first frame, size and place.
+  bool platziert_ = false;
+  // ... but had no frame yet.
+  bool vorlaeufig_ = false;
+  // The window manager's frame comes without an event of its own: for three seconds after
+  // each time the window is shown, moved or resized, it looks for it twenty times a second.
+  QTimer rahmenWaechter_;
+  int rahmenBlicke_ = 0;
+  QMargins normalerRahmen_;
+  // The outer size the window and the form last agreed on.
+  QSize aussen_;
   bool erstesMal_ = true;
 };
 

@@ -12,8 +12,11 @@ namespace kf::qtansicht {
 
 namespace {
 const QColor linienfarbe(0xC0, 0xC0, 0xC0);
-// The current cell while the grid has the focus.
-const QColor markierung(0xCC, 0xE4, 0xF7);
+// The current cell stands out from the white cells by a contrast of more than 3 : 1, blue
+// while the grid has the focus and grey while it has not; its digit stays black, at a
+// contrast of more than 5 : 1.
+const QColor markierungFokussiert(0x3A, 0x86, 0xD0);
+const QColor markierungOhneFokus(0x8A, 0x8A, 0x8A);
 }  // namespace
 
 void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -25,13 +28,8 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const bool fokussiert = tabelle_->hasFocus();
 
   QColor grund = wandleFarbe(gitter_.Color == clNone ? clWhite : gitter_.Color);
-  QColor schrift = tabelle_->palette().color(QPalette::Active, QPalette::Text);
-  if (aktuell && fokussiert) {
-    grund = markierung;
-  } else if (aktuell) {
-    grund = tabelle_->palette().color(QPalette::Active, QPalette::Highlight);
-    schrift = tabelle_->palette().color(QPalette::Active, QPalette::HighlightedText);
-  }
+  const QColor schrift = tabelle_->palette().color(QPalette::Active, QPalette::Text);
+  if (aktuell) grund = fokussiert ? markierungFokussiert : markierungOhneFokus;
   painter->save();
   painter->fillRect(flaeche, grund);
   if (g > 0) {

@@ -2,6 +2,7 @@
 #include "qt/Gittermodell.h"
 
 #include <QString>
+#include <string>
 
 namespace kf::qtansicht {
 
@@ -19,6 +20,15 @@ QVariant Gittermodell::data(const QModelIndex& index, int role) const {
     return QString::fromStdString(gitter_.Cell(index.column(), index.row()));
   }
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+  // A screen reader speaks the cell's text ("leer" for an empty cell) and where it is,
+  // counted from 1 as people count.
+  if (role == Qt::AccessibleTextRole) {
+    const std::string& t = gitter_.Cell(index.column(), index.row());
+    return t.empty() ? QStringLiteral("leer") : QString::fromStdString(t);
+  }
+  if (role == Qt::AccessibleDescriptionRole) {
+    return QStringLiteral("Zeile %1, Spalte %2").arg(index.row() + 1).arg(index.column() + 1);
+  }
   return {};
 }
 
@@ -29,7 +39,7 @@ Qt::ItemFlags Gittermodell::flags(const QModelIndex& index) const {
 
 void Gittermodell::meldeZelle(int spalte, int zeile) {
   const QModelIndex i = index(zeile, spalte);
-  emit dataChanged(i, i, {Qt::DisplayRole});
+  emit dataChanged(i, i, {Qt::DisplayRole, Qt::AccessibleTextRole});
 }
 
 }  // namespace kf::qtansicht

@@ -62,8 +62,8 @@ char zeichen(const QKeyEvent* event) {
       return 13;
     case Qt::Key_Escape:
       return 27;
-    case Qt::Key_Delete:  // moves nothing and types nothing
-      return 0;
+    case Qt::Key_Delete:  // a key that is no digit: it empties the cell
+      return 127;
     default:
       break;
   }

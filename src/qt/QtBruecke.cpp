@@ -5,14 +5,19 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <stdexcept>
 
@@ -20,33 +25,65 @@
 #include "qt/Menueansicht.h"
 #include "qt/Taktgeberansicht.h"
 #include "qt/UeberDialog.h"
+#include "qt/Zugaenglichkeit.h"
 
 namespace kf {
 
 namespace {
 
-// The message box of the program: centred on the screen once it has its final size.
+// The message box of the program: modal, one OK button, no icon, centred over the window
+// that shows it and wholly on that window's screen, and wide enough for its whole title.
 class Meldung final : public QMessageBox {
  public:
-  Meldung(const QString& titel, const QString& text)
-      : QMessageBox(QMessageBox::NoIcon, titel, text, QMessageBox::Ok) {
+  Meldung(const QString& titel, const QString& text, qtansicht::Formularfenster* fenster)
+      : QMessageBox(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, fenster), fenster_(fenster) {
     setTextFormat(Qt::PlainText);
+    setWindowModality(Qt::ApplicationModal);
+    // The title bar shows the title in a bold face beside the window manager's icon and
+    // buttons; the box leaves room for some five of those, so that no part of the title
+    // is cut. The box takes the width of its layout.
+    QFont titelschrift = font();
+    titelschrift.setBold(true);
+    const int titelbreite = QFontMetrics(titelschrift).horizontalAdvance(titel) + 5 * 24;
+    if (auto* raster = qobject_cast<QGridLayout*>(layout())) {
+      raster->addItem(new QSpacerItem(titelbreite, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      raster->rowCount(), 0, 1, raster->columnCount());
+    }
   }
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
-    if (const QScreen* s = screen()) {
-      QRect r = frameGeometry();
-      r.moveCenter(s->availableGeometry().center());
-      move(r.topLeft());
-    }
+    platziere();
   }
+
+ private:
+  void platziere() {
+    const QScreen* s = fenster_ != nullptr ? fenster_->screen() : screen();
+    if (s == nullptr) return;
+    const QRect flaeche = s->availableGeometry();
+    // The frame is known once the window system has framed the box; until then the frame
+    // of the window that shows it, as it is in its normal state, is the best guess.
+    QMargins rand = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (rand.isNull() && fenster_ != nullptr) rand = fenster_->rahmenImNormalzustand();
+    QRect r(QPoint(0, 0), size().grownBy(rand));
+    r.moveCenter(fenster_ != nullptr ? fenster_->frameGeometry().center() : flaeche.center());
+    r.moveLeft(std::clamp(r.left(), flaeche.left(),
+                          std::max(flaeche.left(), flaeche.right() + 1 - r.width())));
+    r.moveTop(std::clamp(r.top(), flaeche.top(),
+                         std::max(flaeche.top(), flaeche.bottom() + 1 - r.height())));
+    // Placed by its client area: before the box is framed, Qt could not subtract a frame
+    // that it does not know yet.
+    setGeometry(QRect(r.topLeft() + QPoint(rand.left(), rand.top()), size()));
+  }
+
+  qtansicht::Formularfenster* fenster_;
 };
 
 }  // namespace
 
 QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_(anwendung) {
+  qtansicht::installiereZugaenge();
   formulare_.push_back(std::make_unique<qtansicht::Formularfenster>(hauptformular, *this, true));
   anwendung_.OnMessage = [this](const std::string& text) { zeigeMeldung(text); };
   anwendung_.OnMessageBox = [this](const std::string& text, const std::string& titel) {
@@ -153,7 +190,8 @@ QTimer* QtBruecke::findeTaktgeber(const TTimer& taktgeber) const {
 void QtBruecke::zeigeMeldung(const std::string& text) {
   if (anwendung_.Terminated) return;
   spiegle();
-  Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text));
+  Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text),
+              meldendesFenster());
   box.exec();
 }
 
@@ -162,7 +200,18 @@ void QtBruecke::zeigeMeldung(const std::string& text) {
 void QtBruecke::zeigeKasten(const std::string& text, const std::string& titel) {
   if (anwendung_.Terminated) return;
   spiegle();
-  zeigeUeberDialog(formulare_.front().get(), titel, text);
+  zeigeUeberDialog(meldendesFenster(), titel, text);
+}
+
+// The window a message belongs to: the active window of the program, else its main window
+// while that is shown.
+qtansicht::Formularfenster* QtBruecke::meldendesFenster() const {
+  const QWidget* aktiv = QApplication::activeWindow();
+  for (const auto& f : formulare_) {
+    if (f.get() == aktiv && f->isVisible()) return f.get();
+  }
+  qtansicht::Formularfenster* haupt = formulare_.front().get();
+  return haupt->isVisible() ? haupt : nullptr;
 }
 
 // A long computation lets the window system in: the screen shows the state so far and

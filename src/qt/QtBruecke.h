@@ -68,6 +68,7 @@ class QtBruecke {
   void zeigeMeldung(const std::string& text);
   void zeigeKasten(const std::string& text, const std::string& titel);
   void verbindeZwischenablage();
+  [[nodiscard]] qtansicht::Formularfenster* meldendesFenster() const;
   void verarbeiteEreignisse();
 
   TApplication& anwendung_;

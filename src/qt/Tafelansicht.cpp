@@ -1,9 +1,12 @@
 // The view of a panel.
 #include "qt/Tafelansicht.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPalette>
 #include <QString>
+
+#include "qt/Zugaenglichkeit.h"
 
 namespace kf::qtansicht {
 
@@ -13,6 +16,7 @@ Tafelansicht::Tafelansicht(TPanel& tafel, QWidget* eltern, QtBruecke& bruecke)
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignCenter);
   l->setAutoFillBackground(true);
+  kennzeichneAlsTafel(l);
 }
 
 // A panel of the default colour is a raised panel in the button face; a coloured panel
@@ -32,9 +36,17 @@ void Tafelansicht::setzeFarbe(TColor farbe) {
 }
 
 void Tafelansicht::spiegleArt() {
-  if (steuerelementDerArt().Caption == beschriftung_ && !istErstesMal()) return;
-  beschriftung_ = steuerelementDerArt().Caption;
-  elementDerArt()->setText(QString::fromStdString(beschriftung_));
+  const TPanel& tafel = steuerelementDerArt();
+  if (tafel.Caption == beschriftung_ && !istErstesMal()) return;
+  beschriftung_ = tafel.Caption;
+  QLabel* l = elementDerArt();
+  l->setText(QString::fromStdString(beschriftung_));
+  // A panel without text and name only draws (the board's lines and frame).
+  setzeSchmuck(l, beschriftung_.empty() && tafel.AccessibleName.empty());
+  if (QAccessible::isActive()) {
+    QAccessibleValueChangeEvent wert(l, l->text());
+    QAccessible::updateAccessibility(&wert);
+  }
 }
 
 }  // namespace kf::qtansicht

@@ -123,6 +123,15 @@ void TForm1::baueFensterAuf() {
   beschriftung(Label6, 8, 352, 110, 34, "gesamt gesetzte Zahlen", bildeTimes(15, true));
   beschriftung(Label3, 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", bildeTimes(15, true));
   beschriftung(Label5, 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", bildeTimes(15, true));
+  // A screen reader names the fields and the counters by the labels beside them.
+  Edit2.AccessibleName = Label8.Caption;
+  Edit1.AccessibleName = Label9.Caption;
+  Edit3.AccessibleName = Label11.Caption;
+  Panel1.AccessibleName = Label2.Caption;
+  Panel12.AccessibleName = Label6.Caption;
+  Panel10.AccessibleName = "Durch Zufall gesetzte Zahlen";
+  Panel11.AccessibleName = "durch Logik gesetzte Zahlen";
+  StringGrid1.AccessibleName = "Spielfeld";
 
   // Fields
   Edit2.SetBounds(48, 64, 33, 21);

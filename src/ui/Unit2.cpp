@@ -12,6 +12,7 @@ TForm2::TForm2() : TForm("Form2") {
   Color = clBtnFace;
   Font = TFont{};
   StringGrid1.SetBounds(8, 8, 737, 193);
+  StringGrid1.AccessibleName = "Lösungsraster";
   StringGrid1.DefaultColWidth = 80;
   StringGrid1.DefaultRowHeight = 20;
   StringGrid1.GridLineWidth = 1;

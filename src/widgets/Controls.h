@@ -63,6 +63,8 @@ class TControl {
   TColor Color = clNone;
   int TabOrder = -1;  // -1: takes no focus
   TCursor Cursor = TCursor::Default;
+  // What a screen reader calls the control; empty: its own caption or text.
+  std::string AccessibleName;
 
   void SetBounds(int left, int top, int width, int height) {
     Left = left;

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs a Qt test program under a window manager: a virtual X server with openbox, Qt on
+# its xcb platform. Arguments: the test program and its own arguments.
+#   bash scripts/wm-test.sh build/tests/qt/knobelfix_wm_tests [--gtest_filter=...]
+set -euo pipefail
+programm="$1"
+shift
+source "$(dirname "$0")/xvfb.sh"
+# The first display number that no other X server holds.
+nummer=70
+while [ -e "/tmp/.X${nummer}-lock" ] || [ -e "/tmp/.X11-unix/X${nummer}" ]; do
+  nummer=$((nummer + 1))
+done
+xvfb_starten ":${nummer}" 1600x1200x24 openbox
+# openbox names itself on the root window before it has finished starting; a window shown
+# in that moment may stay unmanaged. Give it a second, then make sure it is there.
+sleep 1
+if ! wmctrl -m >/dev/null 2>&1; then
+  echo "wm-test: openbox does not run on :${nummer}" >&2
+  exit 1
+fi
+QT_QPA_PLATFORM=xcb "$programm" "$@"
