@@ -4,12 +4,7 @@
 
 #include <cmath>
 
-#ifndef KNOBELFIX_KONTAKT_EMAIL
-#define KNOBELFIX_KONTAKT_EMAIL "kontakt@example.org"
-#endif
-#ifndef KNOBELFIX_KONTAKT_ICQ
-#define KNOBELFIX_KONTAKT_ICQ "000000000"
-#endif
+#include "ui/Programmangaben.h"
 
 namespace kf {
 
@@ -278,8 +273,7 @@ void TForm1::Button6Click() { Form2.Show(); }
 
 // "Kontakt"
 void TForm1::Button8Click() {
-  Application.ShowMessage(std::string("Email:  ") + KNOBELFIX_KONTAKT_EMAIL +
-                          " / ICQ: " + KNOBELFIX_KONTAKT_ICQ);
+  Application.ShowMessage(bildeKontaktZeile());
 }
 
 namespace {
