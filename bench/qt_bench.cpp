@@ -1,5 +1,6 @@
-// Speed of the real window (offscreen Qt): one paced tick with the repaint it causes, and
-// the first "neues Sudoku" after start paced by the real 1 ms timer.
+// Speed of the real window (offscreen Qt): one paced tick with the repaint it causes (with
+// and without the origin colours), and the first "neues Sudoku" after start paced by the
+// real 1 ms timer.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -38,11 +39,14 @@ std::string liesErstesPuzzle(const char* datei) {
 }
 
 // A paced solve of a hard puzzle: each iteration is one tick (the solve run) plus the
-// repaint it causes. The board starts afresh whenever the solve has ended.
-void messeGetaktetenTakt(benchmark::State& state) {
+// repaint it causes. The board starts afresh whenever the solve has ended. With
+// `herkunft`, "Herkunft zeigen" is on: the digits in their origin colours and the outline
+// following the solver's last digit.
+void messeTakt(benchmark::State& state, bool herkunft) {
   auto fenster = std::make_unique<Fenster>();
   auto& f = fenster->programm.Form1;
   const std::string puzzle = liesErstesPuzzle("top95.txt");
+  if (herkunft) f.punktHerkunft.Click();
   const auto starten = [&] {
     f.Button2.Click();
     kf::test::setzeBrett(f, puzzle);
@@ -64,7 +68,12 @@ void messeGetaktetenTakt(benchmark::State& state) {
     }
   }
 }
+
+void messeGetaktetenTakt(benchmark::State& state) { messeTakt(state, false); }
 BENCHMARK(messeGetaktetenTakt);
+
+void messeGetaktetenTaktMitHerkunft(benchmark::State& state) { messeTakt(state, true); }
+BENCHMARK(messeGetaktetenTaktMitHerkunft);
 
 // The first "neues Sudoku" after start at the default pace (1 ms, 1 run per tick), on
 // the real timer: wall time from the click until the puzzle stands, against the ideal of

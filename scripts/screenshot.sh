@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Takes a picture of the program's main window under a virtual X server (Xvfb) and saves
-# it as docs/screenshot.png. If it can, it first clicks "neues Sudoku" (through the X
-# test extension) so that the picture shows a puzzle rather than an empty board.
+# Takes pictures of the program's main window under a virtual X server (Xvfb):
+#   docs/screenshot.png  after "neues Sudoku" (clicked through the X test extension, if it
+#                        can), so that it shows a puzzle rather than an empty board;
+#   docs/herkunft.png    a paced solve of a hard puzzle with "Herkunft zeigen" on;
+#   docs/konflikt.png    a typed digit that stands twice in its row.
+# The last two need xdotool and xclip (scripts/setup.sh installs them).
 # BUILD_DIR names the build directory to use (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -48,5 +51,50 @@ klick $((200 + 224 + 20)) $((119 + 80 + 20))
 sleep 0.5
 
 mkdir -p docs
-import -window root -crop 662x551+200+119 +repage docs/screenshot.png
-echo "screenshot: docs/screenshot.png"
+aufnehmen() {
+  import -window root -crop 662x551+200+119 +repage "docs/$1"
+  echo "screenshot: docs/$1"
+}
+aufnehmen screenshot.png
+
+# Positions in the main window's client area, which stands at 200,119.
+zeige() { xdotool mousemove $((200 + $1)) $((119 + $2)) click 1; sleep 0.3; }
+# Board cell (column, row): the grid at 224,80, inside its 2-pixel frame, 43 pixels a cell.
+zelle() { zeige $((226 + 43 * $1 + 20)) $((82 + 43 * $2 + 20)); }
+neu() { zeige 53 172; }
+berechnen() { zeige 141 140; }
+stopp() { zeige 141 172; }
+
+# A puzzle that needs logic and many guesses, put on the board through the clipboard. xclip
+# serves the clipboard in the foreground until the script ends.
+raetsel="........6..2....4..1...798....79.....8..5......3..8.1...6....2..9...51..4.......8"
+printf '%s' "$raetsel" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
+xvfb_mitbeenden $!
+sleep 0.5
+
+# A solve at one run every 200 ms, seen after some ticks with "Herkunft zeigen" on: the
+# givens black, logic blue, random steps orange, the last digit framed.
+neu
+zelle 4 4
+xdotool key ctrl+v
+sleep 0.3
+xdotool key ctrl+h
+zeige 64 74  # "alle ... Millisekunde/n"
+xdotool key ctrl+a
+xdotool type --delay 50 200
+berechnen
+sleep 7
+aufnehmen herkunft.png
+stopp
+
+# A typed conflict, "Herkunft zeigen" off again: a 6 in the first row, which holds one.
+zelle 4 4
+xdotool key ctrl+h
+neu
+zelle 4 4
+xdotool key ctrl+v
+sleep 0.3
+zelle 2 0
+xdotool key 6
+sleep 0.5
+aufnehmen konflikt.png

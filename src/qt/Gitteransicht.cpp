@@ -14,7 +14,7 @@ Gitteransicht::Gitteransicht(TStringGrid& gitter, QWidget* eltern, QtBruecke& br
   Gittertabelle* t = elementDerArt();
   modell_ = new Gittermodell(gitter, t);
   t->setModel(modell_);
-  t->setItemDelegate(new Gittermaler(gitter, t));
+  t->setItemDelegate(new Gittermaler(gitter, *modell_, t));
   spalte_ = gitter.Col();
   zeile_ = gitter.Row();
   t->setCurrentIndex(modell_->index(zeile_, spalte_));
@@ -56,9 +56,7 @@ void Gitteransicht::spiegleArt() {
     linienbreite_ = g;
     t->viewport()->update();
   }
-  for (const int i : gitter.TakeChangedCells()) {
-    modell_->meldeZelle(i / gitter.RowCount(), i % gitter.RowCount());
-  }
+  modell_->gleicheAb();
   if (gitter.Col() != spalte_ || gitter.Row() != zeile_) {
     t->update(modell_->index(zeile_, spalte_));
     spalte_ = gitter.Col();

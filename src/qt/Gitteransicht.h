@@ -1,5 +1,5 @@
 // The view of a string grid: a table view over a model that reads the grid's own texts.
-// Only the cells that changed since the last mirroring are repainted.
+// Only the cells whose text or style changed since the last mirroring are repainted.
 #pragma once
 
 #include "qt/Ansicht.h"

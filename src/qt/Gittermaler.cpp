@@ -17,6 +17,13 @@ const QColor linienfarbe(0xC0, 0xC0, 0xC0);
 // contrast of more than 5 : 1.
 const QColor markierungFokussiert(0x3A, 0x86, 0xD0);
 const QColor markierungOhneFokus(0x8A, 0x8A, 0x8A);
+// The outline is black: more than 5 : 1 against both marks of the current cell and far
+// more against white and the light cell colours.
+const QColor umrissfarbe(0x00, 0x00, 0x00);
+constexpr int umrissbreite = 3;
+// A current cell with colours of its own keeps them on a face inside a ring of the mark,
+// so that a coloured digit never stands on the blue.
+constexpr int ringbreite = 4;
 }  // namespace
 
 void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -26,12 +33,34 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QRect flaeche = r.adjusted(0, 0, -g, -g);
   const bool aktuell = index.column() == gitter_.Col() && index.row() == gitter_.Row();
   const bool fokussiert = tabelle_->hasFocus();
+  const TCellStyle& stil = modell_.stil(index.column(), index.row());
+  const bool eigeneFarben = stil.FontColor != clNone || stil.Background != clNone;
 
-  QColor grund = wandleFarbe(gitter_.Color == clNone ? clWhite : gitter_.Color);
-  const QColor schrift = tabelle_->palette().color(QPalette::Active, QPalette::Text);
-  if (aktuell) grund = fokussiert ? markierungFokussiert : markierungOhneFokus;
+  const TColor grundfarbe = stil.Background != clNone ? stil.Background
+                            : gitter_.Color == clNone ? clWhite
+                                                      : gitter_.Color;
+  const QColor grund = wandleFarbe(grundfarbe);
+  const QColor schrift = stil.FontColor != clNone
+                             ? wandleFarbe(stil.FontColor)
+                             : tabelle_->palette().color(QPalette::Active, QPalette::Text);
+  const QColor markierung = fokussiert ? markierungFokussiert : markierungOhneFokus;
   painter->save();
-  painter->fillRect(flaeche, grund);
+  // From the edge inwards: the outline, the mark of the current cell, the cell's face.
+  QRect innen = flaeche;
+  if (stil.Outline) {
+    painter->fillRect(innen, umrissfarbe);
+    innen.adjust(umrissbreite, umrissbreite, -umrissbreite, -umrissbreite);
+  }
+  const QRect markiert = innen;
+  if (aktuell) {
+    painter->fillRect(innen, markierung);
+    if (eigeneFarben) {
+      innen.adjust(ringbreite, ringbreite, -ringbreite, -ringbreite);
+      painter->fillRect(innen, grund);
+    }
+  } else {
+    painter->fillRect(innen, grund);
+  }
   if (g > 0) {
     painter->fillRect(QRect(r.right() - g + 1, r.top(), g, r.height()), linienfarbe);
     painter->fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), linienfarbe);
@@ -45,8 +74,8 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
   if (aktuell && fokussiert) {
     QStyleOptionFocusRect fo;
     fo.initFrom(tabelle_);
-    fo.rect = flaeche.adjusted(1, 1, -1, -1);
-    fo.backgroundColor = grund;
+    fo.rect = markiert.adjusted(1, 1, -1, -1);
+    fo.backgroundColor = markierung;
     tabelle_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fo, painter, tabelle_);
   }
   painter->restore();

@@ -1,10 +1,32 @@
 // The model of a string grid.
 #include "qt/Gittermodell.h"
 
+#include <QBrush>
 #include <QString>
 #include <string>
 
+#include "qt/Ansichtsbasis.h"
+
 namespace kf::qtansicht {
+
+namespace {
+// Why a cell is reported in a sync.
+constexpr std::uint8_t textGeaendert = 1;
+constexpr std::uint8_t stilGeaendert = 2;
+}  // namespace
+
+Gittermodell::Gittermodell(TStringGrid& gitter, QObject* eltern)
+    : QAbstractTableModel(eltern),
+      gitter_(gitter),
+      stile_(static_cast<std::size_t>(gitter.ColCount() * gitter.RowCount())),
+      zuMelden_(stile_.size(), 0) {
+  // What the grid says now is what the view first paints.
+  for (int c = 0; c < gitter.ColCount(); ++c) {
+    for (int r = 0; r < gitter.RowCount(); ++r) {
+      stile_[static_cast<std::size_t>(c * gitter.RowCount() + r)] = gitter.CellStyle(c, r);
+    }
+  }
+}
 
 int Gittermodell::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : gitter_.RowCount();
@@ -18,6 +40,13 @@ QVariant Gittermodell::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole) {
     return QString::fromStdString(gitter_.Cell(index.column(), index.row()));
+  }
+  // The colours the cell is drawn in, where the grid gives its own.
+  if (role == Qt::ForegroundRole || role == Qt::BackgroundRole) {
+    const TCellStyle& s = stil(index.column(), index.row());
+    const TColor farbe = role == Qt::ForegroundRole ? s.FontColor : s.Background;
+    if (farbe == clNone) return {};
+    return QBrush(wandleFarbe(farbe));
   }
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
   // A screen reader speaks the cell's text ("leer" for an empty cell) and where it is,
@@ -37,9 +66,33 @@ Qt::ItemFlags Gittermodell::flags(const QModelIndex& index) const {
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void Gittermodell::meldeZelle(int spalte, int zeile) {
-  const QModelIndex i = index(zeile, spalte);
-  emit dataChanged(i, i, {Qt::DisplayRole, Qt::AccessibleTextRole});
+void Gittermodell::gleicheAb() {
+  const int zeilen = gitter_.RowCount();
+  for (const int i : gitter_.TakeChangedCells())
+    zuMelden_[static_cast<std::size_t>(i)] = textGeaendert;
+  // A grid without styles keeps the default style in every cell; nothing to ask.
+  if (gitter_.OnCellStyle) {
+    for (int c = 0; c < gitter_.ColCount(); ++c) {
+      for (int r = 0; r < zeilen; ++r) {
+        const auto i = static_cast<std::size_t>(c * zeilen + r);
+        const TCellStyle neu = gitter_.CellStyle(c, r);
+        if (neu == stile_[i]) continue;
+        stile_[i] = neu;
+        zuMelden_[i] |= stilGeaendert;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < zuMelden_.size(); ++i) {
+    const std::uint8_t was = zuMelden_[i];
+    if (was == 0) continue;
+    zuMelden_[i] = 0;
+    const QModelIndex m = index(static_cast<int>(i) % zeilen, static_cast<int>(i) / zeilen);
+    if ((was & textGeaendert) != 0) {
+      emit dataChanged(m, m, {Qt::DisplayRole, Qt::AccessibleTextRole});
+    } else {
+      emit dataChanged(m, m, {Qt::ForegroundRole, Qt::BackgroundRole});
+    }
+  }
 }
 
 }  // namespace kf::qtansicht

@@ -1,8 +1,12 @@
 // The model of a string grid for Qt's table view. It reads the grid's own cell texts:
-// there is no second copy of them.
+// there is no second copy of them. It keeps the last style the grid gave for each cell,
+// so that a sync repaints only the cells whose text or style changed.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "widgets/Controls.h"
 
@@ -10,17 +14,23 @@ namespace kf::qtansicht {
 
 class Gittermodell final : public QAbstractTableModel {
  public:
-  Gittermodell(TStringGrid& gitter, QObject* eltern)
-      : QAbstractTableModel(eltern), gitter_(gitter) {}
+  Gittermodell(TStringGrid& gitter, QObject* eltern);
   [[nodiscard]] int rowCount(const QModelIndex& parent) const override;
   [[nodiscard]] int columnCount(const QModelIndex& parent) const override;
   [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
   [[nodiscard]] Qt::ItemFlags flags(const QModelIndex& index) const override;
-  // Tells the views that a cell's text changed.
-  void meldeZelle(int spalte, int zeile);
+  // How a cell is drawn, as the grid said at the last sync.
+  [[nodiscard]] const TCellStyle& stil(int spalte, int zeile) const {
+    return stile_[static_cast<std::size_t>(spalte * gitter_.RowCount() + zeile)];
+  }
+  // Brings the views up to date: asks the grid for every cell's style and tells the views
+  // about each cell whose text was written or whose style changed, once per cell.
+  void gleicheAb();
 
  private:
   TStringGrid& gitter_;
+  std::vector<TCellStyle> stile_;       // by cell index, as the grid counts its cells
+  std::vector<std::uint8_t> zuMelden_;  // cells to report in this sync
 };
 
 }  // namespace kf::qtansicht
