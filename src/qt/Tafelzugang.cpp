@@ -7,7 +7,7 @@ namespace kf::qtansicht {
 
 QString Tafelzugang::text(QAccessible::Text art) const {
   const auto* l = qobject_cast<const QLabel*>(widget());
-  const QString beschriftung = l != nullptr ? l->text() : QString();
+  QString beschriftung = l != nullptr ? l->text() : QString();
   switch (art) {
     case QAccessible::Name:
       return widget()->accessibleName().isEmpty() ? beschriftung : widget()->accessibleName();
