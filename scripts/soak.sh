@@ -177,13 +177,7 @@ if laeuft c; then
     build-soak-qt/app/knobelfix >"$log" 2>&1 &
   programm_pid=$!
   xvfb_mitbeenden "$programm_pid"
-  fenster=""
-  for _ in $(seq 60); do
-    fenster="$(xdotool search --name '^Sudoku Knobelfix$' 2>/dev/null | head -n 1 || true)"
-    [ -n "$fenster" ] && break
-    sleep 1
-  done
-  if [ -z "$fenster" ]; then
+  if ! fenster="$(xvfb_warte_auf_fenster '^Sudoku Knobelfix$' 60)"; then
     echo "soak c: the main window did not appear"; cat "$log"; exit 1
   fi
 

@@ -51,13 +51,7 @@ gitter | xclip -selection clipboard -i
 
 QT_QPA_PLATFORM=xcb "$programm" &
 xvfb_mitbeenden $!
-fenster=""
-for _ in $(seq 100); do
-  fenster="$(xdotool search --onlyvisible --name '^Sudoku Knobelfix$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$fenster" ] && break
-  sleep 0.1
-done
-if [ -z "$fenster" ]; then
+if ! fenster="$(xvfb_warte_auf_fenster '^Sudoku Knobelfix$' 10)"; then
   echo "xclip-test: the program's window did not appear" >&2
   exit 1
 fi

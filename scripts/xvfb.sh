@@ -52,3 +52,19 @@ xvfb_starten() {
     done
   fi
 }
+
+# Prints the id of the first visible window whose title matches the pattern, waiting up
+# to the given seconds for it to appear; fails when none appears. Needs xdotool.
+#   fenster="$(xvfb_warte_auf_fenster '^Sudoku Knobelfix$' 10)"
+xvfb_warte_auf_fenster() {
+  local muster="$1" sekunden="$2" fenster="" _
+  for _ in $(seq $((sekunden * 10))); do
+    fenster="$(xdotool search --onlyvisible --name "$muster" 2>/dev/null | head -n 1 || true)"
+    if [ -n "$fenster" ]; then
+      echo "$fenster"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}

@@ -210,9 +210,7 @@ void Sudokusuche::suche(Zustand zustand, Warteliste& warteliste, int grenze, Zuf
   }
 }
 
-int Sudokusuche::zaehleLoesungen(int grenze) {
-  gefunden_ = 0;
-  if (widerspruch_ || grenze <= 0) return 0;
+Sudokusuche::Warteliste Sudokusuche::bildeStartwarteliste() const {
   Warteliste warteliste;
   for (std::size_t i = 0; i < 81; ++i) {
     const std::uint16_t k = start_.kandidaten[i];
@@ -220,6 +218,13 @@ int Sudokusuche::zaehleLoesungen(int grenze) {
       warteliste.felder[static_cast<std::size_t>(warteliste.anzahl++)] =
           static_cast<std::uint8_t>(i);
   }
+  return warteliste;
+}
+
+int Sudokusuche::zaehleLoesungen(int grenze) {
+  gefunden_ = 0;
+  if (widerspruch_ || grenze <= 0) return 0;
+  Warteliste warteliste = bildeStartwarteliste();
   suche(start_, warteliste, grenze, nullptr);
   return gefunden_;
 }
@@ -227,13 +232,7 @@ int Sudokusuche::zaehleLoesungen(int grenze) {
 bool Sudokusuche::findeZufaelligeLoesung(Zufallsstrom& zufall) {
   gefunden_ = 0;
   if (widerspruch_) return false;
-  Warteliste warteliste;
-  for (std::size_t i = 0; i < 81; ++i) {
-    const std::uint16_t k = start_.kandidaten[i];
-    if (k != 0 && istEinzeln(k))
-      warteliste.felder[static_cast<std::size_t>(warteliste.anzahl++)] =
-          static_cast<std::uint8_t>(i);
-  }
+  Warteliste warteliste = bildeStartwarteliste();
   suche(start_, warteliste, 1, &zufall);
   return gefunden_ > 0;
 }

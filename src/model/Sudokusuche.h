@@ -55,6 +55,8 @@ class Sudokusuche {
 
   static bool setze(Zustand& zustand, int feld, std::uint16_t bit, Warteliste& warteliste);
   static bool vereinfache(Zustand& zustand, Warteliste& warteliste);
+  // The cells of the starting board that are left with a single candidate.
+  [[nodiscard]] Warteliste bildeStartwarteliste() const;
   void suche(Zustand zustand, Warteliste& warteliste, int grenze, Zufallsstrom* zufall);
   void merkeLoesung(const Zustand& zustand);
 
