@@ -31,10 +31,10 @@ std::unique_ptr<Programm> starteFrisch() {
   return p;
 }
 
-// A board where the logic is stuck: the first puzzle of top95 after its logic passes.
+// A board where the logic is stuck: the first puzzle of diabolical_top95 after its logic passes.
 std::unique_ptr<Programm> starteFestgefahren() {
   auto p = starteFrisch();
-  kf::test::setzeBrett(p->Form1, lesePuzzles("top95.txt", 1).at(0));
+  kf::test::setzeBrett(p->Form1, lesePuzzles("diabolical_top95.txt", 1).at(0));
   p->Form1.scannen();
   while (p->Form1.Durchgang() == kf::Durchgangsergebnis::Gesetzt) {
   }
@@ -121,9 +121,9 @@ void loeseSammlung(benchmark::State& state, const std::string& datei, std::size_
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
 }
-BENCHMARK_CAPTURE(loeseSammlung, top95, std::string("top95.txt"), 95)
+BENCHMARK_CAPTURE(loeseSammlung, schwerste95, std::string("diabolical_top95.txt"), 95)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(loeseSammlung, hardest, std::string("hardest.txt"), 11)
+BENCHMARK_CAPTURE(loeseSammlung, schwerste11, std::string("diabolical_top95.txt"), 11)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(loeseSammlung, sudoku17_first1000, std::string("sudoku17.txt"), 1000)
     ->Unit(benchmark::kMillisecond);
@@ -146,7 +146,7 @@ void loeseSammlungReferenz(benchmark::State& state, const std::string& datei,
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));
 }
-BENCHMARK_CAPTURE(loeseSammlungReferenz, top95, std::string("top95.txt"), 95)
+BENCHMARK_CAPTURE(loeseSammlungReferenz, schwerste95, std::string("diabolical_top95.txt"), 95)
     ->Unit(benchmark::kMillisecond);
 
 // 100 new puzzles in a row at the default settings, the timer's ticks delivered directly.

@@ -45,7 +45,7 @@ std::string liesErstesPuzzle(const char* datei) {
 void messeTakt(benchmark::State& state, bool herkunft) {
   auto fenster = std::make_unique<Fenster>();
   auto& f = fenster->programm.Form1;
-  const std::string puzzle = liesErstesPuzzle("top95.txt");
+  const std::string puzzle = liesErstesPuzzle("diabolical_top95.txt");
   if (herkunft) f.punktHerkunft.Click();
   const auto starten = [&] {
     f.Button2.Click();

@@ -41,7 +41,7 @@ void zaehleLoesungenDerSammlung(benchmark::State& state, const std::string& date
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(sammlung.size()));
 }
-BENCHMARK_CAPTURE(zaehleLoesungenDerSammlung, top95, std::string("top95.txt"), 95)
+BENCHMARK_CAPTURE(zaehleLoesungenDerSammlung, schwerste95, std::string("diabolical_top95.txt"), 95)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(zaehleLoesungenDerSammlung, sudoku17_first1000, std::string("sudoku17.txt"), 1000)
     ->Unit(benchmark::kMillisecond);

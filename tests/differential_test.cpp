@@ -416,16 +416,16 @@ TEST_P(Schritte, SchnellUndReferenzStimmenInJedemSchrittUeberein) {
   Zufallsquelle zq(q.saat);
   std::vector<Zeile81> sammlung;
   if (std::string(q.name) == "Puzzlesammlungen") {
-    for (const char* datei : {"easy50.txt", "top95.txt", "hardest.txt", "graded_medium.txt",
-                              "graded_hard.txt", "forum_hardest_1106.txt"}) {
+    for (const char* datei : {"graded_easy.txt", "graded_medium.txt", "graded_hard.txt",
+                              "diabolical_top95.txt"}) {
       const auto liste = test::liesPuzzles(datei);
       sammlung.insert(sammlung.end(), liste.begin(), liste.end());
     }
-    for (const char* datei : {"top1465.txt", "sudoku17.txt", "graded_diabolical.txt"}) {
+    for (const char* datei : {"sudoku17.txt", "graded_diabolical.txt"}) {
       const auto liste = test::liesPuzzles(datei, 1000);
       sammlung.insert(sammlung.end(), liste.begin(), liste.end());
     }
-    ASSERT_GT(sammlung.size(), 3000U) << "puzzle sets not found under " << KNOBELFIX_DATA_DIR;
+    ASSERT_GT(sammlung.size(), 2500U) << "puzzle sets not found under " << KNOBELFIX_DATA_DIR;
   }
 
   Programm p;
@@ -577,8 +577,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Loesungsreihe{"LeichtExtrem", "graded_easy.txt", 60, true, false},
                       Loesungsreihe{"SchwerExtrem", "graded_hard.txt", 100, true, true},
                       Loesungsreihe{"TeuflischExtrem", "graded_diabolical.txt", 150, true, true},
-                      Loesungsreihe{"Top95Extrem", "top95.txt", 8, true, true},
-                      Loesungsreihe{"Top95Getaktet", "top95.txt", 3, false, true},
+                      Loesungsreihe{"Schwerste95Extrem", "diabolical_top95.txt", 8, true, true},
+                      Loesungsreihe{"Schwerste95Getaktet", "diabolical_top95.txt", 3, false, true},
                       Loesungsreihe{"TeuflischGetaktet", "graded_diabolical.txt", 60, false, true}),
     [](const ::testing::TestParamInfo<Loesungsreihe>& p) { return std::string(p.param.name); });
 

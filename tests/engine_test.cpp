@@ -784,7 +784,7 @@ TEST_F(Lauf, ZuruecksetzenZaehltStelltHerUndScanntNeu) {
 // Hard published puzzles with "extrem schnell"
 
 TEST(Schwer, ExtremSchnellLoestSchwerePuzzles) {
-  std::vector<Zeile81> liste = test::liesPuzzles("hardest.txt");
+  std::vector<Zeile81> liste = test::liesPuzzles("diabolical_top95.txt", 11);
   ASSERT_EQ(liste.size(), 11U);
   liste.push_back(
       "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");

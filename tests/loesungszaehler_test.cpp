@@ -41,7 +41,7 @@ void pruefeGenauEineLoesung(const Ziffernbrett& brett) {
 }
 
 TEST(Loesungszaehler, JedesPuzzleVonTop95HatGenauEineLoesung) {
-  const auto bretter = sammlung("top95.txt", 95);
+  const auto bretter = sammlung("diabolical_top95.txt", 95);
   ASSERT_EQ(bretter.size(), 95U);
   for (const auto& brett : bretter) pruefeGenauEineLoesung(brett);
 }
@@ -72,7 +72,7 @@ TEST(Loesungszaehler, Sudoku17OhneEineVorgabeHatMehrereLoesungen) {
 // A digit that does not clash with any given, but differs from the only solution, leaves
 // a puzzle without a solution and without a clash: only the search can tell.
 TEST(Loesungszaehler, EineFalscheZifferOhneKonfliktLaesstKeineLoesung) {
-  for (const auto& brett : sammlung("top95.txt", 95)) {
+  for (const auto& brett : sammlung("diabolical_top95.txt", 95)) {
     const auto loesung = Loesungszaehler::zaehleLoesungen(brett).loesung;
     const std::size_t feld = Zwischenablagetext::schreibe(brett).find('.');
     for (int ziffer = 1; ziffer <= 9; ++ziffer) {
@@ -249,7 +249,7 @@ TEST(Loesungszaehler, StimmtMitDemSchlichtenZaehlenUeberein) {
 
 TEST(Loesungszaehler, EinBrettOhneDoppelteZifferHatKeinenKonflikt) {
   EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(Ziffernbrett{}));
-  EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(brettAus(test::liesPuzzles("top95.txt", 1).at(0))));
+  EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(brettAus(test::liesPuzzles("diabolical_top95.txt", 1).at(0))));
 }
 
 }  // namespace
