@@ -1,6 +1,7 @@
 // The solve run: logic passes while they place digits, then what the board calls for.
 #include <chrono>
 
+#include "model/Loesungszaehler.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -23,6 +24,17 @@ void TForm1::bedieneFenstersystem(Uhr::time_point& zuletzt) {
   if (!langerLauf_) beginneLangenLauf();
   Application.ProcessMessages();
   zuletzt = Uhr::now();
+}
+
+// Without a digit of a random step on the board, every digit there is a given or follows
+// from the givens by logic; if that board has no solution, no restart can find one.
+std::optional<std::string> TForm1::begruendeBrettOhneLoesung() const {
+  for (const Herkunft h : herkunft_) {
+    if (h == Herkunft::Zufall) return std::nullopt;
+  }
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::Keine) return std::nullopt;
+  return Loesungszaehler::beschreibe(ergebnis);
 }
 
 void TForm1::Berechnung() {
@@ -97,6 +109,17 @@ void TForm1::Berechnung() {
         }
         break;
       case Laufzustand::Restart:
+        if (const auto meldung = begruendeBrettOhneLoesung()) {
+          // The restart would put back a board that is not this one (an earlier
+          // puzzle's, or an empty one) and solve that instead: the run ends here, with
+          // the board as it stands.
+          beendeLangenLauf();
+          Timer1.Enabled = false;
+          Generiermodus = 0;
+          Application.ShowMessage(*meldung);
+          zustand = Laufzustand::End;
+          break;
+        }
         Zuruecksetzen();
         ++neustarts;
         if (CheckBox2.Checked()) {
