@@ -534,8 +534,11 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
   test::Meldungen meldungen(p);
   TForm1& f = p.Form1;
   if (reihe.extremSchnell) f.CheckBox2.Click();
-  // A run that restarts this often has gone astray; both engines stop there alike.
-  f.neustartgrenze = 5000;
+  // A run that restarts this often has gone astray; both engines stop there alike. A
+  // mistyped puzzle whose logic gets stuck before the contradiction restarts for ever (its
+  // snapshot is its own board); a lower bound keeps those short.
+  f.neustartgrenze = reihe.verschrieben ? 300 : 5000;
+  const int hoechstensTakte = reihe.verschrieben ? 1000 : 20000;
   Brettkopie kopie;
   Referenz ref(kopie);
   ref.extremSchnell = reihe.extremSchnell;
@@ -569,7 +572,7 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
     }
     ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "") << "puzzle " << n;
     // Paced: one run per tick until the solve ends, compared after every run.
-    for (int tick = 0; f.Timer1.Enabled && tick < 20000; ++tick) {
+    for (int tick = 0; f.Timer1.Enabled && tick < hoechstensTakte; ++tick) {
       ASSERT_TRUE(f.Timer1.Tick());
       ref.Berechnung();
       ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "")
@@ -578,7 +581,12 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
     versuche += f.Versuche;
     zufallszahlen += f.Zufallszahlen;
     if (meldungen.texte == std::vector<std::string>{"Berechnung beendet!"}) {
-      EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle)) << "puzzle " << n;
+      // A full board ends the solve whether or not its digits obey the rules; a mistyped
+      // puzzle with a digit twice may end so.
+      EXPECT_TRUE(reihe.verschrieben ? test::istTeilVon(puzzle, test::liesBrett(f)) &&
+                                           test::zaehleGefuellte(f) == 81
+                                     : test::istLoesungVon(test::liesBrett(f), puzzle))
+          << "puzzle " << n;
       ++geloest;
     } else if (meldungen.texte.size() == 1 &&
                meldungen.texte[0].starts_with("Das Sudoku hat keine Lösung")) {
