@@ -66,6 +66,7 @@ Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
   knopf_->setGeometry(knopfRahmen);
   knopf_->raise();
   knopf_->show();
+  knopf_->installEventFilter(this);
 
   brett->setContextMenuPolicy(Qt::DefaultContextMenu);
   brett->installEventFilter(this);
@@ -118,6 +119,17 @@ void Menueansicht::spiegle() {
 // Menu key or Shift+F10. Some window systems follow the Menu key's press with a context
 // menu event of their own; the menu is open by then and stays where it is.
 bool Menueansicht::eventFilter(QObject* objekt, QEvent* event) {
+  // Enter and Return open the menu from its focused button, as Space does, and as they
+  // press the window's other buttons.
+  if (objekt == knopf_ && event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (eingabe && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!k->isAutoRepeat() && menue_.Enabled) knopf_->showMenu();
+      return true;
+    }
+    return false;
+  }
   if (brett_ == nullptr) return false;
   if (event->type() == QEvent::ContextMenu) {
     auto* e = static_cast<QContextMenuEvent*>(event);

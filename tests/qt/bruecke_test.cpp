@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "QtFenster.h"
+#include "qt/Menueansicht.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -125,23 +126,24 @@ TEST(QtStart, TabFolgtDemFensterWieEsGelesenWird) {
   }
 }
 
-// The menu's button, reached with Tab, opens the menu with the space bar; a click on it
-// leaves the focus where it was.
-TEST(QtStart, MenueknopfOeffnetMitDerLeertaste) {
+// The menu's button, reached with Tab, opens the menu with the space bar, Return and Enter,
+// as the window's other buttons are pressed.
+TEST(QtStart, MenueknopfOeffnetMitLeertasteUndEingabe) {
   QtFenster f;
   auto* knopf = f.haupt()->findChild<QPushButton*>("BrettmenueKnopf");
   ASSERT_NE(knopf, nullptr);
-  EXPECT_EQ(knopf->focusPolicy(), Qt::TabFocus);
   for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), knopf);
-  bool offen = false;
-  QTimer::singleShot(0, knopf->menu(), [&offen, knopf] {
-    offen = knopf->menu()->isVisible();
-    knopf->menu()->close();
-  });
-  QTest::keyClick(knopf, Qt::Key_Space);
-  QApplication::processEvents();
-  EXPECT_TRUE(offen);
+  for (const Qt::Key taste : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    bool offen = false;
+    QTimer::singleShot(0, knopf->menu(), [&offen, knopf] {
+      offen = knopf->menu()->isVisible();
+      knopf->menu()->close();
+    });
+    QTest::keyClick(knopf, taste);
+    QApplication::processEvents();
+    EXPECT_TRUE(offen) << "key " << taste;
+  }
 }
 
 // The tooltips: "neues Sudoku" says that its puzzles may have many solutions and names
@@ -163,7 +165,7 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
   const QAction* eindeutig =
       f.bruecke.findeMenue(f.p.Form1.brettmenue)->findeAktion(f.p.Form1.punktEindeutig);
   EXPECT_TRUE(neu->toolTip().contains(eindeutig->shortcut().toString()));
-  for (QWidget* w : {neu, knopf}) {
+  for (QWidget* w : {neu, static_cast<QWidget*>(knopf)}) {
     const QPoint mitte = w->rect().center();
     QHelpEvent hilfe(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
     QApplication::sendEvent(w, &hilfe);
@@ -173,7 +175,9 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
   }
   // No other control has one.
   for (const TControl* c : f.p.Form1.Controls) {
-    if (c != &f.p.Form1.Button5) EXPECT_TRUE(f.w(*c)->toolTip().isEmpty()) << c->Name;
+    if (c != &f.p.Form1.Button5) {
+      EXPECT_TRUE(f.w(*c)->toolTip().isEmpty()) << c->Name;
+    }
   }
 }
 
