@@ -537,8 +537,8 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
   // A run that restarts this often has gone astray; both engines stop there alike. A
   // mistyped puzzle whose logic gets stuck before the contradiction restarts for ever (its
   // snapshot is its own board); a lower bound keeps those short.
-  f.neustartgrenze = reihe.verschrieben ? 300 : 5000;
-  const int hoechstensTakte = reihe.verschrieben ? 1000 : 20000;
+  f.neustartgrenze = reihe.verschrieben ? 200 : 5000;
+  const int hoechstensTakte = reihe.verschrieben ? 400 : 20000;
   Brettkopie kopie;
   Referenz ref(kopie);
   ref.extremSchnell = reihe.extremSchnell;
