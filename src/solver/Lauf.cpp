@@ -110,9 +110,9 @@ void TForm1::Berechnung() {
         break;
       case Laufzustand::Restart:
         if (const auto meldung = begruendeBrettOhneLoesung()) {
-          // The restart would put back a board that is not this one (an earlier
-          // puzzle's, or an empty one) and solve that instead: the run ends here, with
-          // the board as it stands.
+          // No restart can mend this board. It would put back the snapshot, which before
+          // the first stuck pass of this solve is an earlier puzzle's board or an empty
+          // one, and solve that instead. The run ends here, with the board as it stands.
           beendeLangenLauf();
           Timer1.Enabled = false;
           Generiermodus = 0;
