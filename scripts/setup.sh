@@ -25,7 +25,7 @@ pruefen=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox wmctrl xclip xdotool
-  clang libclang-rt-14-dev clang-tidy cppcheck
+  clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   desktop-file-utils appstream lintian man-db
 )
 

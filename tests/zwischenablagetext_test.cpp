@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "model/Zwischenablagetext.h"
+#include "analyse/Zwischenablagetext.h"
 
 namespace kf {
 namespace {
