@@ -106,6 +106,30 @@ TEST(RechenwerkOhneFenster, BrettOhneLoesungEndetWennDasProgrammSchliesst) {
   EXPECT_TRUE(t.meldungen.empty());
 }
 
+// A well-known puzzle with a mistyped 1 in row 0: its logic passes meet the contradiction
+// before any guess. No restart is made; the window shows the message of "Lösungen zählen"
+// with the timer off, and the board keeps the puzzle and the digits of the passes.
+TEST(RechenwerkOhneFenster, VerschriebenesPuzzleEndetOhneNeustart) {
+  const Zeile81 puzzle =
+      "531.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  for (const bool extrem : {false, true}) {
+    SCOPED_TRACE(extrem ? "extrem schnell" : "getaktet");
+    Testfenster t;
+    t.an(Kontrollkaestchen::ExtremSchnell) = extrem;
+    t.setzeBrett(puzzle);
+    t.werk.starteBerechnung();
+    t.laufeTakte();
+
+    EXPECT_EQ(t.meldungen, std::vector<std::string>{"Das Sudoku hat keine Lösung."});
+    EXPECT_FALSE(t.taktgeber);
+    EXPECT_TRUE(istTeilVon(puzzle, t.liesBrett())) << t.liesBrett();
+    EXPECT_EQ(t.werk.Versuche, 0);
+    EXPECT_EQ(t.werk.Zufallszahlen, 0);
+    EXPECT_GT(t.werk.Logikzahlen, 0);
+    erwarteZaehlerImFenster(t);
+  }
+}
+
 TEST(RechenwerkOhneFenster, NeuesSudokuLaesstSovieleGegebeneWieFelderSagt) {
   for (const int felder : {17, 20, 45, 81}) {
     Testfenster t;
