@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "Befehlsfolge.h"
-#include "Invarianten.h"
+#include "hilfen/Invarianten.h"
 #include "Szenario.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "../fuzz/Invarianten.h"
+#include "hilfen/Invarianten.h"
 #include "test_support.h"
 
 namespace kf {

@@ -1,12 +1,12 @@
 // Robustness of the headless program against whatever a user can do: every byte as a key
 // and as a field text, window sizes from nothing to huge, and "Stopp" during a solve that
-// never ends. After each step the rules of fuzz/Invarianten.h must hold.
+// never ends. After each step the rules of hilfen/Invarianten.h must hold.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../fuzz/Invarianten.h"
+#include "hilfen/Invarianten.h"
 #include "test_support.h"
 #include "ui/Programm.h"
 

@@ -263,9 +263,9 @@ TEST(Zwischenablagetext, ZaehltFelderUeber81Hinaus) {
 
 TEST(Zwischenablagetext, SchreibtZeileNullZuerstUndJedeSpalteDerReiheNach) {
   Ziffernbrett brett{};
-  brett[static_cast<std::size_t>(feldnummer(0, 1))] = 2;
-  brett[static_cast<std::size_t>(feldnummer(1, 0))] = 3;
-  brett[static_cast<std::size_t>(feldnummer(8, 8))] = 9;
+  brett[berechneZeilenindex(1, 0)] = 2;
+  brett[berechneZeilenindex(0, 1)] = 3;
+  brett[berechneZeilenindex(8, 8)] = 9;
   const std::string zeile = Zwischenablagetext::schreibe(brett);
   ASSERT_EQ(zeile.size(), 81U);
   EXPECT_EQ(zeile.find_first_not_of('.'), 1U);

@@ -26,49 +26,11 @@ constexpr std::uint16_t ohne(std::uint16_t menge, std::uint16_t bits) {
   return static_cast<std::uint16_t>(menge & ~bits);
 }
 
-// The nine cells of each unit: rows 0 to 8, columns 0 to 8, blocks 0 to 8 (row by row
-// from the top left).
-constexpr auto zellenDerEinheit = [] {
-  std::array<std::array<std::uint8_t, 9>, 27> e{};
-  for (int a = 0; a < 9; ++a) {
-    for (int b = 0; b < 9; ++b) {
-      e[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] =
-          static_cast<std::uint8_t>(feldnummer(a, b));
-      e[static_cast<std::size_t>(9 + a)][static_cast<std::size_t>(b)] =
-          static_cast<std::uint8_t>(feldnummer(b, a));
-      e[static_cast<std::size_t>(18 + a)][static_cast<std::size_t>(b)] =
-          static_cast<std::uint8_t>(feldnummer(a / 3 * 3 + b / 3, a % 3 * 3 + b % 3));
-    }
-  }
-  return e;
-}();
-
-// The row, column and block of each cell.
-constexpr auto einheitenDerZelle = [] {
-  std::array<std::array<std::uint8_t, 3>, 81> e{};
-  for (int z = 0; z < 9; ++z) {
-    for (int s = 0; s < 9; ++s) {
-      e[static_cast<std::size_t>(feldnummer(z, s))] = {
-          static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(9 + s),
-          static_cast<std::uint8_t>(18 + z / 3 * 3 + s / 3)};
-    }
-  }
-  return e;
-}();
-
-// The 20 other cells in each cell's row, column and block.
-constexpr auto nachbarn = [] {
-  std::array<std::array<std::uint8_t, 20>, 81> n{};
-  for (int i = 0; i < 81; ++i) {
-    std::size_t k = 0;
-    for (int j = 0; j < 81; ++j) {
-      const bool verwandt =
-          j / 9 == i / 9 || j % 9 == i % 9 || (j / 27 == i / 27 && j % 9 / 3 == i % 9 / 3);
-      if (verwandt && j != i) n[static_cast<std::size_t>(i)][k++] = static_cast<std::uint8_t>(j);
-    }
-  }
-  return n;
-}();
+// The board in row order (rows, columns, blocks 0 to 8 row by row from the top left),
+// the order of the board of digits it reads and writes.
+constexpr const auto& zellenDerEinheit = Zeilengeometrie::zellenDerEinheit;
+constexpr const auto& einheitenDerZelle = Zeilengeometrie::einheitenDerZelle;
+constexpr const auto& nachbarn = Zeilengeometrie::nachbarn;
 
 }  // namespace
 

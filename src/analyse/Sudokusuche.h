@@ -24,7 +24,7 @@ class Sudokusuche {
   bool setzeBrett(const Ziffernbrett& brett);
 
   // Takes `ziffer` (1 to 9) from the candidates of the empty cell `feld` (see
-  // feldnummer()). False when that leaves the board without a solution at once.
+  // berechneZeilenindex()). False when that leaves the board without a solution at once.
   bool verbiete(int feld, int ziffer);
 
   // The number of solutions of the board as set, counted up to `grenze` and no further.

@@ -4,17 +4,16 @@
 
 #include <array>
 
+#include "brett/Brettgeometrie.h"
+
 namespace kf {
 
 // One entry per cell, row by row from the top left cell: entry zeile * 9 + spalte, rows
 // and columns counted 0 to 8. 0 is an empty cell, 1 to 9 a digit; every other value is
 // read as an empty cell.
 //
-// The window's grid and its snapshot number the cells column first (spalte * 9 + zeile);
-// feldnummer() is the one place where the order of this array is fixed.
+// The window's grid and its snapshot number the cells column first; this board row
+// first, entry berechneZeilenindex(spalte, zeile) (see brett/Brettgeometrie.h).
 using Ziffernbrett = std::array<int, 81>;
-
-// The entry of the cell in row `zeile`, column `spalte` (both 0 to 8).
-constexpr int feldnummer(int zeile, int spalte) { return zeile * 9 + spalte; }
 
 }  // namespace kf

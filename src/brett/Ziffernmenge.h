@@ -1,4 +1,4 @@
-// Digit sets and the board's index arithmetic, each operation named once. Everything
+// Digit sets, each operation named once. Everything
 // computes in `unsigned`, so that no expression narrows and no cast is needed.
 //
 // A digit set keeps digit d (1 to 9) in bit d; bit 0 and the bits above 9 stay clear:
@@ -6,31 +6,15 @@
 //   bit    9 8 7 6 5 4 3 2 1 0
 //   digit  9 8 7 6 5 4 3 2 1 -        {1, 2, 9} = 0b10'0000'0110 = 0x206
 //
-// Cell index and units. Column c and row r run from 0 to 8, (0, 0) is the top left cell.
-// The engine keeps its per-cell tables column after column, like the grid's own texts:
-//
-//   cell index i = c * 9 + r          c = 0   1   2        8
-//                              r = 0      0   9  18  ...  72
-//                              r = 1      1  10  19  ...  73
-//                                ...
-//                              r = 8      8  17  26  ...  80
-//
-// (The tests and the scenario runner write a board as one line read row by row, so there
-// character i is cell (i % 9, i / 9), index r * 9 + c.)
-//
-// The 27 units are numbered rows first, then columns, then blocks:
-//
-//   rows     0 - 8    unit r                  blocks   18 | 21 | 24
-//   columns  9 - 17   unit 9 + c                       ---+----+---
-//   blocks  18 - 26   unit 18 + c / 3 * 3 + r / 3      19 | 22 | 25
-//                                                      ---+----+---
-//                                                      20 | 23 | 26
+// Cell index, units and neighbours: brett/Brettgeometrie.h.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+
+#include "brett/Brettgeometrie.h"
 
 namespace kf {
 
@@ -45,6 +29,15 @@ inline constexpr Ziffernmenge alleZiffern = 0x3FEU;
 constexpr Ziffernmenge bildeMenge(int d) { return 1U << d; }
 
 constexpr bool enthaelt(Ziffernmenge menge, int d) { return ((menge >> d) & 1U) != 0; }
+
+// The digits of either set.
+constexpr Ziffernmenge vereinige(Ziffernmenge a, Ziffernmenge b) { return a | b; }
+
+// The digits of both sets.
+constexpr Ziffernmenge schneide(Ziffernmenge a, Ziffernmenge b) { return a & b; }
+
+// The digits of `menge` that `weg` does not hold.
+constexpr Ziffernmenge entferne(Ziffernmenge menge, Ziffernmenge weg) { return menge & ~weg; }
 
 // The lowest digit of a non-empty set, as a set.
 constexpr Ziffernmenge isoliereNiedrigste(Ziffernmenge menge) { return menge & (0U - menge); }
@@ -82,23 +75,5 @@ inline constexpr std::array<std::uint8_t, 1024> ziffernzahlen = bildeZiffernzahl
 // cells, as the random step does, took 30 ns with the table and 153 ns with std::popcount
 // (bench/engine_bench.cpp, messeZaehlenTabelle against messeZaehlenPopcount, one run).
 constexpr int zaehleZiffern(Ziffernmenge menge) { return ziffernzahlen[menge & 0x3FFU]; }
-
-// ---- cells and units ----
-
-// The index of cell (c, r) in the engine's per-cell tables: column after column.
-constexpr std::size_t berechneZellindex(int c, int r) {
-  return static_cast<std::size_t>(c * 9 + r);
-}
-
-// The index of cell (c, r) in a board line read row by row (tests, scenario runner).
-constexpr std::size_t berechneZeilenindex(int c, int r) {
-  return static_cast<std::size_t>(r * 9 + c);
-}
-
-constexpr std::size_t berechneZeileneinheit(int r) { return static_cast<std::size_t>(r); }
-constexpr std::size_t berechneSpalteneinheit(int c) { return static_cast<std::size_t>(9 + c); }
-constexpr std::size_t berechneBlockeinheit(int c, int r) {
-  return static_cast<std::size_t>(18 + c / 3 * 3 + r / 3);
-}
 
 }  // namespace kf

@@ -14,37 +14,8 @@ std::uint8_t bestimmeInhalt(const std::string& text) {
   return 10;
 }
 
-// The row, column and block unit of each cell, by cell index.
-constexpr auto einheiten = [] {
-  std::array<std::array<std::uint8_t, 3>, 81> e{};
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      e[berechneZellindex(c, r)] = {static_cast<std::uint8_t>(berechneZeileneinheit(r)),
-                                    static_cast<std::uint8_t>(berechneSpalteneinheit(c)),
-                                    static_cast<std::uint8_t>(berechneBlockeinheit(c, r))};
-    }
-  }
-  return e;
-}();
-
-// The 20 other cells of each cell's row, column and block, by cell index.
-constexpr auto nachbarn = [] {
-  std::array<std::array<std::uint8_t, 20>, 81> n{};
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      std::size_t k = 0;
-      for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y) {
-          const bool verwandt = x == c || y == r || (x / 3 == c / 3 && y / 3 == r / 3);
-          if (verwandt && (x != c || y != r)) {
-            n[berechneZellindex(c, r)][k++] = static_cast<std::uint8_t>(berechneZellindex(x, y));
-          }
-        }
-      }
-    }
-  }
-  return n;
-}();
+constexpr const auto& einheiten = Spaltengeometrie::einheitenDerZelle;
+constexpr const auto& nachbarn = Spaltengeometrie::nachbarn;
 
 }  // namespace
 
@@ -126,7 +97,8 @@ void Rechenwerk::scannen() {
     const Ziffernmenge menge =
         inhalt_[i] != 0
             ? 0U
-            : alleZiffern & ~(brettMenge_[zeile] | brettMenge_[spalte] | brettMenge_[block]);
+            : entferne(alleZiffern, vereinige(vereinige(brettMenge_[zeile], brettMenge_[spalte]),
+                                              brettMenge_[block]));
     Kandidaten[i] = menge;
     for (Ziffernmenge rest = menge; rest != 0; rest = entferneNiedrigste(rest)) {
       const auto d = static_cast<std::size_t>(findeNiedrigste(rest));
@@ -225,7 +197,7 @@ bool Rechenwerk::istRichtigGeloest() {
       const Ziffernmenge bit = bildeMenge(code);
       auto& z = zeile[static_cast<std::size_t>(r)];
       auto& s = spalte[static_cast<std::size_t>(c)];
-      auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];
+      auto& b = block[berechneBlockeinheit(c, r) - 18];
       if (((z | s | b) & bit) != 0) {
         einmalig = false;
         break;

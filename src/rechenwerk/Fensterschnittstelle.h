@@ -18,6 +18,10 @@ enum class Kontrollkaestchen {
   Logikprinzip,      // the hidden "Logikprinzip an": the pair check after a solve run
 };
 
+// How many cells a new puzzle keeps when "Felder" says nothing else: the field's text at
+// start and whenever it holds no positive number.
+inline constexpr std::int32_t standardFelder = 20;
+
 // The numeric option fields the engine reads.
 enum class Zahlenfeld {
   Berechnungen,  // "Berechnung/en": solve runs per timer tick

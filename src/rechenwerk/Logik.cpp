@@ -22,19 +22,21 @@ Durchgangsergebnis Rechenwerk::Durchgang() {
       const std::size_t b = berechneBlockeinheit(bi * 3, bj * 3);
       // Blockziffern: the digits the block holds on the board.
       const Ziffernmenge Blockziffern = brettMenge_[b];
-      const Ziffernmenge fehlend = alleZiffern & ~Blockziffern;
-      const Ziffernmenge blockEinmal = fehlend & kandEinmal_[b];
-      const Ziffernmenge blockKein = fehlend & ~kandIrgendwo_[b];
+      const Ziffernmenge fehlend = entferne(alleZiffern, Blockziffern);
+      const Ziffernmenge blockEinmal = schneide(fehlend, kandEinmal_[b]);
+      const Ziffernmenge blockKein = entferne(fehlend, kandIrgendwo_[b]);
       for (int c = bi * 3; c < bi * 3 + 3; ++c) {
         const std::size_t spalte = berechneSpalteneinheit(c);
         for (int r = bj * 3; r < bj * 3 + 3; ++r) {
           const std::size_t i = berechneZellindex(c, r);
           if (inhalt_[i] != 0) continue;
           const std::size_t zeile = berechneZeileneinheit(r);
-          const Ziffernmenge frei = fehlend & ~(brettMenge_[zeile] | brettMenge_[spalte]);
-          const Ziffernmenge blockRegel = blockEinmal & Kandidaten[i];
-          const Ziffernmenge linienRegel = frei & (kandEinmal_[spalte] | kandEinmal_[zeile]);
-          const Ziffernmenge treffer = blockRegel | blockKein | linienRegel;
+          const Ziffernmenge frei =
+              entferne(fehlend, vereinige(brettMenge_[zeile], brettMenge_[spalte]));
+          const Ziffernmenge blockRegel = schneide(blockEinmal, Kandidaten[i]);
+          const Ziffernmenge linienRegel =
+              schneide(frei, vereinige(kandEinmal_[spalte], kandEinmal_[zeile]));
+          const Ziffernmenge treffer = vereinige(vereinige(blockRegel, blockKein), linienRegel);
           if (treffer != 0) {
             const Ziffernmenge d = isoliereNiedrigste(treffer);
             if ((blockRegel & d) == 0 && (blockKein & d) != 0) {

@@ -24,7 +24,7 @@ Ziffernbrett TForm1::liesZiffernbrett() const {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const int inhalt = liesInhalt(c, r);
-      brett[static_cast<std::size_t>(feldnummer(r, c))] = inhalt <= 9 ? inhalt : 0;
+      brett[berechneZeilenindex(c, r)] = inhalt <= 9 ? inhalt : 0;
     }
   }
   return brett;
@@ -33,7 +33,7 @@ Ziffernbrett TForm1::liesZiffernbrett() const {
 void TForm1::schreibeZiffernbrett(const Ziffernbrett& brett) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const int ziffer = brett[static_cast<std::size_t>(feldnummer(r, c))];
+      const int ziffer = brett[berechneZeilenindex(c, r)];
       setzeZelle(c, r,
                  ziffer >= 1 && ziffer <= 9 ? std::string(1, static_cast<char>('0' + ziffer))
                                             : std::string());
@@ -66,7 +66,7 @@ void TForm1::zaehleLoesungen() {
 void TForm1::erzeugeEindeutigesSudoku() {
   Button4Click();
   Button2Click();
-  schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(liesZahl(Edit3, 20)).aufgabe);
+  schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(liesZahl(Edit3, standardFelder)).aufgabe);
 }
 
 void TForm1::zeigeUeber() { Application.MessageBox(bildeUeberText(), ueberTitel); }

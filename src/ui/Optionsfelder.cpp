@@ -47,6 +47,6 @@ void TForm1::Edit2Change() {
   if (ms > 0) Timer1.SetInterval(static_cast<unsigned>(ms));
 }
 
-void TForm1::Edit3Change() { pruefen(Edit3, "20"); }
+void TForm1::Edit3Change() { pruefen(Edit3, std::to_string(standardFelder)); }
 
 }  // namespace kf

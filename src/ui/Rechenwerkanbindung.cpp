@@ -40,7 +40,7 @@ std::int32_t TForm1::liesZahl(Zahlenfeld feld) const {
     case Zahlenfeld::Berechnungen:
       return liesZahl(Edit1, 1);
     case Zahlenfeld::Felder:
-      return liesZahl(Edit3, 20);
+      return liesZahl(Edit3, standardFelder);
   }
   return 1;
 }

@@ -134,7 +134,7 @@ void TForm1::baueFensterAuf() {
   Edit1.SetBounds(48, 88, 33, 21);
   Edit1.InitText("1");
   Edit3.SetBounds(120, 272, 25, 21);
-  Edit3.InitText("20");
+  Edit3.InitText(std::to_string(standardFelder));
   Edit4.SetBounds(376, 40, 73, 21);
   Edit4.Visible = false;
   Edit4.Enabled = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -160,7 +161,14 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void Button8Click();
   void FormResize();
   // Shows a counter value in its panel.
-  static void zeigeZahl(TPanel& panel, std::int64_t wert) { panel.Caption = std::to_string(wert); }
+  // The digits are written into the caption's own storage: the solve shows two counters
+  // for every digit it places, and a fresh string for each would cost more than the
+  // step that placed it.
+  static void zeigeZahl(TPanel& panel, std::int64_t wert) {
+    std::array<char, 24> puffer{};
+    const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
+    panel.Caption.assign(puffer.data(), ende);
+  }
 
   // ---- the board's menu (ui/Brettmenue.cpp): context menu, menu button, shortcuts ----
   TPopupMenu brettmenue{"Brettmenue"};

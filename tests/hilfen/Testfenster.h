@@ -21,7 +21,7 @@ class Testfenster final : public Fensterschnittstelle {
   // The check boxes as at program start: only "Zufallsschritte" is on.
   std::array<bool, 4> kaestchen{true, false, false, false};
   std::int32_t berechnungen = 1;
-  std::int32_t felder = 20;
+  std::int32_t felder = standardFelder;
   std::array<std::int64_t, 4> zaehler{};
   bool taktgeber = false;
   std::vector<std::string> meldungen;
