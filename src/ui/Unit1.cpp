@@ -272,9 +272,7 @@ void TForm1::Button3Click() {
 void TForm1::Button6Click() { Form2.Show(); }
 
 // "Kontakt"
-void TForm1::Button8Click() {
-  Application.ShowMessage(bildeKontaktZeile());
-}
+void TForm1::Button8Click() { Application.ShowMessage(bildeKontaktZeile()); }
 
 namespace {
 // The smallest board: nine columns of one pixel each beside their grid lines.
