@@ -188,6 +188,9 @@ class Szenario {
       out_ << "message: " << text << '\n' << std::flush;
     };
     p_->Form1.neustartgrenze = optionen_.neustartgrenze;
+    if (optionen_.stufenversuchsgrenze > 0) {
+      p_->Form1.stufenversuchsgrenze = optionen_.stufenversuchsgrenze;
+    }
   }
 
   TButton* findeKnopf(std::string_view name) {

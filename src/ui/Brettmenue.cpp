@@ -76,12 +76,12 @@ void TForm1::erzeugeEindeutigesSudoku() {
     schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(felder).aufgabe);
     return;
   }
-  const auto raetsel = Stufensudoku::erzeuge(eindeutigesSudoku_, felder, *gewaehlteStufe_);
+  const auto raetsel =
+      Stufensudoku::erzeuge(eindeutigesSudoku_, felder, *gewaehlteStufe_, stufenversuchsgrenze);
   if (!raetsel) {
     Application.ShowMessage("Kein Sudoku der Schwierigkeit " +
                             std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
-                            std::to_string(felder) + " in " +
-                            std::to_string(Stufensudoku::versuchsgrenze) +
+                            std::to_string(felder) + " in " + std::to_string(stufenversuchsgrenze) +
                             " Versuchen gefunden. Das Brett bleibt, wie es war.");
     return;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analyse/Loesungsweg.h"
+#include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
 #include "analyse/Zellmenge.h"
 #include "model/EindeutigesSudoku.h"
@@ -221,6 +222,8 @@ class TForm1 : public TForm {
   // For tests and the fuzzer: a solve with "extrem schnell" ends (as by "Stopp") after
   // this many restarts within one run; 0 means no bound.
   std::uint64_t neustartgrenze = 0;
+  // How many puzzles "eindeutiges Sudoku" at a chosen level makes at most per request.
+  int stufenversuchsgrenze = Stufensudoku::versuchsgrenze;
 
  private:
   std::array<Ziffernmenge, 81> Kandidaten{};
