@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "analyse/Bewerter.h"
+#include "analyse/EindeutigesSudoku.h"
 #include "analyse/Stufensudoku.h"
-#include "model/EindeutigesSudoku.h"
-#include "model/Zwischenablagetext.h"
+#include "analyse/Zwischenablagetext.h"
 #include "test_support.h"
 
 namespace {

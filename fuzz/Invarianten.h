@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Loesungszaehler.h"
+#include "analyse/Loesungszaehler.h"
 #include "ui/Programm.h"
 
 namespace kf::pruefung {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "analyse/Bewerter.h"
-#include "model/Loesungszaehler.h"
-#include "model/Zufallsstrom.h"
-#include "model/Zwischenablagetext.h"
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Zufallsstrom.h"
+#include "analyse/Zwischenablagetext.h"
 #include "test_support.h"
 
 namespace kf {

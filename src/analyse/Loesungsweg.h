@@ -9,8 +9,8 @@
 
 #include "analyse/Technik.h"
 #include "analyse/Zellmenge.h"
-#include "model/Ziffernbrett.h"
-#include "model/Ziffernmenge.h"
+#include "brett/Ziffernbrett.h"
+#include "brett/Ziffernmenge.h"
 
 namespace kf {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "analyse/EindeutigesSudoku.h"
 #include "analyse/Technik.h"
-#include "model/EindeutigesSudoku.h"
 
 namespace kf {
 

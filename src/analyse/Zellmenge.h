@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Ziffernmenge.h"
+#include "brett/Ziffernmenge.h"
 
 namespace kf {
 

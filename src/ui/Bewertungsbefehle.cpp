@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "analyse/Bewerter.h"
-#include "model/Loesungszaehler.h"
+#include "analyse/Loesungszaehler.h"
 #include "ui/Unit1.h"
 
 namespace kf {
