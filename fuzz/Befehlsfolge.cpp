@@ -240,10 +240,20 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         s += "click Button1";
         break;
       case 15: {
-        static constexpr std::array<std::string_view, 5> punkte = {
-            "Sudoku einfügen", "Sudoku kopieren", "Lösungen zählen", "eindeutiges Sudoku",
-            "Herkunft zeigen"};
-        s += "menu " + std::string(punkte[l.liesBis(5)]);
+        static constexpr std::array<std::string_view, 13> punkte = {"Sudoku einfügen",
+                                                                    "Sudoku kopieren",
+                                                                    "Lösungen zählen",
+                                                                    "eindeutiges Sudoku",
+                                                                    "Herkunft zeigen",
+                                                                    "Tipp",
+                                                                    "Schwierigkeit bestimmen",
+                                                                    "Lösungsweg zeigen",
+                                                                    "beliebig",
+                                                                    "leicht",
+                                                                    "mittel",
+                                                                    "schwer",
+                                                                    "extrem"};
+        s += "menu " + std::string(punkte[l.liesBis(13)]);
         break;
       }
       case 16:

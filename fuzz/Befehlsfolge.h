@@ -20,6 +20,9 @@ constexpr std::int64_t edit1Grenze = 8;
 // millisecond, so these keep the slowest script within seconds.
 constexpr std::uint64_t neustartgrenze = 50;
 constexpr std::uint64_t tickgrenze = 5000;
+// "eindeutiges Sudoku" at a level that "Felder" rules out tries this many puzzles, not the
+// program's thousand, each of which takes milliseconds under the sanitizers.
+constexpr int stufenversuchsgrenze = 20;
 
 // The script for these bytes; it always ends with state, board, candidates and layout.
 std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse);

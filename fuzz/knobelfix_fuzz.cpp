@@ -54,6 +54,7 @@ Lauf fuehreAus(const std::string& skript) {
   kf::Szenariooptionen o;
   o.neustartgrenze = kf::fuzz::neustartgrenze;
   o.tickgrenze = kf::fuzz::tickgrenze;
+  o.stufenversuchsgrenze = kf::fuzz::stufenversuchsgrenze;
   o.nachBefehl = [&anordnung](const kf::Programm& p) {
     const std::string v = kf::pruefung::findeVerletzung(p);
     if (!v.empty()) meldeVerletzung(v);

@@ -188,6 +188,9 @@ class Szenario {
       out_ << "message: " << text << '\n' << std::flush;
     };
     p_->Form1.neustartgrenze = optionen_.neustartgrenze;
+    if (optionen_.stufenversuchsgrenze > 0) {
+      p_->Form1.stufenversuchsgrenze = optionen_.stufenversuchsgrenze;
+    }
   }
 
   TButton* findeKnopf(std::string_view name) {
@@ -354,15 +357,32 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
 
 // "menu LABEL": the user chooses an item of the board's menu by its caption.
 void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
-  static constexpr std::string_view erlaubt[] = {"Sudoku einfügen", "Sudoku kopieren",
-                                                 "Lösungen zählen", "eindeutiges Sudoku",
-                                                 "Herkunft zeigen"};
+  static constexpr std::string_view erlaubt[] = {"Sudoku einfügen",
+                                                 "Sudoku kopieren",
+                                                 "Lösungen zählen",
+                                                 "eindeutiges Sudoku",
+                                                 "Herkunft zeigen",
+                                                 "Tipp",
+                                                 "Schwierigkeit bestimmen",
+                                                 "Lösungsweg zeigen",
+                                                 "beliebig",
+                                                 "leicht",
+                                                 "mittel",
+                                                 "schwer",
+                                                 "extrem"};
   TMenuItem* punkt = nullptr;
   for (const std::string_view b : erlaubt) {
     if (b == beschriftung) punkt = holeForm().brettmenue.FindItem(std::string(b));
   }
   if (punkt == nullptr) abbrechen("unknown menu item " + zitieren(beschriftung));
+  // "Lösungsweg zeigen" prints the lines of the path window when it opens it.
+  const Wegfenster& wegfenster = holeForm().wegfenster;
+  const unsigned vorher = wegfenster.ShowSerial();
   holeForm().brettmenue.Click(*punkt);
+  if (wegfenster.ShowSerial() != vorher) {
+    for (const std::string& zeile : wegfenster.Wegliste.Items()) out_ << "weg: " << zeile << '\n';
+    out_ << std::flush;
+  }
 }
 
 // "marks": the origin of every cell's digit, in upper case, or lower case where the digit

@@ -22,6 +22,9 @@ struct Szenariooptionen {
   // The timer ticks the whole script may deliver. A command that would deliver one more
   // ends the script with an error and exit status 3. 0: no bound.
   std::uint64_t tickgrenze = 0;
+  // Handed to every main window: "eindeutiges Sudoku" at a chosen level makes at most this
+  // many puzzles per request. 0: the program's own bound.
+  int stufenversuchsgrenze = 0;
   // For invariant checks (a fuzzer, say); both may stay empty. nachBefehl runs after every
   // command that ran to its end, beiMeldung at every message box before its text is
   // printed; each sees the program as it stands at that moment.

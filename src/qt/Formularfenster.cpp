@@ -15,6 +15,7 @@
 #include "qt/Gitteransicht.h"
 #include "qt/Knopfansicht.h"
 #include "qt/Kontrollkaestchenansicht.h"
+#include "qt/Listenansicht.h"
 #include "qt/QtBruecke.h"
 #include "qt/Tafelansicht.h"
 #include "qt/Zugaenglichkeit.h"
@@ -47,6 +48,9 @@ std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, QWidget* fenster, QtB
   }
   if (auto* p = dynamic_cast<TPanel*>(&c)) {
     return std::make_unique<Tafelansicht>(*p, fenster, bruecke);
+  }
+  if (auto* l = dynamic_cast<TListBox*>(&c)) {
+    return std::make_unique<Listenansicht>(*l, fenster, bruecke);
   }
   if (auto* g = dynamic_cast<TStringGrid*>(&c)) {
     return std::make_unique<Gitteransicht>(*g, fenster, bruecke);

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -35,22 +36,7 @@ Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
       qtMenue_(new QMenu(fenster)),
       knopf_(new QPushButton(fenster)) {
   qtMenue_->setObjectName(QString::fromStdString(menue.Name));
-  for (TMenuItem* punkt : menue_.Items) {
-    auto* aktion = new QAction(qtMenue_);
-    aktion->setObjectName(QString::fromStdString(punkt->Name));
-    // The shortcuts work wherever the focus is in the window, except where the focused
-    // widget claims the key for itself (an edit field keeps Ctrl+C and Ctrl+V for its
-    // own text).
-    aktion->setShortcutContext(Qt::WindowShortcut);
-    aktion->setShortcut(QKeySequence(QString::fromStdString(punkt->ShortCut)));
-    QObject::connect(aktion, &QAction::triggered, this, [this, punkt] {
-      menue_.Click(*punkt);
-      bruecke_.spiegle();
-    });
-    qtMenue_->addAction(aktion);
-    fenster->addAction(aktion);
-    aktionen_.emplace_back(punkt, aktion);
-  }
+  fuegeAktionenHinzu(qtMenue_, menue_.Items, fenster);
 
   // The button opens the menu below itself. A click on it takes no focus, so the board
   // keeps its current cell; Tab reaches it where the menu's ButtonTabOrder puts it (the
@@ -88,6 +74,45 @@ Menueansicht::~Menueansicht() {
   delete qtMenue_;
 }
 
+void Menueansicht::fuegeAktionenHinzu(QMenu* ziel, const std::vector<TMenuItem*>& punkte,
+                                      QWidget* fenster) {
+  QActionGroup* gruppe = nullptr;
+  for (TMenuItem* punkt : punkte) {
+    if (!punkt->Items.empty()) {
+      // A submenu: its own menu, whose action stands for the item.
+      QMenu* unter = ziel->addMenu(alsAktionstext(punkt->Caption));
+      unter->setObjectName(QString::fromStdString(punkt->Name));
+      unter->menuAction()->setObjectName(QString::fromStdString(punkt->Name));
+      aktionen_.emplace_back(punkt, unter->menuAction());
+      fuegeAktionenHinzu(unter, punkt->Items, fenster);
+      continue;
+    }
+    auto* aktion = new QAction(ziel);
+    aktion->setObjectName(QString::fromStdString(punkt->Name));
+    // The shortcuts work wherever the focus is in the window, except where the focused
+    // widget claims the key for itself (an edit field keeps Ctrl+C and Ctrl+V for its
+    // own text).
+    aktion->setShortcutContext(Qt::WindowShortcut);
+    aktion->setShortcut(QKeySequence(QString::fromStdString(punkt->ShortCut)));
+    if (punkt->RadioItem) {
+      // Radio items are drawn as such, and a click on the chosen one keeps it chosen.
+      if (gruppe == nullptr) {
+        gruppe = new QActionGroup(ziel);
+        gruppe->setExclusive(true);
+      }
+      aktion->setCheckable(true);
+      gruppe->addAction(aktion);
+    }
+    QObject::connect(aktion, &QAction::triggered, this, [this, punkt] {
+      menue_.Click(*punkt);
+      bruecke_.spiegle();
+    });
+    ziel->addAction(aktion);
+    fenster->addAction(aktion);
+    aktionen_.emplace_back(punkt, aktion);
+  }
+}
+
 QAction* Menueansicht::findeAktion(const TMenuItem& punkt) const {
   for (const auto& [p, aktion] : aktionen_) {
     if (p == &punkt) return aktion;
@@ -108,7 +133,8 @@ void Menueansicht::spiegle() {
     if (aktion->text() != text) aktion->setText(text);
     const QKeySequence taste(QString::fromStdString(punkt->ShortCut));
     if (aktion->shortcut() != taste) aktion->setShortcut(taste);
-    if (aktion->isCheckable() != punkt->AutoCheck) aktion->setCheckable(punkt->AutoCheck);
+    const bool ankreuzbar = punkt->AutoCheck || punkt->RadioItem;
+    if (aktion->isCheckable() != ankreuzbar) aktion->setCheckable(ankreuzbar);
     if (aktion->isChecked() != punkt->Checked) aktion->setChecked(punkt->Checked);
     const bool frei = offen && punkt->Enabled;
     if (aktion->isEnabled() != frei) aktion->setEnabled(frei);

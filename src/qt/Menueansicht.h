@@ -29,8 +29,8 @@ class Menueansicht final : public QObject {
  public:
   // `fenster` holds the menu button at `knopfRahmen` and the shortcuts; `brett` opens the
   // menu as its context menu. Both widgets must outlive the view. The view has one action
-  // for each item the menu has now; their captions, shortcuts and states follow the items
-  // on every mirroring.
+  // for each item the menu and its submenus have now; their captions, shortcuts and states follow
+  // the items on every mirroring.
   Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett, const QRect& knopfRahmen,
                QtBruecke& bruecke);
   ~Menueansicht() override;
@@ -49,6 +49,8 @@ class Menueansicht final : public QObject {
   bool eventFilter(QObject* objekt, QEvent* event) override;
 
  private:
+  // One action per item of `punkte` in `ziel`, a submenu for an item with items of its own.
+  void fuegeAktionenHinzu(QMenu* ziel, const std::vector<TMenuItem*>& punkte, QWidget* fenster);
   // At `global`, or without it at the board's current cell.
   void oeffneAlsKontextmenue(std::optional<QPoint> global);
 
@@ -57,7 +59,8 @@ class Menueansicht final : public QObject {
   QPointer<QWidget> brett_;
   QMenu* qtMenue_;
   QPushButton* knopf_;
-  // One action per item, in the menu's order, with the item it stands for.
+  // One action per item, in the menu's order (a submenu's items after its own), with the
+  // item it stands for.
   std::vector<std::pair<TMenuItem*, QAction*>> aktionen_;
 };
 

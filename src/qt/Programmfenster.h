@@ -15,8 +15,8 @@ namespace kf {
 // the pair display to its left ends at 449.
 inline constexpr QRect menueknopfRahmen{544, 40, 73, 25};
 
-// Hands the candidate window, the timer and the board's menu of `programm` to `bruecke`,
-// whose main form is `programm.Form1`.
+// Hands the candidate window, the solving-path window, the timer and the board's menu of `programm`
+// to `bruecke`, whose main form is `programm.Form1`.
 void verbindeProgramm(QtBruecke& bruecke, Programm& programm);
 
 }  // namespace kf

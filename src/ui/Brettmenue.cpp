@@ -2,6 +2,7 @@
 // board's solutions, a puzzle with exactly one solution, and the About box. Each command
 // writes the board through the same cell writes as typing does.
 #include "analyse/Loesungszaehler.h"
+#include "analyse/Stufensudoku.h"
 #include "analyse/Zwischenablagetext.h"
 #include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
@@ -9,9 +10,11 @@
 namespace kf {
 
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen, &punktKopieren, &punktZaehlen,
-                      &punktEindeutig, &punktHerkunft, &punktUeber};
+  brettmenue.Items = {&punktEinfuegen, &punktKopieren,      &punktZaehlen,     &punktEindeutig,
+                      &punktTipp,      &punktSchwierigkeit, &punktLoesungsweg, &punktStufen,
+                      &punktHerkunft,  &punktUeber};
   punktHerkunft.AutoCheck = true;
+  baueBewertungsbefehleAuf();
   punktEinfuegen.OnClick = [this] { fuegeSudokuEin(); };
   punktKopieren.OnClick = [this] { kopiereSudoku(); };
   punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
@@ -63,10 +66,28 @@ void TForm1::zaehleLoesungen() {
   Application.ShowMessage(Loesungszaehler::beschreibe(ergebnis));
 }
 
+// With a level chosen, the generator makes puzzles until one has that level; when none
+// comes within the bound, the board stays as it was.
 void TForm1::erzeugeEindeutigesSudoku() {
+  const std::int32_t felder = liesZahl(Edit3, standardFelder);
+  if (!gewaehlteStufe_) {
+    Button4Click();
+    Button2Click();
+    schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(felder).aufgabe);
+    return;
+  }
+  const auto raetsel =
+      Stufensudoku::erzeuge(eindeutigesSudoku_, felder, *gewaehlteStufe_, stufenversuchsgrenze);
+  if (!raetsel) {
+    Application.ShowMessage("Kein Sudoku der Schwierigkeit " +
+                            std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
+                            std::to_string(felder) + " in " + std::to_string(stufenversuchsgrenze) +
+                            " Versuchen gefunden. Das Brett bleibt, wie es war.");
+    return;
+  }
   Button4Click();
   Button2Click();
-  schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(liesZahl(Edit3, standardFelder)).aufgabe);
+  schreibeZiffernbrett(raetsel->aufgabe);
 }
 
 void TForm1::zeigeUeber() { Application.MessageBox(bildeUeberText(), ueberTitel); }

@@ -183,7 +183,10 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
   StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
   StringGrid1.OnCellWritten = [this](int c, int r) {
+    const int vorher = rechenwerk_.liesInhalt(c, r);
     rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r));
+    // The marks of a hint or a chosen step go with the next change of the board.
+    if (rechenwerk_.liesInhalt(c, r) != vorher) loescheMarkierung();
   };
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   baueBrettmenueAuf();

@@ -9,16 +9,22 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/EindeutigesSudoku.h"
+#include "analyse/Loesungsweg.h"
+#include "analyse/Stufensudoku.h"
+#include "analyse/Technik.h"
+#include "analyse/Zellmenge.h"
 #include "brett/Herkunft.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 #include "rechenwerk/Fensterschnittstelle.h"
 #include "rechenwerk/Rechenwerk.h"
 #include "ui/Unit2.h"
+#include "ui/Wegfenster.h"
 #include "widgets/Controls.h"
 #include "widgets/Menus.h"
 
@@ -176,6 +182,16 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   TMenuItem punktKopieren{"PunktKopieren", "Sudoku kopieren", "Ctrl+C"};
   TMenuItem punktZaehlen{"PunktZaehlen", "Lösungen zählen", "Ctrl+L"};
   TMenuItem punktEindeutig{"PunktEindeutig", "eindeutiges Sudoku", "Ctrl+E"};
+  TMenuItem punktTipp{"PunktTipp", "Tipp", "Ctrl+T"};
+  TMenuItem punktSchwierigkeit{"PunktSchwierigkeit", "Schwierigkeit bestimmen"};
+  TMenuItem punktLoesungsweg{"PunktLoesungsweg", "Lösungsweg zeigen"};
+  // The level of the puzzles "eindeutiges Sudoku" makes: a submenu of radio items.
+  TMenuItem punktStufen{"PunktStufen", "Schwierigkeit"};
+  TMenuItem punktBeliebig{"PunktBeliebig", "beliebig"};
+  TMenuItem punktLeicht{"PunktLeicht", "leicht"};
+  TMenuItem punktMittel{"PunktMittel", "mittel"};
+  TMenuItem punktSchwer{"PunktSchwer", "schwer"};
+  TMenuItem punktExtrem{"PunktExtrem", "extrem"};
   TMenuItem punktHerkunft{"PunktHerkunft", "Herkunft zeigen", "Ctrl+H"};
   TMenuItem punktUeber{"PunktUeber", "Über Knobelfix…"};
   void fuegeSudokuEin();
@@ -184,10 +200,30 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void erzeugeEindeutigesSudoku();
   void zeigeUeber();
 
+  // ---- the rater's commands (ui/Bewertungsbefehle.cpp) ----
+  // "Tipp": names the next digit of the solving path and marks its cell and its reason.
+  void gibTipp();
+  void bestimmeSchwierigkeit();
+  void zeigeLoesungsweg();
+  // The level "eindeutiges Sudoku" makes; none: any.
+  void waehleStufe(std::optional<Stufe> stufe);
+  [[nodiscard]] std::optional<Stufe> liesGewaehlteStufe() const { return gewaehlteStufe_; }
+  // Asked first by "Tipp": a message about a digit of the player's that the fixed puzzle
+  // rules out, which then stands instead of the hint. None while the puzzle is not fixed.
+  [[nodiscard]] std::optional<std::string> meldeFalscheSpielerziffer() const;
+  // The cells a hint or a chosen step of the path marks, until the board next changes:
+  // the cells it writes or clears, and the cells of its reason.
+  [[nodiscard]] Zellmenge liesMarkierteZiele() const { return markierteZiele_; }
+  [[nodiscard]] Zellmenge liesMarkierteGruende() const { return markierteGruende_; }
+
   TApplication& Application;
   TForm2& Form2;
+  // The solving-path window of "Lösungsweg zeigen".
+  Wegfenster wegfenster{Application};
 
   [[nodiscard]] bool istLangerLauf() const { return langerLauf_; }
+  // How many puzzles "eindeutiges Sudoku" at a chosen level makes at most per request.
+  int stufenversuchsgrenze = Stufensudoku::versuchsgrenze;
 
  private:
   bool langerLauf_ = false;
@@ -222,10 +258,25 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   [[nodiscard]] Ziffernbrett liesZiffernbrett() const;
   void schreibeZiffernbrett(const Ziffernbrett& brett);
   void baueBrettmenueAuf();
+  void baueBewertungsbefehleAuf();
   // Puzzles with exactly one solution, from a random stream of their own.
   EindeutigesSudoku eindeutigesSudoku_;
   // Whether the menu could be used before a long computation disabled it.
   bool menueVorherFrei_ = true;
+
+  std::optional<Stufe> gewaehlteStufe_;
+  Zellmenge markierteZiele_;
+  Zellmenge markierteGruende_;
+  void loescheMarkierung() {
+    markierteZiele_ = {};
+    markierteGruende_ = {};
+  }
+  // The path the path window shows, for marking the step chosen there.
+  Loesungsweg gezeigterWeg_;
+  void markiereGewaehltenSchritt();
+  // The count of the board's solutions when it is not exactly one: the message of
+  // "Lösungen zählen" is shown and nothing else happens.
+  [[nodiscard]] std::optional<Ziffernbrett> findeEinzigeLoesung();
 };
 
 }  // namespace kf

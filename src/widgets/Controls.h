@@ -141,6 +141,45 @@ class TLabel : public TControl {
   bool AutoSize = false;
 };
 
+// A list of text lines of which the user selects one, with a click or the arrow keys.
+class TListBox : public TControl {
+ public:
+  using TControl::TControl;
+
+  [[nodiscard]] const std::vector<std::string>& Items() const { return items_; }
+  // New lines; no line is selected afterwards.
+  void SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    itemIndex_ = -1;
+    ++itemsSerial_;
+  }
+  // Counts the changes of the lines, for the window system.
+  [[nodiscard]] unsigned ItemsSerial() const { return itemsSerial_; }
+
+  // The selected line, -1 for none.
+  [[nodiscard]] int ItemIndex() const { return itemIndex_; }
+  // The user selects a line (-1 or a number outside the list: none); the click event runs
+  // when the selection changes.
+  void SelectItem(int index) {
+    if (index < 0 || index >= static_cast<int>(items_.size())) index = -1;
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    if (OnClick) OnClick();
+  }
+  std::function<void()> OnClick;
+
+  // The user asks to copy (Ctrl+C in the list).
+  std::function<void()> OnCopy;
+  void Copy() {
+    if (OnCopy) OnCopy();
+  }
+
+ private:
+  std::vector<std::string> items_;
+  int itemIndex_ = -1;
+  unsigned itemsSerial_ = 0;
+};
+
 // A timer ticks only while enabled; its ticks never overlap, and a tick that falls due
 // while its own handler runs is merged away.
 class TTimer {

@@ -10,8 +10,9 @@
 
 namespace kf {
 
-// One command of a menu. A check item (AutoCheck) flips its checked state before its
-// click event runs, as a user's click on it would.
+// One command of a menu, or a submenu of further items. A check item (AutoCheck) flips its
+// checked state before its click event runs, as a user's click on it would; a radio item
+// (RadioItem) becomes checked and its siblings in the submenu unchecked.
 class TMenuItem {
  public:
   TMenuItem(std::string name, std::string caption, std::string shortCut = {})
@@ -27,12 +28,31 @@ class TMenuItem {
   bool Enabled = true;
   bool Checked = false;
   bool AutoCheck = false;
+  bool RadioItem = false;
   std::function<void()> OnClick;
+  // The items of a submenu, in the order it shows them; empty for a command.
+  std::vector<TMenuItem*> Items;
+  // The submenu this item stands in; nullptr for an item of the menu itself.
+  TMenuItem* Parent = nullptr;
+
+  // Makes `items` the submenu of this item.
+  void SetItems(std::vector<TMenuItem*> items) {
+    Items = std::move(items);
+    for (TMenuItem* item : Items) item->Parent = this;
+  }
 
   // A user's click: nothing happens while the item or its menu is disabled.
   void Click() {
     if (!Enabled) return;
     if (AutoCheck) Checked = !Checked;
+    if (RadioItem) {
+      if (Parent != nullptr) {
+        for (TMenuItem* sibling : Parent->Items) {
+          if (sibling->RadioItem) sibling->Checked = false;
+        }
+      }
+      Checked = true;
+    }
     if (OnClick) OnClick();
   }
 };
@@ -54,10 +74,13 @@ class TPopupMenu {
   // The items in the order the menu shows them.
   std::vector<TMenuItem*> Items;
 
-  // The item with this caption, or nullptr.
+  // The item with this caption, in the menu or one of its submenus, or nullptr.
   [[nodiscard]] TMenuItem* FindItem(const std::string& caption) const {
     for (TMenuItem* item : Items) {
       if (item->Caption == caption) return item;
+      for (TMenuItem* sub : item->Items) {
+        if (sub->Caption == caption) return sub;
+      }
     }
     return nullptr;
   }

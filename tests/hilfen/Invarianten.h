@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analyse/Loesungszaehler.h"
 #include "ui/Programm.h"
 
 namespace kf::pruefung {
@@ -137,6 +138,27 @@ inline std::string findeMeldungsverletzung(const Programm& p, const std::string&
   if ((text == "Berechnung beendet!" || text == "keine rein logische Lösung möglich!") &&
       p.Form1.Timer1.Enabled) {
     return "Timer1 is still on while \"" + text + "\" is shown";
+  }
+  // A hint names an empty cell and the digit the board's only solution has there.
+  constexpr std::string_view tipp = "Tipp: In Zeile R, Spalte C steht die D";
+  if (text.rfind("Tipp: In Zeile ", 0) == 0 && text.size() >= tipp.size()) {
+    const int r = text[15] - '1';
+    const int c = text[25] - '1';
+    const int d = text[37] - '0';
+    Ziffernbrett brett{};
+    for (int zr = 0; zr < 9; ++zr) {
+      for (int zc = 0; zc < 9; ++zc) {
+        const int inhalt = p.Form1.liesInhalt(zc, zr);
+        brett[static_cast<std::size_t>(feldnummer(zr, zc))] = inhalt <= 9 ? inhalt : 0;
+      }
+    }
+    const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
+    if (r < 0 || r > 8 || c < 0 || c > 8 ||
+        ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine ||
+        brett[static_cast<std::size_t>(feldnummer(r, c))] != 0 ||
+        ergebnis.loesung[static_cast<std::size_t>(feldnummer(r, c))] != d) {
+      return "a hint that is not the solution's digit in an empty cell: " + text;
+    }
   }
   return {};
 }

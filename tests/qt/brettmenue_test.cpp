@@ -104,11 +104,19 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
     const char* text;
     const char* kuerzel;
     bool ankreuzbar;
+    bool untermenue = false;
   };
   const std::vector<Erwartet> erwartet = {
-      {"Sudoku einfügen", "Ctrl+V", false}, {"Sudoku kopieren", "Ctrl+C", false},
-      {"Lösungen zählen", "Ctrl+L", false}, {"eindeutiges Sudoku", "Ctrl+E", false},
-      {"Herkunft zeigen", "Ctrl+H", true},  {"Über Knobelfix…", "", false},
+      {"Sudoku einfügen", "Ctrl+V", false},
+      {"Sudoku kopieren", "Ctrl+C", false},
+      {"Lösungen zählen", "Ctrl+L", false},
+      {"eindeutiges Sudoku", "Ctrl+E", false},
+      {"Tipp", "Ctrl+T", false},
+      {"Schwierigkeit bestimmen", "", false},
+      {"Lösungsweg zeigen", "", false},
+      {"Schwierigkeit", "", false, true},
+      {"Herkunft zeigen", "Ctrl+H", true},
+      {"Über Knobelfix…", "", false},
   };
   const QList<QAction*> aktionen = w.menue()->actions();
   ASSERT_EQ(aktionen.size(), static_cast<qsizetype>(erwartet.size()));
@@ -116,9 +124,11 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
     const QAction* a = aktionen[static_cast<qsizetype>(i)];
     EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].text));
     EXPECT_EQ(a->shortcut().toString(), QString::fromUtf8(erwartet[i].kuerzel)) << erwartet[i].text;
-    EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(a->isCheckable(), erwartet[i].ankreuzbar) << erwartet[i].text;
     EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(a->menu() != nullptr, erwartet[i].untermenue) << erwartet[i].text;
+    if (erwartet[i].untermenue) continue;
+    EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
     // Every shortcut works from anywhere in the main window.
     EXPECT_TRUE(w.f.haupt()->actions().contains(const_cast<QAction*>(a)));
   }

@@ -1,0 +1,89 @@
+// The rater: solves a board the way a player does, with the techniques of the four levels,
+// always taking the easiest technique that makes a step and starting again from the
+// easiest after every step. The path it records gives the puzzle's level, the hint and
+// the path window. It works on a plain board of digits and knows no window.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "analyse/Loesungsweg.h"
+#include "analyse/Technik.h"
+#include "analyse/Zellmenge.h"
+#include "brett/Ziffernbrett.h"
+#include "brett/Ziffernmenge.h"
+
+namespace kf {
+
+class Bewerter {
+ public:
+  // The candidates of an empty cell are the digits no digit of its row, column or block
+  // excludes. Values other than 1 to 9 are empty cells.
+  explicit Bewerter(const Ziffernbrett& brett);
+
+  // The whole path from the board as it stands, and the level it gives.
+  static Loesungsweg bewerte(const Ziffernbrett& brett);
+
+  // The path up to and including its first step that places a digit (or to where the
+  // techniques stop).
+  static Loesungsweg bewerteBisZurErstenZiffer(const Ziffernbrett& brett);
+
+  // The step that `technik` alone makes on the board as it stands now, if any.
+  [[nodiscard]] std::optional<Loesungsschritt> versucheTechnik(Technik technik);
+
+  // The next step of the path: the easiest technique that makes one. False when none does.
+  bool findeSchritt(Loesungsschritt& schritt);
+  // Places the step's digit and removes its candidates.
+  void wendeAn(const Loesungsschritt& schritt);
+
+  [[nodiscard]] bool istVoll() const { return leer_.istLeer(); }
+  [[nodiscard]] Ziffernmenge liesKandidaten(std::size_t zelle) const { return kand_[zelle]; }
+
+ private:
+  Loesungsweg laufe(bool nurBisZurErstenZiffer);
+  bool versuche(Technik technik, Loesungsschritt& schritt);
+
+  void setzeZiffer(std::size_t zelle, int ziffer);
+  void streiche(std::size_t zelle, Ziffernmenge ziffern);
+  // Keeps einzelne_ in step after the candidates of a cell changed.
+  void merkeEinzelne(std::size_t zelle);
+  // Records the removal of `ziffern` from every cell of `zellen` that has one of them.
+  void notiereStreichungen(Loesungsschritt& schritt, Zellmenge zellen, Ziffernmenge ziffern) const;
+
+  bool sucheNacktenEiner(Loesungsschritt& schritt) const;
+  bool sucheVerstecktenEiner(Loesungsschritt& schritt) const;
+  bool sucheGesperrtenKandidaten(Loesungsschritt& schritt) const;
+  bool sucheNackteMenge(int groesse, Loesungsschritt& schritt) const;
+  bool sucheVersteckteMenge(int groesse, Loesungsschritt& schritt) const;
+  bool sucheFisch(int groesse, Loesungsschritt& schritt) const;
+  bool sucheXYWing(Loesungsschritt& schritt) const;
+  bool sucheXYZWing(Loesungsschritt& schritt) const;
+  bool sucheTurbotFisch(Loesungsschritt& schritt) const;
+  bool sucheWWing(Loesungsschritt& schritt) const;
+  bool sucheEinfacheFaerbung(Loesungsschritt& schritt) const;
+
+  // The strong links of a digit: pairs of cells that are its only two places in a unit,
+  // each pair once.
+  struct Verbindung {
+    std::uint8_t a = 0;
+    std::uint8_t b = 0;
+  };
+  struct Verbindungen {
+    std::array<Verbindung, 27> liste{};
+    int anzahl = 0;
+  };
+  [[nodiscard]] Verbindungen findeStarkeVerbindungen(int ziffer) const;
+  [[nodiscard]] Zellmenge findeZweiKandidatenZellen() const;
+
+  std::array<Ziffernmenge, 81> kand_{};
+  std::array<std::uint8_t, 81> ziffer_{};
+  Zellmenge leer_;
+  // The empty cells with exactly one candidate.
+  Zellmenge einzelne_;
+  // Per digit: the cells that hold it, and the cells that have it as a candidate.
+  std::array<Zellmenge, 10> ziffernorte_{};
+  std::array<Zellmenge, 10> orte_{};
+};
+
+}  // namespace kf

@@ -1,0 +1,140 @@
+// The path as text: rows, columns and blocks counted from 1.
+#include "analyse/Loesungsweg.h"
+
+#include <cstddef>
+
+namespace kf {
+
+namespace {
+
+std::string benenneEinheit(int einheit) {
+  if (einheit < 9) return "Zeile " + std::to_string(einheit + 1);
+  if (einheit < 18) return "Spalte " + std::to_string(einheit - 9 + 1);
+  // Block units count column of blocks first; the text counts blocks row by row.
+  const int spalte = (einheit - 18) / 3;
+  const int zeile = (einheit - 18) % 3;
+  return "Block " + std::to_string(zeile * 3 + spalte + 1);
+}
+
+// "Z3S5": row 3, column 5, the short form for lists of cells.
+std::string kuerzeZelle(std::size_t zelle) {
+  return "Z" + std::to_string(liesZeile(zelle) + 1) + "S" + std::to_string(liesSpalte(zelle) + 1);
+}
+
+std::string listeZiffern(Ziffernmenge ziffern) {
+  std::string text;
+  for (; ziffern != 0; ziffern = entferneNiedrigste(ziffern)) {
+    if (!text.empty()) text += entferneNiedrigste(ziffern) == 0 ? " und " : ", ";
+    text += std::to_string(findeNiedrigste(ziffern));
+  }
+  return text;
+}
+
+// The cells row by row.
+std::string listeZellen(Zellmenge zellen) {
+  std::string text;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::size_t z = berechneZellindex(c, r);
+      if (!zellen.enthaeltZelle(z)) continue;
+      if (!text.empty()) text += ", ";
+      text += kuerzeZelle(z);
+    }
+  }
+  return text;
+}
+
+// The rows (or columns) that hold cells of the set, counted from 1.
+std::string listeLinien(Zellmenge zellen, bool spalten) {
+  unsigned linien = 0;
+  zellen.fuerJedeZelle([&](std::size_t z) {
+    linien |= 1U << static_cast<unsigned>(spalten ? liesSpalte(z) : liesZeile(z));
+  });
+  std::string text;
+  for (; linien != 0; linien &= linien - 1U) {
+    if (!text.empty()) text += ", ";
+    text += std::to_string(std::countr_zero(linien) + 1);
+  }
+  return text;
+}
+
+std::string beschreibeGrund(const Loesungsschritt& s) {
+  const std::string ziffern = listeZiffern(s.ziffern);
+  switch (s.technik) {
+    case Technik::GesperrterKandidat:
+      return "die " + ziffern + " in " + benenneEinheit(s.einheit) + " nur in " +
+             benenneEinheit(s.zweiteEinheit);
+    case Technik::NacktesPaar:
+    case Technik::NacktesTripel:
+    case Technik::NacktesQuartett:
+      return listeZellen(s.gruende) + " in " + benenneEinheit(s.einheit) + " haben nur " + ziffern;
+    case Technik::VerstecktesPaar:
+    case Technik::VerstecktesTripel:
+    case Technik::VerstecktesQuartett:
+      return ziffern + " in " + benenneEinheit(s.einheit) + " nur in " + listeZellen(s.gruende);
+    case Technik::XWing:
+    case Technik::Swordfish:
+    case Technik::Jellyfish: {
+      const bool basisSpalten = s.einheit >= 9;
+      return "die " + ziffern + " in " + (basisSpalten ? "Spalten " : "Zeilen ") +
+             listeLinien(s.gruende, basisSpalten) + " nur in " +
+             (basisSpalten ? "Zeilen " : "Spalten ") + listeLinien(s.gruende, !basisSpalten);
+    }
+    case Technik::NackterEiner:
+    case Technik::VersteckterEiner:
+    case Technik::XYWing:
+    case Technik::XYZWing:
+    case Technik::TurbotFisch:
+    case Technik::WWing:
+    case Technik::EinfacheFaerbung:
+      break;
+  }
+  return ziffern + " in " + listeZellen(s.gruende);
+}
+
+}  // namespace
+
+std::string benenneZelle(std::size_t zelle) {
+  return "Zeile " + std::to_string(liesZeile(zelle) + 1) + ", Spalte " +
+         std::to_string(liesSpalte(zelle) + 1);
+}
+
+Technik Loesungsweg::findeSchwersteTechnik() const {
+  Technik schwerste = Technik::NackterEiner;
+  for (const Loesungsschritt& s : schritte) {
+    if (s.technik > schwerste) schwerste = s.technik;
+  }
+  return schwerste;
+}
+
+std::string beschreibeSchritt(const Loesungsschritt& schritt) {
+  std::string text(benenneTechnik(schritt.technik));
+  text += ": ";
+  if (schritt.setztZiffer()) {
+    text += benenneZelle(static_cast<std::size_t>(schritt.zelle)) + " = " +
+            std::to_string(schritt.ziffer);
+    return text;
+  }
+  text += beschreibeGrund(schritt) + "; streicht ";
+  bool erste = true;
+  for (const Streichung& s : schritt.streichungen) {
+    if (!erste) text += ", ";
+    erste = false;
+    text += listeZiffern(s.ziffern) + " in " + kuerzeZelle(s.zelle);
+  }
+  return text;
+}
+
+std::vector<std::string> schreibeWeg(const Loesungsweg& weg) {
+  std::vector<std::string> zeilen;
+  zeilen.reserve(weg.schritte.size() + 2);
+  zeilen.push_back("Schwierigkeit: " + std::string(benenneStufe(weg.stufe)) + ".");
+  int nummer = 0;
+  for (const Loesungsschritt& s : weg.schritte) {
+    zeilen.push_back(std::to_string(++nummer) + ". " + beschreibeSchritt(s));
+  }
+  if (weg.stufe == Stufe::Extrem) zeilen.emplace_back("Weiter nur durch Probieren.");
+  return zeilen;
+}
+
+}  // namespace kf

@@ -1,0 +1,291 @@
+// The rater's commands in the headless window: the hint and its digit, the level, the
+// path window, boards without exactly one solution, that none of them changes the run
+// state, and "eindeutiges Sudoku" at a chosen level.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "analyse/Bewerter.h"
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Zufallsstrom.h"
+#include "analyse/Zwischenablagetext.h"
+#include "test_support.h"
+#include "ui/Programm.h"
+
+using namespace kf;
+
+namespace {
+
+using test::Sitzung;
+
+// Everything the commands must leave alone: the board's texts and origins, the counters,
+// the random state, the timer and the fields.
+struct Laufstand {
+  std::array<std::string, 81> zellen;
+  std::array<Herkunft, 81> herkunft{};
+  std::int32_t logik, zufall, versuche, kandidaten, sicherung, generiermodus;
+  std::uint32_t saat;
+  bool takt;
+  unsigned intervall;
+  std::string panels;
+
+  explicit Laufstand(const TForm1& f)
+      : zellen(test::liesZellentexte(f)),
+        logik(f.Logikzahlen),
+        zufall(f.Zufallszahlen),
+        versuche(f.Versuche),
+        kandidaten(f.Kandidatenzahl),
+        sicherung(f.Sicherung_vorhanden),
+        generiermodus(f.Generiermodus),
+        saat(f.Zufallssaat),
+        takt(f.Timer1.Enabled),
+        intervall(f.Timer1.Interval()),
+        panels(f.Panel1.Caption + "/" + f.Panel10.Caption + "/" + f.Panel11.Caption + "/" +
+               f.Panel12.Caption) {
+    for (int i = 0; i < 81; ++i)
+      herkunft[static_cast<std::size_t>(i)] = f.liesHerkunft(i / 9, i % 9);
+  }
+  bool operator==(const Laufstand&) const = default;
+};
+
+const std::string leichtesRaetsel =
+    ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+
+// Only hidden singles are left, no cell has a single candidate: the first is the 2 of
+// column 7, which has no other place there.
+const std::string verstecktRaetsel =
+    "293816.7.5817423696745391..3.79658.11.84739.69.6128.377352916..469387.1.812654793";
+
+void tippeEin(TForm1& f, const std::string& puzzle) { test::eintippen(f, puzzle); }
+
+std::string tippText(Sitzung& s) {
+  s.meldungen.clear();
+  s.f.brettmenue.Click(s.f.punktTipp);
+  EXPECT_EQ(s.meldungen.size(), 1U);
+  return s.meldungen.empty() ? std::string() : s.meldungen.back();
+}
+
+TEST(Bewertungsbefehle, TippNenntDenNaechstenEinerUndSchreibtNichts) {
+  Sitzung s;
+  tippeEin(s.f, verstecktRaetsel);
+  const Laufstand vorher(s.f);
+  EXPECT_EQ(tippText(s),
+            "Tipp: In Zeile 8, Spalte 7 steht die 2 (Versteckter Einer). In Spalte 7 hat die 2 "
+            "nur diesen Platz.");
+  EXPECT_EQ(Laufstand(s.f), vorher);
+  EXPECT_TRUE(s.f.liesMarkierteZiele().enthaeltZelle(berechneZellindex(6, 7)));
+  EXPECT_EQ(s.f.bildeZellstil(6, 7).Background, 0xC6EFC6U);
+}
+
+// Over partly solved boards of every level, the hint's digit is always the solution's,
+// and the message has the agreed form.
+TEST(Bewertungsbefehle, TippsZifferIstImmerDieDerLoesung) {
+  const std::regex form(
+      "Tipp: In Zeile ([1-9]), Spalte ([1-9]) steht die ([1-9]) \\(([^)]+)\\)\\..*");
+  Zufallsstrom zufall(7);
+  int geprueft = 0;
+  for (const char* datei : {"graded_easy.txt", "graded_medium.txt", "graded_hard.txt",
+                            "graded_diabolical.txt", "diabolical_top95.txt"}) {
+    for (const auto& zeile : test::liesPuzzles(datei, 30)) {
+      const auto loesung =
+          Loesungszaehler::zaehleLoesungen(Zwischenablagetext::lese(zeile).brett).loesung;
+      std::string teil = zeile;
+      for (std::size_t i = 0; i < 81; ++i) {
+        if (teil[i] == '.' && zufall.zieheUnter(3) == 0)
+          teil[i] = static_cast<char>('0' + loesung[i]);
+      }
+      Sitzung s;
+      tippeEin(s.f, teil);
+      const std::string text = tippText(s);
+      std::smatch m;
+      ASSERT_TRUE(std::regex_match(text, m, form)) << text;
+      const int r = std::stoi(m[1]) - 1;
+      const int c = std::stoi(m[2]) - 1;
+      EXPECT_EQ(teil[static_cast<std::size_t>(r * 9 + c)], '.') << text;
+      EXPECT_EQ(std::stoi(m[3]), loesung[static_cast<std::size_t>(feldnummer(r, c))])
+          << teil << " " << text;
+      ++geprueft;
+    }
+  }
+  EXPECT_EQ(geprueft, 150);
+}
+
+// Where the techniques of schwer place nothing, the hint is the solution's digit in the
+// first cell with the fewest candidates.
+TEST(Bewertungsbefehle, TippOhneTechnikNenntDieLoesung) {
+  // Where the path of an extrem puzzle stops, its digits make a board on which the
+  // techniques remove candidates but place nothing.
+  const std::string extrem = test::liesPuzzles("diabolical_top95.txt", 1).at(0);
+  const Ziffernbrett puzzle = Zwischenablagetext::lese(extrem).brett;
+  const Loesungsweg weg = Bewerter::bewerte(puzzle);
+  ASSERT_EQ(weg.stufe, Stufe::Extrem);
+  const Loesungsweg rest = Bewerter::bewerte(weg.endstand);
+  for (const auto& schritt : rest.schritte) ASSERT_FALSE(schritt.setztZiffer());
+
+  Sitzung s;
+  tippeEin(s.f, Zwischenablagetext::schreibe(weg.endstand));
+  const std::string text = tippText(s);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(
+      text, m,
+      std::regex("Tipp: In Zeile ([1-9]), Spalte ([1-9]) steht die ([1-9]) \\(Lösung\\)\\..*")))
+      << text;
+  const int r = std::stoi(m[1]) - 1;
+  const int c = std::stoi(m[2]) - 1;
+  const auto loesung = Loesungszaehler::zaehleLoesungen(puzzle).loesung;
+  EXPECT_EQ(std::stoi(m[3]), loesung[static_cast<std::size_t>(feldnummer(r, c))]);
+  // The first cell, rows first, with the fewest candidates left.
+  int wenigste = 10;
+  std::size_t erste = 81;
+  for (int zr = 0; zr < 9; ++zr) {
+    for (int zc = 0; zc < 9; ++zc) {
+      const int n = zaehleZiffern(rest.restkandidaten[berechneZellindex(zc, zr)]);
+      if (n > 0 && n < wenigste) {
+        wenigste = n;
+        erste = static_cast<std::size_t>(feldnummer(zr, zc));
+      }
+    }
+  }
+  EXPECT_EQ(static_cast<std::size_t>(feldnummer(r, c)), erste) << text;
+}
+
+TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
+  Sitzung s;
+  EXPECT_EQ(tippText(s), "Das Sudoku hat mehrere Lösungen.");
+  s.meldungen.clear();
+  s.f.brettmenue.Click(s.f.punktSchwierigkeit);
+  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  EXPECT_EQ(s.meldungen, (std::vector<std::string>(2, "Das Sudoku hat mehrere Lösungen.")));
+  EXPECT_FALSE(s.f.wegfenster.Visible());
+
+  tippeEin(s.f, "11" + std::string(79, '.'));
+  s.meldungen.clear();
+  s.f.brettmenue.Click(s.f.punktTipp);
+  ASSERT_EQ(s.meldungen.size(), 1U);
+  EXPECT_EQ(s.meldungen[0].rfind("Das Sudoku hat keine Lösung", 0), 0U) << s.meldungen[0];
+
+  const std::string loesung =
+      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  tippeEin(s.f, loesung);
+  EXPECT_EQ(tippText(s), "Das Sudoku ist gelöst.");
+}
+
+TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
+  Sitzung s;
+  // A solve first, so that counters, the random state and the snapshot are not at 0.
+  s.f.Button5Click();
+  test::laufeTakte(s.f);
+  s.f.Button2Click();
+  tippeEin(s.f, leichtesRaetsel);
+  const Laufstand vorher(s.f);
+  s.meldungen.clear();
+  s.f.brettmenue.Click(s.f.punktSchwierigkeit);
+  ASSERT_EQ(s.meldungen.size(), 1U);
+  EXPECT_EQ(s.meldungen[0],
+            "Schwierigkeit: leicht. Schwerste Technik: Nackter Einer, 51 Schritte.");
+  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  s.f.brettmenue.Click(s.f.punktTipp);
+  EXPECT_EQ(Laufstand(s.f), vorher);
+  EXPECT_TRUE(s.f.wegfenster.Visible());
+  const auto& zeilen = s.f.wegfenster.Wegliste.Items();
+  ASSERT_EQ(zeilen.size(), 52U);
+  EXPECT_EQ(zeilen[0], "Schwierigkeit: leicht.");
+  EXPECT_EQ(zeilen[51], "51. Nackter Einer: Zeile 9, Spalte 9 = 8");
+}
+
+TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
+  Sitzung s;
+  tippeEin(s.f, test::liesPuzzles("graded_hard.txt", 1).at(0));
+  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  const auto& zeilen = s.f.wegfenster.Wegliste.Items();
+  // A step that only removes candidates marks the cells it clears and its reason.
+  int streichzeile = -1;
+  for (std::size_t i = 1; i < zeilen.size() && streichzeile < 0; ++i) {
+    if (zeilen[i].find('=') == std::string::npos) streichzeile = static_cast<int>(i);
+  }
+  ASSERT_GT(streichzeile, 0);
+  s.f.wegfenster.Wegliste.SelectItem(streichzeile);
+  EXPECT_FALSE(s.f.liesMarkierteZiele().istLeer());
+  EXPECT_FALSE(s.f.liesMarkierteGruende().istLeer());
+  s.f.wegfenster.Wegliste.SelectItem(0);  // the level line marks nothing
+  EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
+  s.f.wegfenster.Wegliste.SelectItem(1);
+  EXPECT_FALSE(s.f.liesMarkierteZiele().istLeer());
+  s.f.StringGrid1.SelectCell(0, 0);
+  s.f.StringGrid1.KeyPress(' ');
+  s.f.StringGrid1.KeyPress('0');  // the same empty cell again: no change yet
+  s.f.StringGrid1.SelectCell(8, 8);
+  s.f.StringGrid1.KeyPress('5');
+  EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
+  EXPECT_TRUE(s.f.liesMarkierteGruende().istLeer());
+
+  s.f.wegfenster.KnopfKopieren.Click();
+  EXPECT_EQ(s.p.Application.Clipboard.AsText().rfind("Schwierigkeit: ", 0), 0U);
+}
+
+std::string erzeuge(Sitzung& s) {
+  s.meldungen.clear();
+  s.f.brettmenue.Click(s.f.punktEindeutig);
+  return test::liesBrett(s.f);
+}
+
+// At each level: unique puzzles of that level, the same ones after a fresh start, and
+// "Felder" as with any level.
+TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
+  for (TMenuItem TForm1::*punkt :
+       {&TForm1::punktLeicht, &TForm1::punktMittel, &TForm1::punktSchwer, &TForm1::punktExtrem}) {
+    std::vector<std::string> erste;
+    for (int lauf = 0; lauf < 2; ++lauf) {
+      Sitzung s;
+      s.f.brettmenue.Click(s.f.*punkt);
+      const Stufe stufe = *s.f.liesGewaehlteStufe();
+      std::vector<std::string> puzzles;
+      for (int i = 0; i < 3; ++i) {
+        const std::string brett = erzeuge(s);
+        EXPECT_TRUE(s.meldungen.empty());
+        const Ziffernbrett z = Zwischenablagetext::lese(brett).brett;
+        EXPECT_EQ(Loesungszaehler::zaehleLoesungen(z).zahl,
+                  Loesungszaehler::Loesungszahl::GenauEine);
+        EXPECT_EQ(Bewerter::bewerte(z).stufe, stufe) << brett;
+        puzzles.push_back(brett);
+      }
+      if (lauf == 0) {
+        erste = puzzles;
+      } else {
+        EXPECT_EQ(puzzles, erste) << benenneStufe(stufe);
+      }
+    }
+  }
+}
+
+TEST(Bewertungsbefehle, BeliebigMachtDieSelbenPuzzlesWieBisher) {
+  Sitzung mitWahl;
+  Sitzung ohneWahl;
+  mitWahl.f.brettmenue.Click(mitWahl.f.punktSchwer);
+  mitWahl.f.brettmenue.Click(mitWahl.f.punktBeliebig);
+  EXPECT_FALSE(mitWahl.f.liesGewaehlteStufe());
+  EXPECT_TRUE(mitWahl.f.punktBeliebig.Checked);
+  EXPECT_FALSE(mitWahl.f.punktSchwer.Checked);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(erzeuge(mitWahl), erzeuge(ohneWahl));
+}
+
+// A level that "Felder" rules out: a message naming both, and the board as it was.
+TEST(Bewertungsbefehle, StufeAusserReichweiteLaesstDasBrett) {
+  Sitzung s;
+  s.f.Edit3.SetText("81");
+  tippeEin(s.f, leichtesRaetsel);
+  const Laufstand vorher(s.f);
+  s.f.brettmenue.Click(s.f.punktExtrem);
+  erzeuge(s);
+  ASSERT_EQ(s.meldungen.size(), 1U);
+  EXPECT_EQ(s.meldungen[0],
+            "Kein Sudoku der Schwierigkeit extrem mit Felder 81 in 1000 Versuchen gefunden. Das "
+            "Brett bleibt, wie es war.");
+  EXPECT_EQ(Laufstand(s.f), vorher);
+}
+
+}  // namespace
