@@ -56,6 +56,8 @@ void TForm1::erfasseZelle(int c, int r) {
   // given, even where it is the same digit again. The solver marks its own afterwards.
   herkunft_[i] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
   if (alt == neu) return;
+  // A placed digit leaves the player's notes of its row, column and block and of its cell.
+  if (neu >= 1 && neu <= 9 && !stelltHer_) notizen_.raeumeAuf(i, neu);
   gefuellt_ += (neu != 0) - (alt != 0);
   inhalt_[i] = neu;
   for (const std::uint8_t u : einheiten[i]) {

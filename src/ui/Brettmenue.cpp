@@ -9,13 +9,19 @@
 namespace kf {
 
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen, &punktKopieren, &punktZaehlen,
-                      &punktEindeutig, &punktHerkunft, &punktUeber};
+  brettmenue.Items = {&punktEinfuegen,  &punktKopieren, &punktZaehlen,      &punktEindeutig,
+                      &punktFesthalten, &punktNotizen,  &punktRueckgaengig, &punktWiederholen,
+                      &punktHerkunft,   &punktUeber};
   punktHerkunft.AutoCheck = true;
-  punktEinfuegen.OnClick = [this] { fuegeSudokuEin(); };
+  punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
   punktKopieren.OnClick = [this] { kopiereSudoku(); };
   punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
-  punktEindeutig.OnClick = [this] { erzeugeEindeutigesSudoku(); };
+  // Its puzzles are made to be played: the puzzle is held at once.
+  punktEindeutig.OnClick = [this] {
+    fuehreAlsSchrittAus([this] { erzeugeEindeutigesSudoku(); });
+    punktFesthalten.Checked = true;
+  };
+  bindeSpielen();
   punktUeber.OnClick = [this] { zeigeUeber(); };
 }
 

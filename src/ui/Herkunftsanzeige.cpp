@@ -1,6 +1,7 @@
 // How the board draws its cells: a digit that stands twice in a row, column or block on
-// a light red background, always; with "Herkunft zeigen" on, the digits in the colour of
-// their origin and the solver's last digit framed.
+// a light red background, always; the puzzle being played with its fixed digits bold,
+// the player's digits in their colour and the player's notes; with "Herkunft zeigen" on,
+// the digits in the colour of their origin and the solver's last digit framed.
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -12,14 +13,25 @@ namespace {
 constexpr TColor logikfarbe = 0x1F5FBF;     // blue, 6.1 : 1 against white
 constexpr TColor zufallsfarbe = 0xB35300;   // orange, 5.0 : 1 against white
 constexpr TColor konfliktfarbe = 0xFFD6D6;  // light red
+// The player's digits: plum, 7.3 : 1 against white and 5.6 : 1 against the conflict
+// background, told apart from the blue and the orange by hue.
+constexpr TColor spielerfarbe = 0x8E2A8E;
 
 }  // namespace
 
 TCellStyle TForm1::bildeZellstil(int c, int r) const {
   TCellStyle stil;
   if (istImKonflikt(c, r)) stil.Background = konfliktfarbe;
+  // The puzzle being played: its fixed digits bold, the player's digits in a colour of
+  // their own, the player's notes in the empty cells.
+  stil.Bold = istFesteZiffer(c, r);
+  const Herkunft herkunft = liesHerkunft(c, r);
+  if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
+  if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
+    stil.Notes = notizen_.beschreibe(berechneZellindex(c, r));
+  }
   if (!punktHerkunft.Checked) return stil;
-  switch (liesHerkunft(c, r)) {
+  switch (herkunft) {
     case Herkunft::Logik:
       stil.FontColor = logikfarbe;
       break;
@@ -28,6 +40,7 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
       break;
     case Herkunft::Leer:
     case Herkunft::Gegeben:
+    case Herkunft::Spieler:
       break;
   }
   stil.Outline = c == liesLetzteSpalte() && r == liesLetzteZeile();
