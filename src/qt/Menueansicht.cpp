@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
@@ -17,6 +18,16 @@
 namespace kf::qtansicht {
 
 namespace {
+
+// The keys of an item: its shortcut first, then its further ones.
+QList<QKeySequence> bildeTasten(const TMenuItem& punkt) {
+  QList<QKeySequence> tasten;
+  if (!punkt.ShortCut.empty()) tasten.append(QKeySequence(QString::fromStdString(punkt.ShortCut)));
+  for (const std::string& weitere : punkt.SecondaryShortCuts) {
+    tasten.append(QKeySequence(QString::fromStdString(weitere)));
+  }
+  return tasten;
+}
 
 // An item's caption as an action's text: an ampersand is shown, not taken as a mnemonic.
 QString alsAktionstext(const std::string& caption) {
@@ -40,9 +51,9 @@ Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
     aktion->setObjectName(QString::fromStdString(punkt->Name));
     // The shortcuts work wherever the focus is in the window, except where the focused
     // widget claims the key for itself (an edit field keeps Ctrl+C and Ctrl+V for its
-    // own text).
+    // own text, and Ctrl+Z and Ctrl+Y for its own undo and redo).
     aktion->setShortcutContext(Qt::WindowShortcut);
-    aktion->setShortcut(QKeySequence(QString::fromStdString(punkt->ShortCut)));
+    aktion->setShortcuts(bildeTasten(*punkt));
     QObject::connect(aktion, &QAction::triggered, this, [this, punkt] {
       menue_.Click(*punkt);
       bruecke_.spiegle();
@@ -103,8 +114,8 @@ void Menueansicht::spiegle() {
   for (const auto& [punkt, aktion] : aktionen_) {
     const QString text = alsAktionstext(punkt->Caption);
     if (aktion->text() != text) aktion->setText(text);
-    const QKeySequence taste(QString::fromStdString(punkt->ShortCut));
-    if (aktion->shortcut() != taste) aktion->setShortcut(taste);
+    const QList<QKeySequence> tasten = bildeTasten(*punkt);
+    if (aktion->shortcuts() != tasten) aktion->setShortcuts(tasten);
     if (aktion->isCheckable() != punkt->AutoCheck) aktion->setCheckable(punkt->AutoCheck);
     if (aktion->isChecked() != punkt->Checked) aktion->setChecked(punkt->Checked);
     const bool frei = offen && punkt->Enabled;
