@@ -231,19 +231,20 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         s += l.liesBis(4) == 0 ? "restart" : "state";
         break;
       case 13: {
-        static constexpr std::array<std::string_view, 6> ausgaben = {
-            "board", "candidates", "state", "layout", "marks", "clipboard"};
-        s += ausgaben[l.liesBis(6)];
+        static constexpr std::array<std::string_view, 7> ausgaben = {
+            "board", "candidates", "state", "layout", "marks", "clipboard", "notes"};
+        s += ausgaben[l.liesBis(7)];
         break;
       }
       case 14:
         s += "click Button1";
         break;
       case 15: {
-        static constexpr std::array<std::string_view, 5> punkte = {
-            "Sudoku einfügen", "Sudoku kopieren", "Lösungen zählen", "eindeutiges Sudoku",
-            "Herkunft zeigen"};
-        s += "menu " + std::string(punkte[l.liesBis(5)]);
+        static constexpr std::array<std::string_view, 11> punkte = {
+            "Sudoku einfügen", "Sudoku kopieren",   "Lösungen zählen", "eindeutiges Sudoku",
+            "Herkunft zeigen", "Rätsel festhalten", "Notizen",         "Rückgängig",
+            "Rückgängig",      "Wiederholen",       "Wiederholen"};
+        s += "menu " + std::string(punkte[l.liesBis(punkte.size())]);
         break;
       }
       case 16:
