@@ -391,6 +391,16 @@ TEST(QtBrettmenue, OptionsfeldBehaeltSeinEigenesRueckgaengig) {
   w.taste(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(feld->text(), "205");
   EXPECT_EQ(w.F.liesZelle(0, 0), "5");
+
+  // With the board's digit undone, Ctrl+Y in the field still redoes the field's typing
+  // and leaves the board's redo alone.
+  w.taste(w.f.brett(), Qt::Key_Z);
+  ASSERT_EQ(w.F.liesZelle(0, 0), "");
+  w.taste(feld, Qt::Key_Z);
+  EXPECT_EQ(feld->text(), "20");
+  w.taste(feld, Qt::Key_Y);
+  EXPECT_EQ(feld->text(), "205");
+  EXPECT_EQ(w.F.liesZelle(0, 0), "");
   EXPECT_EQ(QApplication::focusWidget(), feld);
 }
 
