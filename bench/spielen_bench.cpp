@@ -33,10 +33,10 @@ void messeSpeicherFuerZehntausendTasten(benchmark::State& state) {
   for (auto _ : state) {
     auto p = starteFrisch();
     kf::TForm1& f = p->Form1;
+    // Each key changes its cell: every visit to a cell brings the next digit.
     for (int k = 0; k < 10000; ++k) {
       f.StringGrid1.SelectCell(k % 9, (k / 9) % 9);
-      f.StringGrid1.KeyPress(static_cast<char>('1' + k % 9));
-      f.StringGrid1.KeyPress(k % 2 == 0 ? '1' : '2');
+      f.StringGrid1.KeyPress(static_cast<char>('1' + (k / 81) % 9));
     }
     bytes = f.liesVerlauf().berechneSpeicher();
     state.counters["schritte"] = static_cast<double>(f.liesVerlauf().zaehleSchritte());
