@@ -98,7 +98,7 @@ std::size_t Verlauf::berechneSpeicher() const {
                       schrittEnden_.capacity() * sizeof(std::uint32_t);
   // A map node holds its key, its text and three links and a colour, roughly.
   for (const auto& [schluessel, text] : fremdtexte_) {
-    bytes += sizeof(schluessel) + sizeof(text) + 4 * sizeof(void*) +
+    bytes += sizeof(schluessel) + sizeof(std::string) + 4 * sizeof(void*) +
              (text.capacity() > 15 ? text.capacity() + 1 : 0);
   }
   return bytes;
