@@ -231,7 +231,9 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
   EXPECT_EQ(s.f.findeFalscheSpielerziffer(), std::nullopt);
   s.f.StringGrid1.SelectCell(2, 1);
   s.f.StringGrid1.KeyPress('9');
-  EXPECT_EQ(s.f.findeFalscheSpielerziffer(), (FalscheZiffer{1, 2, 9}));
+  const auto falsch = s.f.findeFalscheSpielerziffer();
+  ASSERT_EQ(falsch, (FalscheZiffer{1, 2, 9}));
+  EXPECT_EQ(beschreibe(*falsch), "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch.");
 }
 
 // ---- how the board draws a played puzzle ----

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "model/Ziffernbrett.h"
 
@@ -24,5 +25,9 @@ struct FalscheZiffer {
 // every player digit fits, or when `fest` has no single solution.
 [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer(const Ziffernbrett& fest,
                                                                      const Ziffernbrett& spieler);
+
+// What "Tipp" says about it, rows and columns counted from 1:
+// "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch."
+[[nodiscard]] std::string beschreibe(const FalscheZiffer& falsch);
 
 }  // namespace kf
