@@ -9,7 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox wmctrl xclip xdotool
-  clang libclang-rt-14-dev clang-tidy cppcheck
+  clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   scdoc dpkg-dev file desktop-file-utils appstream lintian man-db
 )
 pakete+=("$@")

@@ -416,8 +416,8 @@ TEST_P(Schritte, SchnellUndReferenzStimmenInJedemSchrittUeberein) {
   Zufallsquelle zq(q.saat);
   std::vector<Zeile81> sammlung;
   if (std::string(q.name) == "Puzzlesammlungen") {
-    for (const char* datei : {"graded_easy.txt", "graded_medium.txt", "graded_hard.txt",
-                              "diabolical_top95.txt"}) {
+    for (const char* datei :
+         {"graded_easy.txt", "graded_medium.txt", "graded_hard.txt", "diabolical_top95.txt"}) {
       const auto liste = test::liesPuzzles(datei);
       sammlung.insert(sammlung.end(), liste.begin(), liste.end());
     }

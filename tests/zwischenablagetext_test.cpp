@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "model/Zwischenablagetext.h"
+#include "analyse/Zwischenablagetext.h"
 
 namespace kf {
 namespace {

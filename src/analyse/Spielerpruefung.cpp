@@ -1,7 +1,7 @@
 #include "analyse/Spielerpruefung.h"
 
-#include "model/Loesungszaehler.h"
-#include "model/Ziffernmenge.h"
+#include "analyse/Loesungszaehler.h"
+#include "brett/Ziffernmenge.h"
 
 namespace kf {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "model/Ziffernmenge.h"
+#include "brett/Ziffernmenge.h"
 
 namespace kf {
 

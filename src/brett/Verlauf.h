@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/Herkunft.h"
-#include "model/Ziffernmenge.h"
+#include "brett/Herkunft.h"
+#include "brett/Ziffernmenge.h"
 
 namespace kf {
 

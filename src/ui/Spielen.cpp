@@ -41,6 +41,18 @@ bool TForm1::istGeloest() const {
   return zaehleGefuellteZellen() == 81 && kf::istGeloest(liesZiffernbrett());
 }
 
+// Every write of a board cell goes to the engine; a digit placed there, by anyone, also
+// leaves the player's notes of its row, column and block and of its own cell. The engine
+// never sees the notes.
+void TForm1::erfasseZelle(int c, int r) {
+  const int vorher = rechenwerk_.liesInhalt(c, r);
+  rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r));
+  const int jetzt = rechenwerk_.liesInhalt(c, r);
+  if (jetzt != vorher && jetzt >= 1 && jetzt <= 9 && !stelltHer_) {
+    notizen_.raeumeAuf(berechneZellindex(c, r), jetzt);
+  }
+}
+
 // ---- the history ----
 
 Brettstand TForm1::bildeBrettstand() const {
@@ -48,7 +60,7 @@ Brettstand TForm1::bildeBrettstand() const {
   for (std::size_t i = 0; i < 81; ++i) {
     const int c = static_cast<int>(i / 9);
     const int r = static_cast<int>(i % 9);
-    stand[i] = Zellstand{liesZelle(c, r), herkunft_[i], notizen_.lies(i)};
+    stand[i] = Zellstand{liesZelle(c, r), liesHerkunft(c, r), notizen_.lies(i)};
   }
   return stand;
 }
@@ -59,7 +71,7 @@ void TForm1::stelleHer(const Brettstand& stand) {
     const int c = static_cast<int>(i / 9);
     const int r = static_cast<int>(i % 9);
     if (liesZelle(c, r) != stand[i].text) setzeZelle(c, r, stand[i].text);
-    herkunft_[i] = stand[i].herkunft;
+    rechenwerk_.setzeHerkunft(c, r, stand[i].herkunft);
     notizen_.setze(i, stand[i].notizen);
   }
   stelltHer_ = false;

@@ -222,77 +222,28 @@ void TForm1::StringGrid1KeyPress(char& key) {
   setzeZelle(c, r, std::string(1, key));
   if (!ziffer) setzeZelle(c, r, "");
   if (ziffer && spielt) {
-    herkunft_[berechneZellindex(c, r)] = Herkunft::Spieler;
+    rechenwerk_.setzeHerkunft(c, r, Herkunft::Spieler);
     if (!warGeloest && istGeloest()) Application.ShowMessage("Glückwunsch! Das Sudoku ist gelöst.");
   }
 }
 
 // "Neu"
 void TForm1::Button2Click() {
-  Sicherung_vorhanden = 0;
-  leereZaehlerUndBrett();
+  rechenwerk_.Sicherung_vorhanden = 0;
+  rechenwerk_.leereZaehlerUndBrett();
   notizen_.leere();
 }
 
-void TForm1::leereZaehlerUndBrett() {
-  Versuche = 0;
-  for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
-  Zufallszahlen = 0;
-  Logikzahlen = 0;
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) setzeZelle(c, r, "");
-  }
-}
-
-// "kontrollieren": every row and column must sum to 45, and beyond that every row,
-// column and block must hold each digit exactly once (equal sums alone would pass a
-// board of 81 fives).
+// "kontrollieren"
 void TForm1::Button3Click() {
-  Spaltensummen.fill(0);
-  Zeilensummen.fill(0);
-  const auto wert = [this](int c, int r) {
-    const int code = liesInhalt(c, r);
-    return code <= 9 ? code : 0;
-  };
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) Spaltensummen[static_cast<std::size_t>(c)] += wert(c, r);
-  }
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) Zeilensummen[static_cast<std::size_t>(r)] += wert(c, r);
-  }
-  int treffer = 0;
-  for (const auto s : Spaltensummen) treffer += s == 45;
-  for (const auto s : Zeilensummen) treffer += s == 45;
-
-  std::array<Ziffernmenge, 9> zeile{};
-  std::array<Ziffernmenge, 9> spalte{};
-  std::array<Ziffernmenge, 9> block{};
-  bool einmalig = true;
-  for (int c = 0; c < 9 && einmalig; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      const int code = liesInhalt(c, r);
-      if (code < 1 || code > 9) {
-        einmalig = false;
-        break;
-      }
-      const Ziffernmenge bit = bildeMenge(code);
-      auto& z = zeile[static_cast<std::size_t>(r)];
-      auto& s = spalte[static_cast<std::size_t>(c)];
-      auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];
-      if (((z | s | b) & bit) != 0) {
-        einmalig = false;
-        break;
-      }
-      z |= bit;
-      s |= bit;
-      b |= bit;
-    }
-  }
-  Application.ShowMessage(treffer == 18 && einmalig ? "Sudoku richtig" : "Sudoku falsch");
+  Application.ShowMessage(rechenwerk_.istRichtigGeloest() ? "Sudoku richtig" : "Sudoku falsch");
 }
 
 // "Lösungsraster zeigen"
 void TForm1::Button6Click() { Form2.Show(); }
+
+// The hidden Button7: the pair check by itself.
+void TForm1::Button7Click() { rechenwerk_.Paarpruefung(); }
 
 // "Kontakt"
 void TForm1::Button8Click() { Application.ShowMessage(bildeKontaktZeile()); }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Ziffernbrett.h"
+#include "brett/Ziffernbrett.h"
 
 namespace kf {
 

@@ -1,5 +1,5 @@
 // Reading and writing the clipboard text of a board.
-#include "model/Zwischenablagetext.h"
+#include "analyse/Zwischenablagetext.h"
 
 namespace kf {
 
