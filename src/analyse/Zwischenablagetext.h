@@ -14,23 +14,35 @@ class Zwischenablagetext {
  public:
   // What a clipboard text holds.
   struct Gelesen {
-    // Every cell the text names: each byte '1' to '9' (a digit) and '0' or '.' (an empty
-    // cell). All of them are counted, however long the text is.
+    // Every cell the byte rule (below) finds: each byte '1' to '9' (a digit) and '0' or
+    // '.' (an empty cell). All of them are counted, however long the text is; the
+    // message for a text that holds no Sudoku names this number.
     std::size_t felder = 0;
-    // The board when felder is 81; otherwise the first cells found, the rest 0.
+    // Whether the text holds a board: by the byte rule (felder is 81) or read by lines.
+    bool sudoku = false;
+    // The board when the text holds one; otherwise the first cells the byte rule found,
+    // the rest 0.
     Ziffernbrett brett{};
 
-    bool istSudoku() const { return felder == 81; }
+    bool istSudoku() const { return sudoku; }
   };
 
-  // Reads a clipboard text. It is taken as bytes: '1' to '9' are given digits, '0' and
-  // '.' are empty cells, every other byte is skipped. That takes one line of 81, nine
-  // lines of 9, grids drawn with '|', '+', '-' and blanks, and any text around them;
-  // bytes of other characters (UTF-8 or not) never stand for a cell. One pass over the
-  // text, so a text of many megabytes is read in milliseconds.
+  // Reads a clipboard text, as bytes. First by the byte rule: '1' to '9' are given digits,
+  // '0' and '.' are empty cells, every other byte is skipped. That takes one line of 81,
+  // nine lines of 9, grids drawn with '|', '+', '-' and dots, and any text around them
+  // without digits; a text with exactly 81 such cells is read so and no other way.
+  //
+  // Any other text is read by lines. A row is a line that gives exactly 9 cells: split at
+  // tabs (a spreadsheet or a web table, an empty field an empty cell), or written out, or
+  // drawn, its separators ('|' or a box-drawing vertical line) cutting it into 3 blocks of
+  // 3 cells or 9 single cells, where a blank at a cell's position is an empty cell. Here
+  // '_', '*' and 'x' are empty cells too. Lines that are no rows (titles, frames, blank
+  // lines) are skipped, and exactly 9 rows make the board; a line of 81 written-out cells
+  // counts as 9 rows. Bytes of other characters (UTF-8 or not) never stand for a cell.
+  // Both readings are single passes, so a text of many megabytes is read in milliseconds.
   static Gelesen lese(std::string_view text);
 
-  // The message for a text that holds no Sudoku (gelesen.felder is not 81), in UTF-8:
+  // The message for a text that holds no Sudoku, in UTF-8:
   // "Die Zwischenablage enthält kein Sudoku (N Felder statt 81)."
   static std::string meldeFehlendesSudoku(std::size_t felder);
 

@@ -1,6 +1,7 @@
 // The solve run: logic passes while they place digits, then what the board calls for.
 #include <chrono>
 
+#include "analyse/Loesungszaehler.h"
 #include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
@@ -20,6 +21,24 @@ void Rechenwerk::starteBerechnung() {
   } else {
     fenster_.schalteTaktgeber(true);
   }
+}
+
+// Without a digit of a random step on the board, every digit there is a given or follows
+// from the givens by logic; if that board has no solution, no restart can find one.
+std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
+  for (const Herkunft h : herkunft_) {
+    if (h == Herkunft::Zufall) return std::nullopt;
+  }
+  Ziffernbrett brett{};
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const int inhalt = liesInhalt(c, r);
+      brett[static_cast<std::size_t>(feldnummer(r, c))] = inhalt <= 9 ? inhalt : 0;
+    }
+  }
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::Keine) return std::nullopt;
+  return Loesungszaehler::beschreibe(ergebnis);
 }
 
 void Rechenwerk::Berechnung() {
@@ -95,6 +114,17 @@ void Rechenwerk::Berechnung() {
         }
         break;
       case Laufzustand::Restart:
+        if (const auto meldung = begruendeBrettOhneLoesung()) {
+          // No restart can mend this board. It would put back the snapshot, which before
+          // the first stuck pass of this solve is an earlier puzzle's board or an empty
+          // one, and solve that instead. The run ends here, with the board as it stands.
+          fenster_.beendeLangenLauf();
+          fenster_.schalteTaktgeber(false);
+          Generiermodus = 0;
+          fenster_.zeigeMeldung(*meldung);
+          zustand = Laufzustand::End;
+          break;
+        }
         Zuruecksetzen();
         ++neustarts;
         if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "brett/Herkunft.h"
@@ -86,6 +87,10 @@ class Rechenwerk {
   void setzeHerkunft(int c, int r, Herkunft herkunft) {
     herkunft_[berechneZellindex(c, r)] = herkunft;
   }
+  // The origin the cell's digit had when the snapshot was taken.
+  [[nodiscard]] Herkunft liesSicherungsherkunft(int c, int r) const {
+    return sicherungHerkunft_[berechneZellindex(c, r)];
+  }
   // True when the cell's digit stands a second time in its row, column or block.
   [[nodiscard]] bool istImKonflikt(int c, int r) const;
   // The cell of the digit that a logic pass or random step placed last, as long as that
@@ -112,6 +117,10 @@ class Rechenwerk {
   void Zuruecksetzen();
   void Kandidaten_anzeigen();
   void Berechnung();
+  // The message of "Lösungen zählen" when no digit on the board was placed by a random
+  // step and the board has no solution (a digit twice in a unit, or none found); then the
+  // solve run makes no restart. Otherwise none.
+  [[nodiscard]] std::optional<std::string> begruendeBrettOhneLoesung() const;
   void Paarpruefung();
   void neues_Sudoku();
 

@@ -154,14 +154,29 @@ void TForm1::baueFensterAuf() {
   Timer1.Enabled = false;
   Timer1.SetInterval(1);
 
-  // Focus order
+  // Focus order: the window as it is read, the column on the left from the top (the
+  // speed fields, the buttons row by row, the check boxes, "neues Sudoku" and its field),
+  // then the board, "Lösungsraster zeigen" above it with the pair display beside it, the
+  // menu's button and "Kontakt". Hidden controls keep their places and are passed over.
+  // The board has the focus at start, so that typing goes into it at once.
   int reihe = 0;
   for (TControl* c : std::initializer_list<TControl*>{
-           &StringGrid1, &Button1, &CheckBox1, &Button2, &Button3, &Button4, &Edit1, &CheckBox2,
-           &CheckBox4, &Edit2, &Edit3, &Button5, &Button6, &Button7, &Edit4, &CheckBox3,
-           &Button8}) {
+           &Edit2, &Edit1, &Button3, &Button1, &Button2, &Button4, &CheckBox3, &CheckBox1,
+           &CheckBox2, &CheckBox4, &Button5, &Edit3, &StringGrid1, &Button6, &Edit4, &Button7}) {
     c->TabOrder = reihe++;
   }
+  brettmenue.ButtonTabOrder = reihe++;
+  Button8.TabOrder = reihe++;
+  ActiveControl = &StringGrid1;
+
+  // Tooltips
+  Button5.Hint =
+      "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann "
+      "viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „" +
+      punktEindeutig.Caption + "“ im Menü (" + punktEindeutig.ShortCut + ").";
+  brettmenue.Hint =
+      "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku "
+      "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.";
 
   // Event bindings
   OnResize = [this] { FormResize(); };

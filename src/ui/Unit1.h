@@ -112,6 +112,9 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void scannen() { rechenwerk_.scannen(); }
   [[nodiscard]] int liesInhalt(int c, int r) const { return rechenwerk_.liesInhalt(c, r); }
   [[nodiscard]] Herkunft liesHerkunft(int c, int r) const { return rechenwerk_.liesHerkunft(c, r); }
+  [[nodiscard]] Herkunft liesSicherungsherkunft(int c, int r) const {
+    return rechenwerk_.liesSicherungsherkunft(c, r);
+  }
   [[nodiscard]] bool istImKonflikt(int c, int r) const { return rechenwerk_.istImKonflikt(c, r); }
   [[nodiscard]] int liesLetzteSpalte() const { return rechenwerk_.liesLetzteSpalte(); }
   [[nodiscard]] int liesLetzteZeile() const { return rechenwerk_.liesLetzteZeile(); }
