@@ -42,7 +42,7 @@ std::string liesErstesPuzzle(const char* datei) {
 // repaint it causes. The board starts afresh whenever the solve has ended. With
 // `herkunft`, "Herkunft zeigen" is on: the digits in their origin colours and the outline
 // following the solver's last digit.
-void messeTakt(benchmark::State& state, bool herkunft) {
+void messeTakt(benchmark::State& state, bool herkunft, bool notizen = false) {
   auto fenster = std::make_unique<Fenster>();
   auto& f = fenster->programm.Form1;
   const std::string puzzle = liesErstesPuzzle("diabolical_top95.txt");
@@ -50,6 +50,17 @@ void messeTakt(benchmark::State& state, bool herkunft) {
   const auto starten = [&] {
     f.Button2.Click();
     kf::test::setzeBrett(f, puzzle);
+    // With `notizen`, every empty cell notes all nine digits; the solver's digits take
+    // them away as it goes.
+    f.punktNotizen.Checked = notizen;
+    for (int c = 0; c < 9 && notizen; ++c) {
+      for (int r = 0; r < 9; ++r) {
+        if (!f.liesZelle(c, r).empty()) continue;
+        f.StringGrid1.SelectCell(c, r);
+        for (const char d : std::string("123456789")) f.StringGrid1.KeyPress(d);
+      }
+    }
+    f.punktNotizen.Checked = false;
     f.Button1.Click();
     fenster->bruecke.spiegle();
     QApplication::processEvents();
@@ -74,6 +85,10 @@ BENCHMARK(messeGetaktetenTakt);
 
 void messeGetaktetenTaktMitHerkunft(benchmark::State& state) { messeTakt(state, true); }
 BENCHMARK(messeGetaktetenTaktMitHerkunft);
+
+// The same with the player's notes in every empty cell.
+void messeGetaktetenTaktMitNotizen(benchmark::State& state) { messeTakt(state, false, true); }
+BENCHMARK(messeGetaktetenTaktMitNotizen);
 
 // The first "neues Sudoku" after start at the default pace (1 ms, 1 run per tick), on
 // the real timer: wall time from the click until the puzzle stands, against the ideal of

@@ -231,16 +231,16 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         s += l.liesBis(4) == 0 ? "restart" : "state";
         break;
       case 13: {
-        static constexpr std::array<std::string_view, 6> ausgaben = {
-            "board", "candidates", "state", "layout", "marks", "clipboard"};
-        s += ausgaben[l.liesBis(6)];
+        static constexpr std::array<std::string_view, 7> ausgaben = {
+            "board", "candidates", "state", "layout", "marks", "clipboard", "notes"};
+        s += ausgaben[l.liesBis(7)];
         break;
       }
       case 14:
         s += "click Button1";
         break;
       case 15: {
-        static constexpr std::array<std::string_view, 13> punkte = {"Sudoku einfügen",
+        static constexpr std::array<std::string_view, 19> punkte = {"Sudoku einfügen",
                                                                     "Sudoku kopieren",
                                                                     "Lösungen zählen",
                                                                     "eindeutiges Sudoku",
@@ -252,8 +252,14 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
                                                                     "leicht",
                                                                     "mittel",
                                                                     "schwer",
-                                                                    "extrem"};
-        s += "menu " + std::string(punkte[l.liesBis(13)]);
+                                                                    "extrem",
+                                                                    "Rätsel festhalten",
+                                                                    "Notizen",
+                                                                    "Rückgängig",
+                                                                    "Rückgängig",
+                                                                    "Wiederholen",
+                                                                    "Wiederholen"};
+        s += "menu " + std::string(punkte[l.liesBis(punkte.size())]);
         break;
       }
       case 16:

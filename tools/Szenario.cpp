@@ -231,6 +231,7 @@ class Szenario {
   void setzeText(std::string_view zeile);
   void waehleMenuepunkt(std::string_view beschriftung);
   void druckeMarken();
+  void druckeNotizen();
   void drueckeTaste(char taste) { holeForm().StringGrid1.KeyPress(taste); }
   void druckeBrett();
   void druckeKandidaten();
@@ -350,6 +351,9 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
   } else if (befehl == "marks") {
     pruefeAnzahl(w, 0, 0);
     druckeMarken();
+  } else if (befehl == "notes") {
+    pruefeAnzahl(w, 0, 0);
+    druckeNotizen();
   } else {
     abbrechen("unknown command " + zitieren(befehl));
   }
@@ -369,7 +373,11 @@ void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
                                                  "leicht",
                                                  "mittel",
                                                  "schwer",
-                                                 "extrem"};
+                                                 "extrem",
+                                                 "Rätsel festhalten",
+                                                 "Notizen",
+                                                 "Rückgängig",
+                                                 "Wiederholen"};
   TMenuItem* punkt = nullptr;
   for (const std::string_view b : erlaubt) {
     if (b == beschriftung) punkt = holeForm().brettmenue.FindItem(std::string(b));
@@ -392,13 +400,31 @@ void Szenario::druckeMarken() {
   const TForm1& f = holeForm();
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      static constexpr char buchstabe[] = {'.', 'G', 'L', 'Z'};
+      static constexpr char buchstabe[] = {'.', 'G', 'L', 'Z', 'S'};
       const char b = buchstabe[static_cast<std::size_t>(f.liesHerkunft(c, r))];
       text += f.istImKonflikt(c, r) ? static_cast<char>(b - 'A' + 'a') : b;
     }
     text += '\n';
   }
   text += f.punktHerkunft.Checked ? "Herkunft=an\n" : "Herkunft=aus\n";
+  out_ << text << std::flush;
+}
+
+// "notes": the player's note digits of every cell, ascending, or "-" for none.
+void Szenario::druckeNotizen() {
+  std::string text;
+  const TForm1& f = holeForm();
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if (c > 0) text += ' ';
+      const Ziffernmenge notizen = f.liesNotizen(c, r);
+      if (notizen == 0) text += '-';
+      for (int d = 1; d <= 9; ++d) {
+        if (enthaelt(notizen, d)) text += static_cast<char>('0' + d);
+      }
+    }
+    text += '\n';
+  }
   out_ << text << std::flush;
 }
 

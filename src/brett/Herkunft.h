@@ -1,5 +1,6 @@
 // Where the digit of a cell came from: typed or pasted or left standing by a generation
-// (given), placed by a logic pass, or placed by a random step. The board keeps one per
+// (given), placed by a logic pass, placed by a random step, or typed by the player while
+// "Rätsel festhalten" holds the puzzle. The board keeps one per
 // cell beside the digit, and the snapshot keeps them with the texts.
 #pragma once
 
@@ -7,6 +8,6 @@
 
 namespace kf {
 
-enum class Herkunft : std::uint8_t { Leer, Gegeben, Logik, Zufall };
+enum class Herkunft : std::uint8_t { Leer, Gegeben, Logik, Zufall, Spieler };
 
 }  // namespace kf

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QList>
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
@@ -18,6 +19,16 @@
 namespace kf::qtansicht {
 
 namespace {
+
+// The keys of an item: its shortcut first, then its further ones.
+QList<QKeySequence> bildeTasten(const TMenuItem& punkt) {
+  QList<QKeySequence> tasten;
+  if (!punkt.ShortCut.empty()) tasten.append(QKeySequence(QString::fromStdString(punkt.ShortCut)));
+  for (const std::string& weitere : punkt.SecondaryShortCuts) {
+    tasten.append(QKeySequence(QString::fromStdString(weitere)));
+  }
+  return tasten;
+}
 
 // An item's caption as an action's text: an ampersand is shown, not taken as a mnemonic.
 QString alsAktionstext(const std::string& caption) {
@@ -91,9 +102,9 @@ void Menueansicht::fuegeAktionenHinzu(QMenu* ziel, const std::vector<TMenuItem*>
     aktion->setObjectName(QString::fromStdString(punkt->Name));
     // The shortcuts work wherever the focus is in the window, except where the focused
     // widget claims the key for itself (an edit field keeps Ctrl+C and Ctrl+V for its
-    // own text).
+    // own text, and Ctrl+Z and Ctrl+Y for its own undo and redo).
     aktion->setShortcutContext(Qt::WindowShortcut);
-    aktion->setShortcut(QKeySequence(QString::fromStdString(punkt->ShortCut)));
+    aktion->setShortcuts(bildeTasten(*punkt));
     if (punkt->RadioItem) {
       // Radio items are drawn as such, and a click on the chosen one keeps it chosen.
       if (gruppe == nullptr) {
@@ -131,8 +142,8 @@ void Menueansicht::spiegle() {
   for (const auto& [punkt, aktion] : aktionen_) {
     const QString text = alsAktionstext(punkt->Caption);
     if (aktion->text() != text) aktion->setText(text);
-    const QKeySequence taste(QString::fromStdString(punkt->ShortCut));
-    if (aktion->shortcut() != taste) aktion->setShortcut(taste);
+    const QList<QKeySequence> tasten = bildeTasten(*punkt);
+    if (aktion->shortcuts() != tasten) aktion->setShortcuts(tasten);
     const bool ankreuzbar = punkt->AutoCheck || punkt->RadioItem;
     if (aktion->isCheckable() != ankreuzbar) aktion->setCheckable(ankreuzbar);
     if (aktion->isChecked() != punkt->Checked) aktion->setChecked(punkt->Checked);

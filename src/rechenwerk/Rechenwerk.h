@@ -82,6 +82,11 @@ class Rechenwerk {
   [[nodiscard]] Herkunft liesHerkunft(int c, int r) const {
     return herkunft_[berechneZellindex(c, r)];
   }
+  // The window sets the origin of a digit it wrote itself: the player's digit, or a cell
+  // that undo or redo writes back.
+  void setzeHerkunft(int c, int r, Herkunft herkunft) {
+    herkunft_[berechneZellindex(c, r)] = herkunft;
+  }
   // The origin the cell's digit had when the snapshot was taken.
   [[nodiscard]] Herkunft liesSicherungsherkunft(int c, int r) const {
     return sicherungHerkunft_[berechneZellindex(c, r)];

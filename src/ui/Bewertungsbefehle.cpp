@@ -8,6 +8,7 @@
 
 #include "analyse/Bewerter.h"
 #include "analyse/Loesungszaehler.h"
+#include "analyse/Spielerpruefung.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -59,7 +60,11 @@ void TForm1::waehleStufe(std::optional<Stufe> stufe) {
   for (const auto& [punkt, s] : punkte) punkt->Checked = s == stufe;
 }
 
-std::optional<std::string> TForm1::meldeFalscheSpielerziffer() const { return std::nullopt; }
+std::optional<std::string> TForm1::meldeFalscheSpielerziffer() const {
+  const auto falsch = findeFalscheSpielerziffer();
+  if (!falsch) return std::nullopt;
+  return beschreibe(*falsch);
+}
 
 std::optional<Ziffernbrett> TForm1::findeEinzigeLoesung() {
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());

@@ -10,15 +10,21 @@
 namespace kf {
 
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen, &punktKopieren,      &punktZaehlen,     &punktEindeutig,
-                      &punktTipp,      &punktSchwierigkeit, &punktLoesungsweg, &punktStufen,
-                      &punktHerkunft,  &punktUeber};
+  brettmenue.Items = {&punktEinfuegen,  &punktKopieren,      &punktZaehlen,      &punktEindeutig,
+                      &punktTipp,       &punktSchwierigkeit, &punktLoesungsweg,  &punktStufen,
+                      &punktFesthalten, &punktNotizen,       &punktRueckgaengig, &punktWiederholen,
+                      &punktHerkunft,   &punktUeber};
   punktHerkunft.AutoCheck = true;
   baueBewertungsbefehleAuf();
-  punktEinfuegen.OnClick = [this] { fuegeSudokuEin(); };
+  punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
   punktKopieren.OnClick = [this] { kopiereSudoku(); };
   punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
-  punktEindeutig.OnClick = [this] { erzeugeEindeutigesSudoku(); };
+  // Its puzzles are made to be played: the puzzle is held at once.
+  punktEindeutig.OnClick = [this] {
+    fuehreAlsSchrittAus([this] { erzeugeEindeutigesSudoku(); });
+    punktFesthalten.Checked = true;
+  };
+  bindeSpielen();
   punktUeber.OnClick = [this] { zeigeUeber(); };
 }
 

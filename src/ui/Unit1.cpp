@@ -181,20 +181,21 @@ void TForm1::baueFensterAuf() {
   // Event bindings
   OnResize = [this] { FormResize(); };
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
-  StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
-  StringGrid1.OnCellWritten = [this](int c, int r) {
-    const int vorher = rechenwerk_.liesInhalt(c, r);
-    rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r));
-    // The marks of a hint or a chosen step go with the next change of the board.
-    if (rechenwerk_.liesInhalt(c, r) != vorher) loescheMarkierung();
+  // Every action that changes the board is a step of its history (ui/Spielen.cpp).
+  StringGrid1.OnKeyPress = [this](char& key) {
+    fuehreAlsSchrittAus([this, &key] { StringGrid1KeyPress(key); });
   };
+  StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   baueBrettmenueAuf();
-  Button1.OnClick = [this] { Button1Click(); };
-  Button2.OnClick = [this] { Button2Click(); };
+  Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
+  Button2.OnClick = [this] {
+    fuehreAlsSchrittAus([this] { Button2Click(); });
+    punktFesthalten.Checked = false;
+  };
   Button3.OnClick = [this] { Button3Click(); };
-  Button4.OnClick = [this] { Button4Click(); };
-  Button5.OnClick = [this] { Button5Click(); };
+  Button4.OnClick = [this] { stoppeImSchritt(); };
+  Button5.OnClick = [this] { startetLaufAlsSchritt([this] { Button5Click(); }); };
   Button6.OnClick = [this] { Button6Click(); };
   Button7.OnClick = [this] { Button7Click(); };
   Button8.OnClick = [this] { Button8Click(); };
@@ -203,7 +204,7 @@ void TForm1::baueFensterAuf() {
   Edit1.OnChange = [this] { Edit1Change(); };
   Edit2.OnChange = [this] { Edit2Change(); };
   Edit3.OnChange = [this] { Edit3Change(); };
-  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer1.OnTimer = [this] { tickeImSchritt(); };
 }
 
 // "Zufallsschritte": the restart counter and its heading are shown exactly while random
@@ -219,16 +220,33 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
   gewaehlte_Zeile = row;
 }
 
-// A digit 1 to 9 goes into the selected cell; any other character key empties it.
+// A digit 1 to 9 goes into the selected cell; any other character key empties it. While
+// "Rätsel festhalten" holds the puzzle, its own digits take no key, and a typed digit is
+// the player's; with "Notizen" on, a digit in an empty cell switches that note instead.
 void TForm1::StringGrid1KeyPress(char& key) {
-  setzeZelle(gewaehlte_Spalte, gewaehlte_Zeile, std::string(1, key));
-  if (key < '1' || key > '9') setzeZelle(gewaehlte_Spalte, gewaehlte_Zeile, "");
+  const int c = gewaehlte_Spalte;
+  const int r = gewaehlte_Zeile;
+  if (istFesteZiffer(c, r)) return;
+  const bool ziffer = key >= '1' && key <= '9';
+  if (ziffer && punktNotizen.Checked && liesInhalt(c, r) == 0) {
+    notizen_.schalte(berechneZellindex(c, r), key - '0');
+    return;
+  }
+  const bool spielt = punktFesthalten.Checked;
+  const bool warGeloest = spielt && istGeloest();
+  setzeZelle(c, r, std::string(1, key));
+  if (!ziffer) setzeZelle(c, r, "");
+  if (ziffer && spielt) {
+    rechenwerk_.setzeHerkunft(c, r, Herkunft::Spieler);
+    if (!warGeloest && istGeloest()) Application.ShowMessage("Glückwunsch! Das Sudoku ist gelöst.");
+  }
 }
 
 // "Neu"
 void TForm1::Button2Click() {
   rechenwerk_.Sicherung_vorhanden = 0;
   rechenwerk_.leereZaehlerUndBrett();
+  notizen_.leere();
 }
 
 // "kontrollieren"

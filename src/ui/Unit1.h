@@ -9,16 +9,20 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Loesungsweg.h"
+#include "analyse/Spielerpruefung.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
 #include "analyse/Zellmenge.h"
 #include "brett/Herkunft.h"
+#include "brett/Notizblock.h"
+#include "brett/Verlauf.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 #include "rechenwerk/Fensterschnittstelle.h"
@@ -215,6 +219,26 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // the cells it writes or clears, and the cells of its reason.
   [[nodiscard]] Zellmenge liesMarkierteZiele() const { return markierteZiele_; }
   [[nodiscard]] Zellmenge liesMarkierteGruende() const { return markierteGruende_; }
+  // ---- playing a puzzle (ui/Spielen.cpp): fixed givens, the player's digits and notes,
+  // undo and redo ----
+  TMenuItem punktFesthalten{"PunktFesthalten", "Rätsel festhalten"};
+  TMenuItem punktNotizen{"PunktNotizen", "Notizen"};
+  TMenuItem punktRueckgaengig{"PunktRueckgaengig", "Rückgängig", "Ctrl+Z"};
+  TMenuItem punktWiederholen{"PunktWiederholen", "Wiederholen", "Ctrl+Y"};
+  // "Rückgängig" and "Wiederholen": each first acts as "Stopp".
+  void macheRueckgaengig();
+  void wiederhole();
+  // The player's note digits of cell (c, r).
+  [[nodiscard]] Ziffernmenge liesNotizen(int c, int r) const {
+    return notizen_.lies(berechneZellindex(c, r));
+  }
+  // True while "Rätsel festhalten" holds the puzzle and the cell holds one of its digits:
+  // any digit that is not the player's.
+  [[nodiscard]] bool istFesteZiffer(int c, int r) const;
+  // With "Rätsel festhalten" on: the first (rows first) digit of the player's that differs
+  // from the solution of the fixed digits.
+  [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
+  [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
 
   TApplication& Application;
   TForm2& Form2;
@@ -259,6 +283,35 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void schreibeZiffernbrett(const Ziffernbrett& brett);
   void baueBrettmenueAuf();
   void baueBewertungsbefehleAuf();
+  // The board's history, the player's notes and the glue that makes each user action
+  // one step of the history (ui/Spielen.cpp).
+  Verlauf verlauf_;
+  Notizblock notizen_;
+  // The board as the step that is still open (a solve that runs) began; empty when none.
+  std::optional<Brettstand> schrittBeginn_;
+  // While undo or redo writes the cells back, a written digit leaves the notes alone.
+  bool stelltHer_ = false;
+  // A board cell was written: the engine takes note, a placed digit the notes, and a
+  // changed digit ends the marks of a hint.
+  void erfasseZelle(int c, int r);
+  [[nodiscard]] Brettstand bildeBrettstand() const;
+  void stelleHer(const Brettstand& stand);
+  void beginneSchritt();
+  void schliesseSchritt();
+  // Whether a solve or generation goes on after the current event.
+  [[nodiscard]] bool laeuftNoch() const { return Timer1.Enabled || langerLauf_; }
+  // An action that changes the board once is a step of its own; a solve that runs on
+  // meanwhile goes on as a further step.
+  void fuehreAlsSchrittAus(const std::function<void()>& aktion);
+  // "Berechnen !" and "neues Sudoku": the step lasts until the solve ends.
+  void startetLaufAlsSchritt(const std::function<void()>& aktion);
+  void tickeImSchritt();
+  void stoppeImSchritt();
+  void bindeSpielen();
+  // The board's digits: with `spieler` the player's alone, otherwise all but the player's.
+  [[nodiscard]] Ziffernbrett liesZiffernVon(bool spieler) const;
+  [[nodiscard]] bool istGeloest() const;
+
   // Puzzles with exactly one solution, from a random stream of their own.
   EindeutigesSudoku eindeutigesSudoku_;
   // Whether the menu could be used before a long computation disabled it.

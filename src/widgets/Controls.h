@@ -212,6 +212,8 @@ struct TCellStyle {
   TColor FontColor = clNone;   // clNone: the grid's font colour
   TColor Background = clNone;  // clNone: the grid's own colour
   bool Outline = false;        // a frame inside the cell's border
+  bool Bold = false;           // a fixed given of the puzzle being played
+  std::string Notes;           // the player's note digits, ascending; drawn small, 3 x 3
   bool operator==(const TCellStyle&) const = default;
 };
 

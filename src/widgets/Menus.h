@@ -25,6 +25,8 @@ class TMenuItem {
   // The key that runs the item, written as the window system writes it ("Ctrl+V");
   // empty: none.
   std::string ShortCut;
+  // Further keys that run the item as well ("Ctrl+Shift+Z" beside "Ctrl+Y").
+  std::vector<std::string> SecondaryShortCuts;
   bool Enabled = true;
   bool Checked = false;
   bool AutoCheck = false;

@@ -90,6 +90,14 @@ inline std::string findeVerletzung(const Programm& p) {
       }
     }
   }
+  // The player's notes stand in empty cells only: a placed digit takes its cell's notes.
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      if (!f.liesZelle(c, r).empty() && f.liesNotizen(c, r) != 0) {
+        return "cell " + std::to_string(c) + "," + std::to_string(r) + " holds a digit and notes";
+      }
+    }
+  }
   if (!f.brettmenue.Enabled) return "the board's menu is left disabled";
   const auto zaehler = [](const TPanel& panel, std::int64_t wert, const char* name) {
     if (wert < 0) return std::string(name) + " is negative";

@@ -115,6 +115,10 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
       {"Schwierigkeit bestimmen", "", false},
       {"Lösungsweg zeigen", "", false},
       {"Schwierigkeit", "", false, true},
+      {"Rätsel festhalten", "", true},
+      {"Notizen", "", true},
+      {"Rückgängig", "Ctrl+Z", false},
+      {"Wiederholen", "Ctrl+Y", false},
       {"Herkunft zeigen", "Ctrl+H", true},
       {"Über Knobelfix…", "", false},
   };
@@ -132,6 +136,10 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
     // Every shortcut works from anywhere in the main window.
     EXPECT_TRUE(w.f.haupt()->actions().contains(const_cast<QAction*>(a)));
   }
+  // "Wiederholen" also answers to Ctrl+Shift+Z.
+  const QList<QKeySequence> wiederholen = w.aktion(w.F.punktWiederholen)->shortcuts();
+  ASSERT_EQ(wiederholen.size(), 2);
+  EXPECT_EQ(wiederholen[1].toString(), "Ctrl+Shift+Z");
   EXPECT_EQ(w.knopf()->text(), "Menü");
   EXPECT_FALSE(w.knopf()->accessibleName().isEmpty());
   EXPECT_EQ(w.knopf()->menu(), w.menue());
@@ -345,6 +353,67 @@ TEST(QtBrettmenue, OptionsfeldBehaeltSeineEigenenKuerzel) {
   bearbeite(Qt::Key_V);
   EXPECT_EQ(w.f.brettText(), std::string(81, '.'));
   EXPECT_TRUE(w.m.meldungen.empty());
+  EXPECT_EQ(QApplication::focusWidget(), feld);
+}
+
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z undo and redo the board's steps from the board and from
+// a button; the checked state of "Rätsel festhalten" and "Notizen" shows in the menu.
+TEST(QtBrettmenue, RueckgaengigUndWiederholenMitIhrenKuerzeln) {
+  Menuefenster w;
+  QTest::mouseClick(w.f.brett()->viewport(), Qt::LeftButton, {}, w.zellmitte(4, 4));
+  QTest::keyClick(w.f.brett(), Qt::Key_7);
+  QTest::mouseClick(w.f.brett()->viewport(), Qt::LeftButton, {}, w.zellmitte(5, 4));
+  QTest::keyClick(w.f.brett(), Qt::Key_8);
+  const std::string beide = std::string(40, '.') + "78" + std::string(39, '.');
+  const std::string eine = std::string(40, '.') + "7" + std::string(40, '.');
+  ASSERT_EQ(w.f.brettText(), beide);
+
+  w.taste(w.f.brett(), Qt::Key_Z);
+  EXPECT_EQ(w.f.brettText(), eine);
+  w.taste(w.f.brett(), Qt::Key_Z);
+  EXPECT_EQ(w.f.brettText(), std::string(81, '.'));
+  QWidget* knopf = w.f.haupt()->findChild<QWidget*>("Button3");
+  ASSERT_NE(knopf, nullptr);
+  w.taste(knopf, Qt::Key_Y);
+  EXPECT_EQ(w.f.brettText(), eine);
+  w.taste(w.f.brett(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w.f.brettText(), beide);
+  EXPECT_TRUE(w.m.meldungen.empty());
+
+  w.F.brettmenue.Click(w.F.punktFesthalten);
+  w.f.bruecke.spiegle();
+  EXPECT_TRUE(w.aktion(w.F.punktFesthalten)->isChecked());
+  EXPECT_FALSE(w.aktion(w.F.punktNotizen)->isChecked());
+}
+
+// In an option field, Ctrl+Z and Ctrl+Y undo and redo the field's own typing; the board
+// keeps its digits.
+TEST(QtBrettmenue, OptionsfeldBehaeltSeinEigenesRueckgaengig) {
+  Menuefenster w;
+  QTest::mouseClick(w.f.brett()->viewport(), Qt::LeftButton, {}, w.zellmitte(0, 0));
+  QTest::keyClick(w.f.brett(), Qt::Key_5);
+  auto* feld = static_cast<QLineEdit*>(w.f.w(w.F.Edit3));  // "Felder", 20
+  w.taste(feld, Qt::Key_End, Qt::NoModifier);
+  w.taste(feld, Qt::Key_5, Qt::NoModifier);
+  ASSERT_EQ(w.F.Edit3.Text(), "205");
+
+  w.taste(feld, Qt::Key_Z);
+  EXPECT_EQ(feld->text(), "20");
+  EXPECT_EQ(w.F.Edit3.Text(), "20");
+  EXPECT_EQ(w.F.liesZelle(0, 0), "5");
+  w.taste(feld, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(feld->text(), "205");
+  EXPECT_EQ(w.F.liesZelle(0, 0), "5");
+
+  // With the board's digit undone, Ctrl+Y in the field still redoes the field's typing
+  // and leaves the board's redo alone.
+  w.taste(w.f.brett(), Qt::Key_Z);
+  ASSERT_EQ(w.F.liesZelle(0, 0), "");
+  w.taste(feld, Qt::Key_Z);
+  EXPECT_EQ(feld->text(), "20");
+  w.taste(feld, Qt::Key_Y);
+  EXPECT_EQ(feld->text(), "205");
+  EXPECT_EQ(w.F.liesZelle(0, 0), "");
   EXPECT_EQ(QApplication::focusWidget(), feld);
 }
 

@@ -109,6 +109,7 @@ struct Loesefenster {
             zufall = {c, r};
             break;
           case Herkunft::Leer:
+          case Herkunft::Spieler:
             break;
         }
       }

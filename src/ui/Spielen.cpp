@@ -1,0 +1,138 @@
+// Playing a puzzle: "Rätsel festhalten" fixes the board's digits as the puzzle and marks
+// what the player types from then on; "Notizen" lets digit keys note candidates; every
+// action that changes the board becomes one step of its history, which "Rückgängig" and
+// "Wiederholen" walk back and forth.
+#include "ui/Unit1.h"
+
+namespace kf {
+
+void TForm1::bindeSpielen() {
+  punktFesthalten.AutoCheck = true;
+  punktNotizen.AutoCheck = true;
+  punktWiederholen.SecondaryShortCuts = {"Ctrl+Shift+Z"};
+  punktRueckgaengig.OnClick = [this] { macheRueckgaengig(); };
+  punktWiederholen.OnClick = [this] { wiederhole(); };
+}
+
+bool TForm1::istFesteZiffer(int c, int r) const {
+  if (!punktFesthalten.Checked) return false;
+  const Herkunft h = liesHerkunft(c, r);
+  return h != Herkunft::Leer && h != Herkunft::Spieler;
+}
+
+Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
+  Ziffernbrett brett = liesZiffernbrett();
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if ((liesHerkunft(c, r) == Herkunft::Spieler) != spieler) {
+        brett[static_cast<std::size_t>(feldnummer(r, c))] = 0;
+      }
+    }
+  }
+  return brett;
+}
+
+std::optional<FalscheZiffer> TForm1::findeFalscheSpielerziffer() const {
+  if (!punktFesthalten.Checked) return std::nullopt;
+  return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
+}
+
+bool TForm1::istGeloest() const {
+  return zaehleGefuellteZellen() == 81 && kf::istGeloest(liesZiffernbrett());
+}
+
+// Every write of a board cell goes to the engine; a digit placed there, by anyone, also
+// leaves the player's notes of its row, column and block and of its own cell. The engine
+// never sees the notes.
+void TForm1::erfasseZelle(int c, int r) {
+  const int vorher = rechenwerk_.liesInhalt(c, r);
+  rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r));
+  const int jetzt = rechenwerk_.liesInhalt(c, r);
+  if (jetzt != vorher && jetzt >= 1 && jetzt <= 9 && !stelltHer_) {
+    notizen_.raeumeAuf(berechneZellindex(c, r), jetzt);
+  }
+  // The marks of a hint or a chosen step go with the next change of the board.
+  if (jetzt != vorher) loescheMarkierung();
+}
+
+// ---- the history ----
+
+Brettstand TForm1::bildeBrettstand() const {
+  Brettstand stand;
+  for (std::size_t i = 0; i < 81; ++i) {
+    const int c = static_cast<int>(i / 9);
+    const int r = static_cast<int>(i % 9);
+    stand[i] = Zellstand{liesZelle(c, r), liesHerkunft(c, r), notizen_.lies(i)};
+  }
+  return stand;
+}
+
+void TForm1::stelleHer(const Brettstand& stand) {
+  stelltHer_ = true;
+  for (std::size_t i = 0; i < 81; ++i) {
+    const int c = static_cast<int>(i / 9);
+    const int r = static_cast<int>(i % 9);
+    if (liesZelle(c, r) != stand[i].text) setzeZelle(c, r, stand[i].text);
+    rechenwerk_.setzeHerkunft(c, r, stand[i].herkunft);
+    notizen_.setze(i, stand[i].notizen);
+  }
+  stelltHer_ = false;
+}
+
+void TForm1::beginneSchritt() { schrittBeginn_ = bildeBrettstand(); }
+
+void TForm1::schliesseSchritt() {
+  if (!schrittBeginn_) return;
+  verlauf_.zeichneAuf(*schrittBeginn_, bildeBrettstand());
+  schrittBeginn_.reset();
+}
+
+void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
+  Brettstand vorher = bildeBrettstand();
+  aktion();
+  Brettstand nachher = bildeBrettstand();
+  if (vorher != nachher) {
+    // A solve that ran up to now is one step, this action the next.
+    if (schrittBeginn_) verlauf_.zeichneAuf(*schrittBeginn_, vorher);
+    verlauf_.zeichneAuf(vorher, nachher);
+    schrittBeginn_.reset();
+    if (laeuftNoch()) schrittBeginn_ = std::move(nachher);
+  } else if (!laeuftNoch()) {
+    schliesseSchritt();
+  }
+}
+
+void TForm1::startetLaufAlsSchritt(const std::function<void()>& aktion) {
+  schliesseSchritt();
+  beginneSchritt();
+  aktion();
+  if (!laeuftNoch()) schliesseSchritt();
+}
+
+void TForm1::tickeImSchritt() {
+  if (!schrittBeginn_) beginneSchritt();
+  Timer1Timer();
+  if (!laeuftNoch()) schliesseSchritt();
+}
+
+void TForm1::stoppeImSchritt() {
+  Button4Click();
+  // Within a solve with "extrem schnell" the solve itself closes its step when it ends.
+  if (!langerLauf_) schliesseSchritt();
+}
+
+void TForm1::macheRueckgaengig() {
+  Button4Click();
+  schliesseSchritt();
+  Brettstand stand = bildeBrettstand();
+  if (verlauf_.geheZurueck(stand)) stelleHer(stand);
+}
+
+void TForm1::wiederhole() {
+  Button4Click();
+  schliesseSchritt();
+  Brettstand stand = bildeBrettstand();
+  if (verlauf_.geheVor(stand)) stelleHer(stand);
+}
+
+}  // namespace kf
