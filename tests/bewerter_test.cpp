@@ -54,7 +54,7 @@ std::string fasseZusammen(const Loesungsschritt& schritt) {
 ::testing::AssertionResult istVertraeglich(const Loesungsschritt& schritt,
                                            const Ziffernbrett& loesung) {
   auto ziffer = [&](std::size_t zelle) {
-    return loesung[static_cast<std::size_t>(feldnummer(liesZeile(zelle), liesSpalte(zelle)))];
+    return loesung[berechneZeilenindex(liesSpalte(zelle), liesZeile(zelle))];
   };
   if (schritt.setztZiffer() && ziffer(static_cast<std::size_t>(schritt.zelle)) != schritt.ziffer) {
     return ::testing::AssertionFailure() << "wrong digit: " << beschreibeSchritt(schritt);
@@ -203,7 +203,7 @@ void pruefeWeg(const Ziffernbrett& brett, const Ziffernbrett& loesung) {
     for (int c = 0; c < 9; ++c) {
       const Ziffernmenge rest = weg.restkandidaten[berechneZellindex(c, r)];
       if (rest != 0) {
-        EXPECT_TRUE(enthaelt(rest, loesung[static_cast<std::size_t>(feldnummer(r, c))]));
+        EXPECT_TRUE(enthaelt(rest, loesung[berechneZeilenindex(c, r)]));
       }
     }
   }

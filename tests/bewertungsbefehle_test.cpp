@@ -106,8 +106,7 @@ TEST(Bewertungsbefehle, TippsZifferIstImmerDieDerLoesung) {
       const int r = std::stoi(m[1]) - 1;
       const int c = std::stoi(m[2]) - 1;
       EXPECT_EQ(teil[static_cast<std::size_t>(r * 9 + c)], '.') << text;
-      EXPECT_EQ(std::stoi(m[3]), loesung[static_cast<std::size_t>(feldnummer(r, c))])
-          << teil << " " << text;
+      EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]) << teil << " " << text;
       ++geprueft;
     }
   }
@@ -137,7 +136,7 @@ TEST(Bewertungsbefehle, TippOhneTechnikNenntDieLoesung) {
   const int r = std::stoi(m[1]) - 1;
   const int c = std::stoi(m[2]) - 1;
   const auto loesung = Loesungszaehler::zaehleLoesungen(puzzle).loesung;
-  EXPECT_EQ(std::stoi(m[3]), loesung[static_cast<std::size_t>(feldnummer(r, c))]);
+  EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]);
   // The first cell, rows first, with the fewest candidates left.
   int wenigste = 10;
   std::size_t erste = 81;
@@ -146,11 +145,11 @@ TEST(Bewertungsbefehle, TippOhneTechnikNenntDieLoesung) {
       const int n = zaehleZiffern(rest.restkandidaten[berechneZellindex(zc, zr)]);
       if (n > 0 && n < wenigste) {
         wenigste = n;
-        erste = static_cast<std::size_t>(feldnummer(zr, zc));
+        erste = berechneZeilenindex(zc, zr);
       }
     }
   }
-  EXPECT_EQ(static_cast<std::size_t>(feldnummer(r, c)), erste) << text;
+  EXPECT_EQ(berechneZeilenindex(c, r), erste) << text;
 }
 
 TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {

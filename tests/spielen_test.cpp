@@ -206,8 +206,7 @@ TEST(Spielerpruefung, FindetDieErsteFalscheZifferDesSpielersZeilenZuerst) {
   };
   for (const Fall& fall : faelle) {
     Ziffernbrett spieler{};
-    for (const auto& z : fall.spieler)
-      spieler[static_cast<std::size_t>(feldnummer(z.zeile, z.spalte))] = z.ziffer;
+    for (const auto& z : fall.spieler) spieler[berechneZeilenindex(z.spalte, z.zeile)] = z.ziffer;
     EXPECT_EQ(findeFalscheSpielerziffer(alsZiffernbrett(fall.fest), spieler), fall.erwartet)
         << fall.name;
   }

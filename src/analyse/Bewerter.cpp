@@ -8,7 +8,7 @@ namespace kf {
 
 namespace {
 
-const Brettgeometrie& geo = brettgeometrie;
+const Zellgeometrie& geo = zellgeometrie;
 
 // The order in which the units are searched: blocks, then rows, then columns.
 constexpr std::array<std::uint8_t, 27> bildeEinheitsfolge() {
@@ -59,7 +59,7 @@ Bewerter::Bewerter(const Ziffernbrett& brett) {
   }
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const int ziffer = brett[static_cast<std::size_t>(feldnummer(r, c))];
+      const int ziffer = brett[berechneZeilenindex(c, r)];
       if (ziffer >= 1 && ziffer <= 9) setzeZiffer(berechneZellindex(c, r), ziffer);
     }
   }
@@ -656,7 +656,7 @@ Loesungsweg Bewerter::laufe(bool nurBisZurErstenZiffer) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const std::size_t z = berechneZellindex(c, r);
-      weg.endstand[static_cast<std::size_t>(feldnummer(r, c))] = ziffer_[z];
+      weg.endstand[berechneZeilenindex(c, r)] = ziffer_[z];
     }
   }
   weg.restkandidaten = kand_;

@@ -82,8 +82,9 @@ class Zellmenge {
   std::uint64_t oben_ = 0;   // cells 64 to 80
 };
 
-// The board's geometry, computed once at compile time.
-struct Brettgeometrie {
+// The geometry the rater works with, on cell sets (units, neighbours, the surroundings
+// of a unit); its cell index and unit numbering are those of brett/Brettgeometrie.h.
+struct Zellgeometrie {
   // The 9 cells of each of the 27 units, in the unit's own order: a row from left to
   // right, a column from top to bottom, a block row by row.
   std::array<std::array<std::uint8_t, 9>, 27> einheitsZellen{};
@@ -96,8 +97,8 @@ struct Brettgeometrie {
   std::array<Zellmenge, 27> umfeld{};
 };
 
-constexpr Brettgeometrie bildeBrettgeometrie() {
-  Brettgeometrie g;
+constexpr Zellgeometrie bildeZellgeometrie() {
+  Zellgeometrie g;
   std::array<int, 27> belegt{};
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
@@ -127,7 +128,7 @@ constexpr Brettgeometrie bildeBrettgeometrie() {
   return g;
 }
 
-inline constexpr Brettgeometrie brettgeometrie = bildeBrettgeometrie();
+inline constexpr Zellgeometrie zellgeometrie = bildeZellgeometrie();
 
 // Column and row of a cell index.
 constexpr int liesSpalte(std::size_t zelle) { return static_cast<int>(zelle / 9); }

@@ -122,14 +122,14 @@ void TForm1::gibTipp() {
       for (int c = 0; c < 9; ++c) {
         const std::size_t z = berechneZellindex(c, r);
         const int n = zaehleZiffern(weg.restkandidaten[z]);
-        if (weg.endstand[static_cast<std::size_t>(feldnummer(r, c))] == 0 && n < wenigste) {
+        if (weg.endstand[berechneZeilenindex(c, r)] == 0 && n < wenigste) {
           wenigste = n;
           zelle = z;
         }
       }
     }
     if (zelle == 81) return;
-    ziffer = (*loesung)[static_cast<std::size_t>(feldnummer(liesZeile(zelle), liesSpalte(zelle)))];
+    ziffer = (*loesung)[berechneZeilenindex(liesSpalte(zelle), liesZeile(zelle))];
     erklaerung = "Die Techniken bis schwer kommen hier nicht weiter; von den " +
                  std::to_string(wenigste) + " Kandidaten dieses Felds ist das die richtige.";
   }

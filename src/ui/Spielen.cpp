@@ -25,7 +25,7 @@ Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       if ((liesHerkunft(c, r) == Herkunft::Spieler) != spieler) {
-        brett[static_cast<std::size_t>(feldnummer(r, c))] = 0;
+        brett[berechneZeilenindex(c, r)] = 0;
       }
     }
   }
