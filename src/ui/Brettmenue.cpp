@@ -9,13 +9,15 @@
 namespace kf {
 
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen, &punktKopieren, &punktZaehlen,
-                      &punktEindeutig, &punktHerkunft, &punktUeber};
+  brettmenue.Items = {&punktEinfuegen, &punktKopieren, &punktZaehlen,  &punktEindeutig,
+                      &punktDrucken,   &punktPdf,      &punktHerkunft, &punktUeber};
   punktHerkunft.AutoCheck = true;
   punktEinfuegen.OnClick = [this] { fuegeSudokuEin(); };
   punktKopieren.OnClick = [this] { kopiereSudoku(); };
   punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
   punktEindeutig.OnClick = [this] { erzeugeEindeutigesSudoku(); };
+  punktDrucken.OnClick = [this] { druckeRaetsel(); };
+  punktPdf.OnClick = [this] { speichereRaetselAlsPdf(); };
   punktUeber.OnClick = [this] { zeigeUeber(); };
 }
 

@@ -170,6 +170,8 @@ class TForm1 : public TForm {
   TMenuItem punktKopieren{"PunktKopieren", "Sudoku kopieren", "Ctrl+C"};
   TMenuItem punktZaehlen{"PunktZaehlen", "Lösungen zählen", "Ctrl+L"};
   TMenuItem punktEindeutig{"PunktEindeutig", "eindeutiges Sudoku", "Ctrl+E"};
+  TMenuItem punktDrucken{"PunktDrucken", "Drucken…", "Ctrl+P"};
+  TMenuItem punktPdf{"PunktPdf", "Als PDF speichern…"};
   TMenuItem punktHerkunft{"PunktHerkunft", "Herkunft zeigen", "Ctrl+H"};
   TMenuItem punktUeber{"PunktUeber", "Über Knobelfix…"};
   void fuegeSudokuEin();
@@ -177,6 +179,16 @@ class TForm1 : public TForm {
   void zaehleLoesungen();
   void erzeugeEindeutigesSudoku();
   void zeigeUeber();
+
+  // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
+  // The puzzle as a printed sheet: the board's givens, the level where it is known, and
+  // the givens as one line of 81 characters.
+  [[nodiscard]] Druckblatt bildeRaetselblatt() const;
+  void druckeRaetsel();
+  void speichereRaetselAlsPdf();
+  // The puzzle's level as the sheet names it ("leicht" ...), where the program knows it;
+  // empty while it does not.
+  [[nodiscard]] std::string bestimmeBlattschwierigkeit() const;
 
   TApplication& Application;
   TForm2& Form2;
