@@ -9,6 +9,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox wmctrl xclip xdotool
+  poppler-utils
   clang libclang-rt-14-dev clang-tidy cppcheck
   scdoc dpkg-dev file desktop-file-utils appstream lintian man-db
 )

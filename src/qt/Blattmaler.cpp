@@ -37,6 +37,17 @@ QFont schriftMitHoehe(const char* familie, double pixel, bool fett) {
 
 }  // namespace
 
+QRectF Blattmaler::berechneGitter(const QRectF& seite, double punkteProMillimeter) {
+  const auto mm = [punkteProMillimeter](double laenge) { return laenge * punkteProMillimeter; };
+  // Below the heading, as large as the page allows with room for the two lines under
+  // it, and centred.
+  const double oben = seite.top() + mm(ueberschriftHoehe) * 1.4 + mm(abstand);
+  const double unten = mm(abstand) + 2 * mm(angabeHoehe) * 1.6;
+  const double seitenlaenge =
+      std::max(0.0, std::min({seite.width(), seite.bottom() - oben - unten, mm(groessteSeite)}));
+  return {seite.left() + (seite.width() - seitenlaenge) / 2, oben, seitenlaenge, seitenlaenge};
+}
+
 void Blattmaler::male(QPainter& painter, const QRectF& seite, double punkteProMillimeter) const {
   const auto mm = [punkteProMillimeter](double laenge) { return laenge * punkteProMillimeter; };
   painter.save();
@@ -44,19 +55,15 @@ void Blattmaler::male(QPainter& painter, const QRectF& seite, double punkteProMi
   painter.setPen(Qt::black);
 
   // The heading across the top.
-  double oben = seite.top();
   painter.setFont(schriftMitHoehe("Liberation Sans", mm(ueberschriftHoehe), true));
-  const QRectF kopf(seite.left(), oben, seite.width(), mm(ueberschriftHoehe) * 1.4);
+  const QRectF kopf(seite.left(), seite.top(), seite.width(), mm(ueberschriftHoehe) * 1.4);
   painter.drawText(kopf, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
                    alsText(blatt_.ueberschrift));
-  oben = kopf.bottom() + mm(abstand);
 
-  // The grid: as large as the page allows below the heading, with room for the two lines
-  // under it, and centred.
-  const double unten = mm(abstand) + 2 * mm(angabeHoehe) * 1.6;
-  const double seitenlaenge =
-      std::max(0.0, std::min({seite.width(), seite.bottom() - oben - unten, mm(groessteSeite)}));
-  const double links = seite.left() + (seite.width() - seitenlaenge) / 2;
+  const QRectF gitter = berechneGitter(seite, punkteProMillimeter);
+  const double oben = gitter.top();
+  const double links = gitter.left();
+  const double seitenlaenge = gitter.width();
   const double zelle = seitenlaenge / 9;
   painter.setFont(schriftMitHoehe("Liberation Sans", zelle * ziffernanteil, false));
   for (int i = 0; i < 81; ++i) {

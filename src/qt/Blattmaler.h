@@ -18,6 +18,8 @@ class Blattmaler {
   // Draws the sheet into `seite`, the printable area of the page in the painter's device
   // pixels; `punkteProMillimeter` is the device's resolution.
   void male(QPainter& painter, const QRectF& seite, double punkteProMillimeter) const;
+  // Where `male` puts the grid's outer edge in `seite`.
+  [[nodiscard]] static QRectF berechneGitter(const QRectF& seite, double punkteProMillimeter);
 
  private:
   const Druckblatt& blatt_;

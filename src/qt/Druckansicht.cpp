@@ -30,11 +30,12 @@ QPageLayout blattlayout() {
 
 std::string alsUtf8(const QString& s) { return s.toUtf8().toStdString(); }
 
-// Draws the sheet on a printer or PDF writer whose painting has begun.
+// Draws the sheet on a printer or PDF writer whose painting has begun. Its painter starts
+// at the top left corner of the printable area.
 void maleBlatt(QPainter& painter, const QPageLayout& layout, int aufloesung,
                const Druckblatt& blatt) {
-  Blattmaler(blatt).male(painter, layout.paintRectPixels(aufloesung),
-                         aufloesung / millimeterProZoll);
+  const QRectF bereich(QPointF(0, 0), layout.paintRectPixels(aufloesung).size());
+  Blattmaler(blatt).male(painter, bereich, aufloesung / millimeterProZoll);
 }
 
 // Where a print job went: the file, when the printer writes one, else the printer.

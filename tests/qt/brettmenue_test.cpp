@@ -108,6 +108,7 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
   const std::vector<Erwartet> erwartet = {
       {"Sudoku einfügen", "Ctrl+V", false}, {"Sudoku kopieren", "Ctrl+C", false},
       {"Lösungen zählen", "Ctrl+L", false}, {"eindeutiges Sudoku", "Ctrl+E", false},
+      {"Drucken…", "Ctrl+P", false},        {"Als PDF speichern…", "", false},
       {"Herkunft zeigen", "Ctrl+H", true},  {"Über Knobelfix…", "", false},
   };
   const QList<QAction*> aktionen = w.menue()->actions();
