@@ -148,7 +148,9 @@ TEST(Raetseldruck, AbbruchUndFehlerMeldenNurDasZiel) {
     s.f.brettmenue.Click(fall.pdf ? s.f.punktPdf : s.f.punktDrucken);
     EXPECT_EQ(d.schritte, fall.schritte);
     EXPECT_EQ(s.meldungen, fall.meldungen);
-    if (d.schritte.size() > (fall.pdf ? 1U : 0U)) EXPECT_EQ(d.geschriebeneKurzform, raetsel);
+    if (d.schritte.size() > (fall.pdf ? 1U : 0U)) {
+      EXPECT_EQ(d.geschriebeneKurzform, raetsel);
+    }
     // Nothing else changes: the board, its selection and the counters.
     EXPECT_EQ(test::liesBrett(s.f), raetsel);
     EXPECT_EQ(s.f.StringGrid1.Col(), 4);

@@ -68,15 +68,17 @@ inline QRect tintenrahmen(const QImage& zelle, const QRect& bereich, const QColo
 }
 
 // The nine parts of a cell image in which its notes stand, digit d in part d - 1:
-// columns left to right, rows top to bottom.
+// columns left to right, rows top to bottom. The cell's outer 3 pixels, where the focus
+// frame of the current cell runs, belong to none.
 inline std::array<QRect, 9> notizfelder(const QImage& zelle) {
   std::array<QRect, 9> felder{};
+  const QRect innen = zelle.rect().adjusted(3, 3, -3, -3);
   for (int d = 0; d < 9; ++d) {
     const int x0 = zelle.width() * (d % 3) / 3;
     const int x1 = zelle.width() * (d % 3 + 1) / 3;
     const int y0 = zelle.height() * (d / 3) / 3;
     const int y1 = zelle.height() * (d / 3 + 1) / 3;
-    felder[static_cast<std::size_t>(d)] = QRect(x0, y0, x1 - x0, y1 - y0);
+    felder[static_cast<std::size_t>(d)] = QRect(x0, y0, x1 - x0, y1 - y0).intersected(innen);
   }
   return felder;
 }

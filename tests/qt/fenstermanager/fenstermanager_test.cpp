@@ -378,8 +378,10 @@ TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
   constexpr TColor spielerfarbe = 0x7A1FA2;
   // A fixed 7 at (0, 0) and a 5 at (3, 2), the player's 7 at (4, 1); notes in three empty
   // cells and in the current cell (8, 8).
-  const std::string brett =
-      "7...................7.......5...................................................";
+  std::string brett(81, '.');
+  brett[0] = '7';
+  brett[1 * 9 + 4] = '7';
+  brett[2 * 9 + 3] = '5';
   struct Notiz {
     int c, r;
     const char* ziffern;
@@ -391,7 +393,7 @@ TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
     QtFenster f;
     warteBisRuhig(f);
     TForm1& F = f.p.Form1;
-    kf::test::eintippen(f.p, brett + std::string(81 - brett.size(), '.'));
+    kf::test::eintippen(f.p, brett);
     F.StringGrid1.SelectCell(8, 8);
     Spielstil stil(F);
     f.bruecke.spiegle();
