@@ -158,7 +158,7 @@ inline bool istGueltigeLoesung(const Zeile81& brett) {
 }
 
 #ifdef KNOBELFIX_DATA_DIR
-// The puzzles of one file of the shared puzzle sets (e.g. "hardest.txt"), at most
+// The puzzles of one file of the puzzle sets in data/ (e.g. "graded_easy.txt"), at most
 // `hoechstens` of them from the top. An unreadable file gives no puzzles.
 inline std::vector<Zeile81> liesPuzzles(const std::string& datei,
                                         std::size_t hoechstens = static_cast<std::size_t>(-1)) {
