@@ -376,17 +376,21 @@ TEST(QtFenstermanager, KleinsteGroesseHaeltGegenDenFenstermanager) {
 TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
   using test::Spielstil;
   constexpr TColor spielerfarbe = 0x7A1FA2;
-  // A fixed 7 at (0, 0) and a 5 at (3, 2), the player's 7 at (4, 1); notes in three empty
-  // cells and in the current cell (8, 8).
-  std::string brett(81, '.');
-  brett[0] = '7';
-  brett[1 * 9 + 4] = '7';
-  brett[2 * 9 + 3] = '5';
+  // The first puzzle of top95, fixed; the player has typed the 1 and the 7 of its first
+  // row and noted digits in some empty cells and in the current cell (8, 8), all nine in
+  // one of them.
+  const std::string raetsel =
+      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+  std::string brett = raetsel;
+  brett[1] = '1';
+  brett[2] = '7';
   struct Notiz {
     int c, r;
     const char* ziffern;
   };
-  const Notiz notizen[] = {{1, 4, "159"}, {5, 4, "123456789"}, {7, 6, "2"}, {8, 8, "48"}};
+  const Notiz notizen[] = {
+      {3, 0, "36"}, {4, 0, "369"}, {5, 0, "39"}, {1, 4, "123456789"}, {7, 5, "2"}, {8, 8, "2389"},
+  };
   for (const Fenstergroesse g :
        {Fenstergroesse::Kleinste, Fenstergroesse::Start, Fenstergroesse::Maximiert}) {
     SCOPED_TRACE(nenne(g));
@@ -402,20 +406,25 @@ TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
     QApplication::processEvents();
     const QImage vorher = test::brettbild(f);
 
-    stil.fest[0] = true;
-    stil.fest[2 * 9 + 3] = true;
-    stil.farbe[1 * 9 + 4] = spielerfarbe;
-    for (const Notiz& n : notizen)
-      stil.notizen[static_cast<std::size_t>(n.r * 9 + n.c)] = n.ziffern;
+    const auto spiele = [&] {
+      for (std::size_t i = 0; i < 81; ++i) stil.fest[i] = raetsel[i] != '.';
+      stil.farbe[1] = spielerfarbe;
+      stil.farbe[2] = spielerfarbe;
+      for (const Notiz& n : notizen) {
+        stil.notizen[static_cast<std::size_t>(n.r * 9 + n.c)] = n.ziffern;
+      }
+    };
+    spiele();
     f.bruecke.spiegle();
     QApplication::processEvents();
     const QImage gespielt = test::brettbild(f);
 
-    // The fixed 7 is the board's bold 7 as before; the player's 7 is thinner and coloured.
+    // A fixed given is the board's bold digit as before; the player's 7 is thinner and
+    // coloured.
     EXPECT_EQ(test::zelleAusBild(f, gespielt, 0, 0), test::zelleAusBild(f, vorher, 0, 0));
-    const QImage spieler = test::zelleAusBild(f, gespielt, 4, 1);
+    const QImage spieler = test::zelleAusBild(f, gespielt, 2, 0);
     const int duenn = test::zaehleTinte(spieler);
-    const int fett = test::zaehleTinte(test::zelleAusBild(f, vorher, 4, 1));
+    const int fett = test::zaehleTinte(test::zelleAusBild(f, vorher, 2, 0));
     EXPECT_LT(duenn, fett * 85 / 100) << duenn << " against " << fett;
     int farbig = 0;
     for (int y = 0; y < spieler.height(); ++y) {
@@ -466,18 +475,12 @@ TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
     f.bruecke.spiegle();
     QApplication::processEvents();
     EXPECT_EQ(test::brettbild(f), vorher);
-    if (g == Fenstergroesse::Kleinste || g == Fenstergroesse::Maximiert) {
-      stil.fest[0] = true;
-      stil.farbe[1 * 9 + 4] = spielerfarbe;
-      for (const Notiz& n : notizen) {
-        stil.notizen[static_cast<std::size_t>(n.r * 9 + n.c)] = n.ziffern;
-      }
+    // A picture of the played board for the documentation, on request.
+    if (const char* ordner = std::getenv("KNOBELFIX_TESTBILDER")) {
+      spiele();
       f.bruecke.spiegle();
       QApplication::processEvents();
-      const char* ordner = std::getenv("KNOBELFIX_TESTBILDER");
-      if (ordner != nullptr) {
-        f.haupt()->grab().save(QString::fromUtf8(ordner) + "/spielen-" + nenne(g) + ".png");
-      }
+      f.haupt()->grab().save(QString::fromUtf8(ordner) + "/spielen-" + nenne(g) + ".png");
     }
   }
 }
