@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Static analysis: clang-tidy (checks in .clang-tidy) and cppcheck over the program's own
-# sources. Needs a configured build directory for the compile commands (default: build).
+# Static analysis: the layout of every C++ file against .clang-format (any drift fails),
+# clang-tidy (checks in .clang-tidy) and cppcheck over the program's own sources. Needs a configured build directory for the compile commands (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
+
+mapfile -t alle < <(git ls-files '*.cpp' '*.h')
+echo "analyse: clang-format on ${#alle[@]} files"
+if ! clang-format --dry-run --Werror "${alle[@]}"; then
+  echo "analyse: these files differ from .clang-format (clang-format -i FILE)" >&2
+  exit 1
+fi
 
 mapfile -t quellen < <(git ls-files 'src/*.cpp' 'tools/*.cpp' 'app/*.cpp')
 echo "analyse: clang-tidy on ${#quellen[@]} files"

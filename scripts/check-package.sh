@@ -8,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 id=io.github.knobelfix.Knobelfix
+# What the package build needs, and the tools of the checks below.
+bash scripts/setup.sh --build desktop-file-utils appstream lintian man-db
 
 paket="$(bash scripts/package.sh | tail -n 1)"
 version="$(dpkg-deb --field "$paket" Version)"

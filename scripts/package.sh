@@ -7,7 +7,7 @@
 # goes to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh >&2
+bash scripts/setup.sh --build >&2
 build="${BUILD_DIR:-build-package}"
 
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all"

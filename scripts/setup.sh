@@ -1,18 +1,41 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's packages, only what is
-# missing. Needs root (or sudo) when anything is missing. Further package names given as
-# arguments are installed too (the helper scripts name what only they need).
+# Installs Debian's packages that are missing, and only those. Needs root (or sudo) when
+# anything is missing.
+#
+#   bash scripts/setup.sh            everything the build, the tests, the benchmarks, the
+#                                    analysis, the fuzzer and the package check need
+#   bash scripts/setup.sh --build    only what building the program and its Debian package
+#                                    needs: compiler, CMake, Qt's development packages,
+#                                    scdoc for the manual page, dpkg-dev and file for CPack
+#
+# Further package names given as arguments are installed too (the helper scripts name what
+# only they need).
 set -euo pipefail
 
-pakete=(
-  build-essential cmake g++ git
-  libgtest-dev libgmock-dev libbenchmark-dev
+# Building the program and its package.
+bauen=(
+  build-essential cmake g++
   qt6-base-dev libgl-dev
+  scdoc dpkg-dev file
+)
+# Everything else the test command runs: unit, scenario and Qt tests, the window under a
+# window manager and the X clipboard, benchmarks, clang-tidy, cppcheck, the fuzzer, and
+# the tools of the package check.
+pruefen=(
+  git
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox wmctrl xclip xdotool
   poppler-utils
-  clang libclang-rt-14-dev clang-tidy cppcheck
-  scdoc dpkg-dev file desktop-file-utils appstream lintian man-db
+  clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+  desktop-file-utils appstream lintian man-db
 )
+
+pakete=("${bauen[@]}")
+if [ "${1:-}" = "--build" ]; then
+  shift
+else
+  pakete+=("${pruefen[@]}")
+fi
 pakete+=("$@")
 
 fehlend=()

@@ -416,8 +416,8 @@ TEST_P(Schritte, SchnellUndReferenzStimmenInJedemSchrittUeberein) {
   Zufallsquelle zq(q.saat);
   std::vector<Zeile81> sammlung;
   if (std::string(q.name) == "Puzzlesammlungen") {
-    for (const char* datei : {"graded_easy.txt", "graded_medium.txt", "graded_hard.txt",
-                              "diabolical_top95.txt"}) {
+    for (const char* datei :
+         {"graded_easy.txt", "graded_medium.txt", "graded_hard.txt", "diabolical_top95.txt"}) {
       const auto liste = test::liesPuzzles(datei);
       sammlung.insert(sammlung.end(), liste.begin(), liste.end());
     }
@@ -501,7 +501,22 @@ struct Loesungsreihe {
   std::size_t anzahl;
   bool extremSchnell;
   bool brauchtZufall;  // the set needs guesses and restarts: those paths are compared too
+  // One given of each puzzle is replaced by another digit, as by a slip of the finger: many
+  // of them then have no solution, and the solve ends without a restart.
+  bool verschrieben = false;
 };
+
+// The puzzle with one given, drawn at random, replaced by another digit.
+Zeile81 verschreibe(Zeile81 puzzle, Zufallsquelle& zq) {
+  std::vector<std::size_t> gegeben;
+  for (std::size_t i = 0; i < puzzle.size(); ++i) {
+    if (puzzle[i] >= '1' && puzzle[i] <= '9') gegeben.push_back(i);
+  }
+  char& ziffer = puzzle[gegeben[static_cast<std::size_t>(
+      wuerfeln(zq, 0, static_cast<int>(gegeben.size()) - 1))]];
+  ziffer = static_cast<char>('1' + (ziffer - '1' + wuerfeln(zq, 1, 8)) % 9);
+  return puzzle;
+}
 
 void PrintTo(const Loesungsreihe& r, std::ostream* aus) { *aus << r.name; }
 
@@ -519,24 +534,30 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
   test::Meldungen meldungen(p);
   TForm1& f = p.Form1;
   if (reihe.extremSchnell) f.CheckBox2.Click();
-  // A run that restarts this often has gone astray; both engines stop there alike.
-  f.neustartgrenze = 5000;
+  // A run that restarts this often has gone astray; both engines stop there alike. A
+  // mistyped puzzle whose logic gets stuck before the contradiction restarts for ever (its
+  // snapshot is its own board); a lower bound keeps those short.
+  f.neustartgrenze = reihe.verschrieben ? 200 : 5000;
+  const int hoechstensTakte = reihe.verschrieben ? 400 : 20000;
   Brettkopie kopie;
   Referenz ref(kopie);
   ref.extremSchnell = reihe.extremSchnell;
   ref.neustartgrenze = f.neustartgrenze;
 
+  Zufallsquelle zq(5);
   int geloest = 0;
+  int ohneLoesung = 0;
   std::int64_t versuche = 0;
   std::int64_t zufallszahlen = 0;
   for (std::size_t n = 0; n < liste.size(); ++n) {
-    const Zeile81& puzzle = liste[n];
+    const Zeile81 puzzle = reihe.verschrieben ? verschreibe(liste[n], zq) : liste[n];
     // "Neu", then the puzzle typed in, on both.
     f.Button2.Click();
     test::eintippen(f, puzzle);
     ref.Sicherung_vorhanden = 0;
     ref.Versuche = ref.Zufallszahlen = ref.Logikzahlen = 0;
     kopie.texte = bildeAusZeile(puzzle);
+    for (auto& spalte : ref.Zufallsziffer) std::fill(std::begin(spalte), std::end(spalte), false);
     meldungen.texte.clear();
     ref.meldungen.clear();
 
@@ -551,7 +572,7 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
     }
     ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "") << "puzzle " << n;
     // Paced: one run per tick until the solve ends, compared after every run.
-    for (int tick = 0; f.Timer1.Enabled && tick < 20000; ++tick) {
+    for (int tick = 0; f.Timer1.Enabled && tick < hoechstensTakte; ++tick) {
       ASSERT_TRUE(f.Timer1.Tick());
       ref.Berechnung();
       ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "")
@@ -560,10 +581,26 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
     versuche += f.Versuche;
     zufallszahlen += f.Zufallszahlen;
     if (meldungen.texte == std::vector<std::string>{"Berechnung beendet!"}) {
-      EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle)) << "puzzle " << n;
+      // A full board ends the solve whether or not its digits obey the rules; a mistyped
+      // puzzle with a digit twice may end so.
+      EXPECT_TRUE(reihe.verschrieben ? test::istTeilVon(puzzle, test::liesBrett(f)) &&
+                                           test::zaehleGefuellte(f) == 81
+                                     : test::istLoesungVon(test::liesBrett(f), puzzle))
+          << "puzzle " << n;
       ++geloest;
+    } else if (meldungen.texte.size() == 1 &&
+               meldungen.texte[0].starts_with("Das Sudoku hat keine Lösung")) {
+      // The solve ended without a restart: the givens are all still there.
+      EXPECT_TRUE(test::istTeilVon(puzzle, test::liesBrett(f))) << "puzzle " << n;
+      ++ohneLoesung;
     }
   }
+  if (reihe.verschrieben) {
+    // Most slips leave no solution; the solves of the others were compared all the same.
+    EXPECT_GE(ohneLoesung, static_cast<int>(liste.size()) / 2);
+    return;
+  }
+  EXPECT_EQ(ohneLoesung, 0);
   // Nearly every solve ends in a solution; the few that hit the bound were compared too.
   EXPECT_GE(geloest, static_cast<int>(liste.size()) * 9 / 10);
   if (reihe.brauchtZufall) {
@@ -574,12 +611,15 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
 
 INSTANTIATE_TEST_SUITE_P(
     Differential, GanzeLoesung,
-    ::testing::Values(Loesungsreihe{"LeichtExtrem", "graded_easy.txt", 60, true, false},
-                      Loesungsreihe{"SchwerExtrem", "graded_hard.txt", 100, true, true},
-                      Loesungsreihe{"TeuflischExtrem", "graded_diabolical.txt", 150, true, true},
-                      Loesungsreihe{"Schwerste95Extrem", "diabolical_top95.txt", 8, true, true},
-                      Loesungsreihe{"Schwerste95Getaktet", "diabolical_top95.txt", 3, false, true},
-                      Loesungsreihe{"TeuflischGetaktet", "graded_diabolical.txt", 60, false, true}),
+    ::testing::Values(
+        Loesungsreihe{"LeichtExtrem", "graded_easy.txt", 60, true, false},
+        Loesungsreihe{"SchwerExtrem", "graded_hard.txt", 100, true, true},
+        Loesungsreihe{"TeuflischExtrem", "graded_diabolical.txt", 150, true, true},
+        Loesungsreihe{"Schwerste95Extrem", "diabolical_top95.txt", 8, true, true},
+        Loesungsreihe{"Schwerste95Getaktet", "diabolical_top95.txt", 3, false, true},
+        Loesungsreihe{"TeuflischGetaktet", "graded_diabolical.txt", 60, false, true},
+        Loesungsreihe{"VerschriebenExtrem", "graded_hard.txt", 150, true, false, true},
+        Loesungsreihe{"VerschriebenGetaktet", "graded_medium.txt", 150, false, false, true}),
     [](const ::testing::TestParamInfo<Loesungsreihe>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/EindeutigesSudoku.h"
-#include "model/Loesungszaehler.h"
-#include "model/Zufallsstrom.h"
-#include "model/Zwischenablagetext.h"
+#include "analyse/EindeutigesSudoku.h"
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Zufallsstrom.h"
+#include "analyse/Zwischenablagetext.h"
 #include "test_support.h"
 
 namespace kf {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "test_support.h"
 
@@ -605,76 +606,51 @@ INSTANTIATE_TEST_SUITE_P(Lauf, LogikAllein, ::testing::Values(false, true),
                          });
 
 // zweiVorFuenf: the first pass places 2 at (0, 0), the second meets the contradiction.
-// No snapshot has been taken yet, so the restart puts back 81 empty texts.
-struct Widerspruchsfall {
-  const char* name;
-  bool zufallsschritte;
-  bool extrem;
-  const char* meldung;  // "" for none
-  bool timerAn;
-  int zufallszahlen;  // -1: at least one
-  Zeile81 sicherung;  // the snapshot, row by row
-  Zeile81 brett;      // the board at the end; "" for a solution of the snapshot
-};
+// No digit on the board came from a random step and the board has no solution, so no
+// restart is made (it would put back 81 empty texts, as no snapshot has been taken): with
+// or without "Zufallsschritte" and "extrem schnell", the solve ends with the message of
+// "Lösungen zählen", the board as it stands and the timer off.
+class Widerspruch : public Lauf, public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
-void PrintTo(const Widerspruchsfall& fall, std::ostream* aus) { *aus << fall.name; }
-
-class Widerspruch : public Lauf, public ::testing::WithParamInterface<Widerspruchsfall> {};
-
-TEST_P(Widerspruch, NeustartVonDerLeerenSicherung) {
-  const Widerspruchsfall& fall = GetParam();
-  if (!fall.zufallsschritte) f.CheckBox1.Click();
-  if (fall.extrem) f.CheckBox2.Click();
+TEST_P(Widerspruch, VorDerSicherungEndetDerLaufOhneNeustart) {
+  const auto [zufallsschritte, extrem] = GetParam();
+  if (!zufallsschritte) f.CheckBox1.Click();
+  if (extrem) f.CheckBox2.Click();
   test::eintippen(f, zweiVorFuenf);
-  if (fall.extrem) {
+  if (extrem) {
     f.Button1.Click();
   } else {
     laufeEinmal();
   }
-  EXPECT_EQ(meldungen.texte, *fall.meldung ? bildeListe(fall.meldung) : std::vector<std::string>{});
-  EXPECT_EQ(f.Timer1.Enabled, fall.timerAn);
-  EXPECT_GE(f.Logikzahlen, 1);
-  EXPECT_GE(f.Versuche, 1);
-  EXPECT_EQ(f.Panel1.Caption, std::to_string(f.Versuche));
-  if (fall.zufallszahlen >= 0) {
-    EXPECT_EQ(f.Zufallszahlen, fall.zufallszahlen);
-    EXPECT_EQ(f.Logikzahlen, 1);
-    EXPECT_EQ(f.Versuche, 1);
-  } else {
-    EXPECT_GE(f.Zufallszahlen, 1);
-  }
-  EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(f.Sicherung, bildeTexteSpaltenweise(fall.sicherung));
-  if (fall.brett.empty()) {
-    EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), fall.sicherung));
-  } else {
-    EXPECT_EQ(test::liesBrett(f), fall.brett);
-  }
+  EXPECT_EQ(meldungen.texte, bildeListe("Das Sudoku hat keine Lösung."));
+  EXPECT_FALSE(f.Timer1.Enabled);
+  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(test::liesBrett(f), schreibeIn(zweiVorFuenf, 0, 0, '2'));
+  EXPECT_EQ(f.Logikzahlen, 1);
+  EXPECT_EQ(f.Panel12.Caption, "1");
+  EXPECT_EQ(f.Zufallszahlen, 0);
+  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.Panel1.Caption, "0");
+  EXPECT_EQ(f.Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.Sicherung, leereTexte);
+  EXPECT_EQ(f.Zufallssaat, 0U);
+  // The closing of both passes: the candidate window shows the table as it stands.
+  EXPECT_EQ(f.Form2.StringGrid1.Cell(1, 1), f.Kandidatentext(1, 1));
+  EXPECT_EQ(f.Kandidatentext(0, 1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lauf, Widerspruch,
-    ::testing::Values(
-        // The restart, then Stuck saves the empty board and the first guess of the
-        // program writes 3 into (2, 5); the run ends.
-        Widerspruchsfall{"Getaktet", true, false, "", true, 1, leer, schreibeIn(leer, 2, 5, '3')},
-        // Stuck without random steps: give up, on the emptied board.
-        Widerspruchsfall{"GetaktetOhneZufallsschritte", false, false,
-                         "keine rein logische Lösung möglich!", false, 0, leer, leer},
-        // "extrem schnell": a random step follows the restart even without
-        // "Zufallsschritte"; the next Stuck saves that board and gives up.
-        Widerspruchsfall{"ExtremSchnellOhneZufallsschritte", false, true,
-                         "keine rein logische Lösung möglich!", false, 1,
-                         schreibeIn(leer, 2, 5, '3'), schreibeIn(leer, 2, 5, '3')},
-        // "extrem schnell" with random steps: the solve goes on to a full board.
-        Widerspruchsfall{"ExtremSchnell", true, true, "Berechnung beendet!", false, -1,
-                         schreibeIn(leer, 2, 5, '3'), ""}),
-    [](const ::testing::TestParamInfo<Widerspruchsfall>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lauf, Widerspruch,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& i) {
+                           return std::string(std::get<1>(i.param) ? "ExtremSchnell" : "Getaktet") +
+                                  (std::get<0>(i.param) ? "" : "OhneZufallsschritte");
+                         });
 
 // Only (8, 8) is empty, and it can take nothing: row 8 holds 1 to 8 and column 8 holds 9.
 // The table is stale (scanned on the empty board) except for (8, 8), whose candidates
-// were struck: no pass finds a contradiction, and the random step finds no cell.
+// were struck: no pass finds a contradiction, and the random step finds no cell. No digit
+// came from a random step and the board has no solution (the 1 of row 8 stands in column
+// 1 a second time), so the restart the random step calls for is not made.
 TEST_F(Lauf, ZufallsschrittFindetKeineZelle) {
   f.scannen();
   const Zeile81 brett = schreibeIn(schreibeIn(muster, 0, 8, '1'), 8, 8, '.');
@@ -685,24 +661,18 @@ TEST_F(Lauf, ZufallsschrittFindetKeineZelle) {
   f.Timer1.Enabled = true;
 
   f.Berechnung();
-  // Pass: nothing; Stuck: snapshot; the random step lists nothing; the restart puts back
-  // the same board and scans; the run ends there.
+  // Pass: nothing; Stuck: snapshot; the random step lists nothing; no restart.
+  EXPECT_EQ(meldungen.texte,
+            bildeListe("Das Sudoku hat keine Lösung: Die Ziffer 1 steht mehrfach in Spalte 1."));
+  EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_EQ(test::liesBrett(f), zeile);
-  EXPECT_EQ(f.Versuche, 1);
-  EXPECT_EQ(f.Panel1.Caption, "1");
+  EXPECT_EQ(f.Sicherung_vorhanden, 1);
+  EXPECT_EQ(f.Sicherung, bildeTexteSpaltenweise(zeile));
+  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.Panel1.Caption, "0");
   EXPECT_EQ(f.Zufallszahlen, 0);
   EXPECT_EQ(f.Zufallssaat, 0U);
   EXPECT_EQ(f.Kandidatenzahl, 1);
-  EXPECT_TRUE(meldungen.texte.empty());
-  EXPECT_TRUE(f.Timer1.Enabled);
-  EXPECT_EQ(zaehleKandidaten(f), 0);  // the rescan: every filled cell and (8, 8) have none
-
-  // The next run: now the pass sees the contradiction (restart 2), Stuck follows, the
-  // random step again finds nothing (restart 3).
-  f.Berechnung();
-  EXPECT_EQ(f.Versuche, 3);
-  EXPECT_EQ(test::liesBrett(f), zeile);
-  EXPECT_EQ(f.Zufallssaat, 0U);
 }
 
 TEST_F(Lauf, AufgabeOhneZufallsschritte) {
@@ -740,6 +710,8 @@ TEST_F(Lauf, SpaeteresFestfahrenBehaeltDieSicherung) {
 }
 
 // A restart with no snapshot in the current solve puts back the one of an earlier solve.
+// Here the board has solutions, and the contradiction comes from a table that says more
+// than the board (the pair check, or digits typed during a solve, leave such tables).
 TEST_F(Lauf, NeustartOhneSicherungStelltDieFruehereHer) {
   test::eintippen(f, nurDieNeun);
   laufeEinmal();  // logic, then the first Stuck takes the snapshot, then one guess
@@ -748,8 +720,14 @@ TEST_F(Lauf, NeustartOhneSicherungStelltDieFruehereHer) {
   EXPECT_EQ(f.Sicherung_vorhanden, 0);
   EXPECT_EQ(f.Sicherung, frueher);
 
-  test::eintippen(f, zweiVorFuenf);
-  laufeEinmal();
+  test::eintippen(f, nurDieNeun);
+  f.Button1.Click();
+  // No cell of the top left block may take the 9: the first pass meets a contradiction.
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 3; ++r) f.setzeKandidat(c, r, 9, 0);
+  }
+  ASSERT_TRUE(f.Timer1.Tick());
+  EXPECT_TRUE(meldungen.texte.empty());
   // The contradiction brought back the earlier snapshot, Stuck saved it for this solve,
   // and one guess went onto it.
   EXPECT_EQ(f.Versuche, 1);

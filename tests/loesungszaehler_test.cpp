@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "model/EindeutigesSudoku.h"
-#include "model/Loesungszaehler.h"
-#include "model/Zufallsstrom.h"
-#include "model/Zwischenablagetext.h"
+#include "analyse/EindeutigesSudoku.h"
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Zufallsstrom.h"
+#include "analyse/Zwischenablagetext.h"
 #include "test_support.h"
 
 namespace kf {
@@ -249,7 +249,8 @@ TEST(Loesungszaehler, StimmtMitDemSchlichtenZaehlenUeberein) {
 
 TEST(Loesungszaehler, EinBrettOhneDoppelteZifferHatKeinenKonflikt) {
   EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(Ziffernbrett{}));
-  EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(brettAus(test::liesPuzzles("diabolical_top95.txt", 1).at(0))));
+  EXPECT_FALSE(Loesungszaehler::findeErstenKonflikt(
+      brettAus(test::liesPuzzles("diabolical_top95.txt", 1).at(0))));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // Reading a puzzle from clipboard text and writing the board as clipboard text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
-#include "model/Zwischenablagetext.h"
+#include "analyse/Zwischenablagetext.h"
 
 namespace kf {
 namespace {
@@ -94,6 +95,163 @@ TEST(Zwischenablagetext, JederTextGibtSeinBrettOderDieMeldung) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     EXPECT_EQ(liesUndBeschreibe(fall.text), fall.erwartet);
+  }
+}
+
+// ---- texts that are read by lines ----
+
+// A well-known puzzle, and the shapes people paste it in.
+const std::string klassiker =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+// The puzzle row by row, each row (9 characters, '.' for an empty cell) as `zeile` writes
+// it, each followed by `ende`; `rahmen`, when given, stands before the first row, after
+// every third and after the last, each followed by `ende`.
+std::string schreibeZeilen(const std::function<std::string(const std::string&)>& zeile,
+                           const std::string& rahmen = "", const std::string& ende = "\n") {
+  std::string text;
+  for (std::size_t r = 0; r < 9; ++r) {
+    if (!rahmen.empty() && r % 3 == 0) text += rahmen + ende;
+    text += zeile(klassiker.substr(r * 9, 9)) + ende;
+  }
+  if (!rahmen.empty()) text += rahmen + ende;
+  return text;
+}
+
+// "| 5 3   |   7   |       |": a blank for an empty cell, blocks of 7 characters.
+std::string gezeichnet(const std::string& reihe) {
+  std::string z;
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (i % 3 == 0) z += "| ";
+    z += reihe[i] == '.' ? ' ' : reihe[i];
+    z += ' ';
+  }
+  return z + "|";
+}
+
+// "|53 | 7 |   |": a blank for an empty cell, blocks of 3 characters.
+std::string eng(const std::string& reihe) {
+  std::string z;
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (i % 3 == 0) z += "|";
+    z += reihe[i] == '.' ? ' ' : reihe[i];
+  }
+  return z + "|";
+}
+
+// "|5|3| | |7| | | | |": every cell between two separators.
+std::string einzeln(const std::string& reihe) {
+  std::string z = "|";
+  for (const char c : reihe) z += std::string(1, c == '.' ? ' ' : c) + "|";
+  return z;
+}
+
+// A row as a box-drawing grid draws it, with U+2502 as the separator.
+std::string mitStrichen(const std::string& reihe) {
+  std::string z;
+  for (std::size_t i = 0; i < 9; ++i) {
+    if (i % 3 == 0) z += "\u2502 ";
+    z += reihe[i] == '.' ? ' ' : reihe[i];
+    z += ' ';
+  }
+  return z + "\u2502";
+}
+
+// The fields of a spreadsheet row, split by tabs; `leer` stands in an empty field.
+std::function<std::string(const std::string&)> mitTabs(const std::string& leer) {
+  return [leer](const std::string& reihe) {
+    std::string z;
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (i > 0) z += '\t';
+      z += reihe[i] == '.' ? leer : std::string(1, reihe[i]);
+    }
+    return z;
+  };
+}
+
+// The row with `leer` for each empty cell, the cells separated by `zwischen`.
+std::function<std::string(const std::string&)> mitZeichen(char leer, const std::string& zwischen) {
+  return [leer, zwischen](const std::string& reihe) {
+    std::string z;
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (i > 0) z += zwischen;
+      z += reihe[i] == '.' ? leer : reihe[i];
+    }
+    return z;
+  };
+}
+
+std::string ohneZeilen(std::string text, std::size_t von, std::size_t anzahl) {
+  std::size_t anfang = 0;
+  for (std::size_t n = 0; n < von; ++n) anfang = text.find('\n', anfang) + 1;
+  std::size_t ende = anfang;
+  for (std::size_t n = 0; n < anzahl; ++n) ende = text.find('\n', ende) + 1;
+  return text.erase(anfang, ende - anfang);
+}
+
+std::string kein(int felder) {
+  return Zwischenablagetext::meldeFehlendesSudoku(static_cast<std::size_t>(felder));
+}
+
+TEST(Zwischenablagetext, ZeilenweiseGelesen) {
+  const std::string rahmen = "+-------+-------+-------+";
+  const std::string gepunktet = schreibeZeilen(mitZeichen('.', " "));
+  const std::string leerzeilen = schreibeZeilen(gezeichnet, rahmen);
+  struct Fall {
+    const char* name;
+    std::string text;
+    std::string erwartet;
+  };
+  const Fall faelle[] = {
+      // Shapes that the byte rule does not read as 81 cells.
+      {"Raster mit Blanks als leeren Feldern", schreibeZeilen(gezeichnet, rahmen), klassiker},
+      {"dasselbe mit CR LF", schreibeZeilen(gezeichnet, rahmen, "\r\n"), klassiker},
+      {"dasselbe ohne Rahmenzeilen", schreibeZeilen(gezeichnet), klassiker},
+      {"enges Raster", schreibeZeilen(eng, "+---+---+---+"), klassiker},
+      {"jedes Feld zwischen Strichen", schreibeZeilen(einzeln), klassiker},
+      {"Raster aus Rahmenzeichen",
+       schreibeZeilen(mitStrichen, "\u251c\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u253c"),
+       klassiker},
+      {"Tabelle mit leeren Feldern", schreibeZeilen(mitTabs("")), klassiker},
+      {"Tabelle aus dem Netz mit geschützten Blanks", schreibeZeilen(mitTabs(" \u00a0 ")),
+       klassiker},
+      {"Tabelle mit CR LF", schreibeZeilen(mitTabs(""), "", "\r\n"), klassiker},
+      {"Unterstriche", schreibeZeilen(mitZeichen('_', "")), klassiker},
+      {"Sternchen mit Blanks", schreibeZeilen(mitZeichen('*', " ")), klassiker},
+      {"x mit Blanks", schreibeZeilen(mitZeichen('x', " ")), klassiker},
+      {"eine Zeile mit Unterstrichen",
+       [] {
+         std::string z = klassiker;
+         for (char& c : z) c = c == '.' ? '_' : c;
+         return z;
+       }(),
+       klassiker},
+      {"Titel vor gepunktetem Raster", "Sudoku Nr. 12\n\n" + gepunktet, klassiker},
+      {"Titel und Schluss um ein Raster mit Blanks",
+       "Sudoku Nr. 12 (schwer)\n" + leerzeilen + "Viel Spaß! Lösung am 3.5.\n", klassiker},
+      {"leere Tabellenzeile ist eine Reihe",
+       mitTabs("")(std::string(9, '.')) + "\n" + ohneZeilen(schreibeZeilen(mitTabs("")), 0, 1),
+       std::string(9, '.') + klassiker.substr(9)},
+      // Texts that still hold no Sudoku: today's message, with today's count.
+      {"acht Reihen", ohneZeilen(leerzeilen, 1, 1), kein(27)},
+      {"zehn Reihen", leerzeilen + "| 1 2 3 | 4 5 6 | 7 8 9 |\n", kein(39)},
+      {"Tabellenzeile mit zehn Feldern",
+       ohneZeilen(schreibeZeilen(mitTabs("")), 0, 1) + "1\t2\t3\t4\t5\t6\t7\t8\t9\t1\n", kein(37)},
+      {"zwei Ziffern an einer Stelle", ohneZeilen(leerzeilen, 1, 1) + "| 53    |   7   |       |\n",
+       kein(30)},
+      {"vier Ziffern in einem Block", ohneZeilen(leerzeilen, 1, 1) + "| 5 3 1 4 |   7   |     |\n",
+       kein(32)},
+      {"nur zwei Blöcke", ohneZeilen(leerzeilen, 1, 1) + "| 5 3   |   7   |\n", kein(30)},
+      {"Wörter vor jeder Reihe",
+       schreibeZeilen([](const std::string& r) { return "Reihe: " + mitZeichen('_', " ")(r); }),
+       kein(30)},
+      // A text that the byte rule reads as 81 cells is read so, whatever its lines say.
+      {"Titel mit Ziffer vor 80 Feldern", "Sudoku 7\n" + gepunktet.substr(1),
+       "7" + klassiker.substr(1)},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    EXPECT_EQ(liesUndBeschreibe(fall.text), fall.erwartet) << fall.text;
   }
 }
 

@@ -68,6 +68,10 @@ void Ansichtsbasis::spiegle() {
     element_->setAccessibleName(QString::fromStdString(c.AccessibleName));
     zugangsname_ = c.AccessibleName;
   }
+  if (erstesMal_ || c.Hint != hinweis_) {
+    element_->setToolTip(QString::fromStdString(c.Hint));
+    hinweis_ = c.Hint;
+  }
   spiegleArt();
   const QRect r = berechneRahmen();
   if (element_->geometry() != r) element_->setGeometry(r);

@@ -59,6 +59,7 @@ class Ansichtsbasis {
   TColor farbe_ = clNone;
   TCursor zeiger_ = TCursor::Default;
   std::string zugangsname_;
+  std::string hinweis_;
 };
 
 }  // namespace kf::qtansicht

@@ -108,19 +108,42 @@ std::vector<Ansichtsbasis*> inFokusfolge(const std::vector<std::unique_ptr<Ansic
 }
 }  // namespace
 
-// The focus walks the controls by their tab order; panels, labels and controls without
-// a place in it take no focus. Hidden and disabled ones are passed over by Qt itself.
+// The focus walks the controls by their tab order, and the further widgets by theirs;
+// panels, labels and controls without a place in it take no focus. Hidden and disabled
+// ones are passed over by Qt itself.
 void Formularfenster::ordneFokus() {
+  std::vector<std::pair<int, QWidget*>> folge;
   for (const auto& a : ansichten_) {
-    if (a->steuerelement().TabOrder < 0) a->element()->setFocusPolicy(Qt::NoFocus);
+    const int platz = a->steuerelement().TabOrder;
+    if (platz < 0) {
+      a->element()->setFocusPolicy(Qt::NoFocus);
+    } else {
+      folge.emplace_back(platz, a->element());
+    }
   }
-  const auto folge = inFokusfolge(ansichten_);
+  for (const auto& [platz, element] : weitereImFokus_) {
+    if (element != nullptr) folge.emplace_back(platz, element.data());
+  }
+  std::stable_sort(folge.begin(), folge.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   for (std::size_t i = 1; i < folge.size(); ++i) {
-    QWidget::setTabOrder(folge[i - 1]->element(), folge[i]->element());
+    QWidget::setTabOrder(folge[i - 1].second, folge[i].second);
   }
 }
 
+void Formularfenster::reiheInFokusfolgeEin(QWidget* element, int tabOrder) {
+  weitereImFokus_.emplace_back(tabOrder, element);
+  ordneFokus();
+}
+
 void Formularfenster::fokussiereErstes() {
+  for (const auto& a : ansichten_) {
+    const TControl& c = a->steuerelement();
+    if (&c == formular_.ActiveControl && c.Visible && c.Enabled) {
+      a->element()->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
   for (Ansichtsbasis* a : inFokusfolge(ansichten_)) {
     const TControl& c = a->steuerelement();
     if (c.Visible && c.Enabled) {

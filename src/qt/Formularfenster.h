@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QMargins>
+#include <QPointer>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qt/Ansichtsbasis.h"
@@ -33,8 +35,12 @@ class Formularfenster final : public QWidget {
   [[nodiscard]] const std::vector<std::unique_ptr<Ansichtsbasis>>& ansichten() const {
     return ansichten_;
   }
-  // The first visible, enabled control in the focus order gets the focus.
+  // The form's ActiveControl gets the focus, or without one (or while it is hidden or
+  // disabled) the first visible, enabled control in the focus order.
   void fokussiereErstes();
+  // A widget of the window that stands for no control (a menu's button) takes its place
+  // in the focus order, at `tabOrder` among the controls' TabOrder values.
+  void reiheInFokusfolgeEin(QWidget* element, int tabOrder);
   // The window manager's frame around the window in its normal state (none is known
   // while it was never seen).
   [[nodiscard]] QMargins rahmenImNormalzustand() const;
@@ -54,6 +60,8 @@ class Formularfenster final : public QWidget {
   QtBruecke& bruecke_;
   bool hauptfenster_;
   std::vector<std::unique_ptr<Ansichtsbasis>> ansichten_;
+  // The widgets placed by reiheInFokusfolgeEin, with their place.
+  std::vector<std::pair<int, QPointer<QWidget>>> weitereImFokus_;
   std::string titel_;
   TColor farbe_ = clNone;
   unsigned zeigeZaehler_ = 0;

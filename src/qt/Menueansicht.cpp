@@ -52,20 +52,21 @@ Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
     aktionen_.emplace_back(punkt, aktion);
   }
 
-  // The button opens the menu below itself and takes no focus, so the board keeps its
-  // current cell and the window's focus order stays that of its controls.
+  // The button opens the menu below itself. A click on it takes no focus, so the board
+  // keeps its current cell; Tab reaches it where the menu's ButtonTabOrder puts it (the
+  // bridge places it in the window's focus order), and Space then opens the menu.
   knopf_->setObjectName(QString::fromStdString(menue.Name) + "Knopf");
   knopf_->setText("Menü");
   knopf_->setAccessibleName("Menü des Bretts");
   knopf_->setAccessibleDescription(
       "Sudoku einfügen, kopieren, Lösungen zählen, eindeutiges Sudoku und mehr");
-  knopf_->setToolTip("Befehle für das Brett (auch mit Rechtsklick auf das Brett)");
-  knopf_->setFocusPolicy(Qt::NoFocus);
+  knopf_->setFocusPolicy(menue.ButtonTabOrder >= 0 ? Qt::TabFocus : Qt::NoFocus);
   knopf_->setAutoDefault(false);
   knopf_->setMenu(qtMenue_);
   knopf_->setGeometry(knopfRahmen);
   knopf_->raise();
   knopf_->show();
+  knopf_->installEventFilter(this);
 
   brett->setContextMenuPolicy(Qt::DefaultContextMenu);
   brett->installEventFilter(this);
@@ -98,6 +99,8 @@ void Menueansicht::spiegle() {
   const bool offen = menue_.Enabled;
   if (knopf_->isEnabled() != offen) knopf_->setEnabled(offen);
   if (qtMenue_->isEnabled() != offen) qtMenue_->setEnabled(offen);
+  const QString hinweis = QString::fromStdString(menue_.Hint);
+  if (knopf_->toolTip() != hinweis) knopf_->setToolTip(hinweis);
   // A menu that went disabled while it was open closes.
   if (!offen && qtMenue_->isVisible()) qtMenue_->hide();
   for (const auto& [punkt, aktion] : aktionen_) {
@@ -116,6 +119,17 @@ void Menueansicht::spiegle() {
 // Menu key or Shift+F10. Some window systems follow the Menu key's press with a context
 // menu event of their own; the menu is open by then and stays where it is.
 bool Menueansicht::eventFilter(QObject* objekt, QEvent* event) {
+  // Enter and Return open the menu from its focused button, as Space does, and as they
+  // press the window's other buttons.
+  if (objekt == knopf_ && event->type() == QEvent::KeyPress) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    const bool eingabe = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (eingabe && (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (!k->isAutoRepeat() && menue_.Enabled) knopf_->showMenu();
+      return true;
+    }
+    return false;
+  }
   if (brett_ == nullptr) return false;
   if (event->type() == QEvent::ContextMenu) {
     auto* e = static_cast<QContextMenuEvent*>(event);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QSpacerItem>
@@ -129,6 +130,13 @@ void QtBruecke::fuegeMenueHinzu(TPopupMenu& menue, const TControl& brett,
   }
   menues_.push_back(std::make_unique<qtansicht::Menueansicht>(menue, brettElement->window(),
                                                               brettElement, knopfRahmen, *this));
+  if (menue.ButtonTabOrder >= 0) {
+    for (const auto& f : formulare_) {
+      if (f.get() == brettElement->window()) {
+        f->reiheInFokusfolgeEin(menues_.back()->knopf(), menue.ButtonTabOrder);
+      }
+    }
+  }
 }
 
 // The clipboard's text is the system clipboard's, as UTF-8. Qt has already decoded what

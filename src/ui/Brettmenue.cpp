@@ -1,8 +1,8 @@
 // The board's menu: a puzzle in from the clipboard and out to it, the count of the
 // board's solutions, a puzzle with exactly one solution, and the About box. Each command
 // writes the board through the same cell writes as typing does.
-#include "model/Loesungszaehler.h"
-#include "model/Zwischenablagetext.h"
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Zwischenablagetext.h"
 #include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 

@@ -1,7 +1,7 @@
 // Printing the puzzle: the board's givens as a sheet for solving on paper, on a printer or
 // into a PDF file. The window system draws the sheet; a file or printer that fails gets a
 // message naming it, and nothing else changes.
-#include "model/Zwischenablagetext.h"
+#include "analyse/Zwischenablagetext.h"
 #include "ui/Unit1.h"
 
 namespace kf {

@@ -161,20 +161,37 @@ void TForm1::baueFensterAuf() {
   Timer1.Enabled = false;
   Timer1.SetInterval(1);
 
-  // Focus order
+  // Focus order: the window as it is read, the column on the left from the top (the
+  // speed fields, the buttons row by row, the check boxes, "neues Sudoku" and its field),
+  // then the board, "Lösungsraster zeigen" above it with the pair display beside it, the
+  // menu's button and "Kontakt". Hidden controls keep their places and are passed over.
+  // The board has the focus at start, so that typing goes into it at once.
   int reihe = 0;
   for (TControl* c : std::initializer_list<TControl*>{
-           &StringGrid1, &Button1, &CheckBox1, &Button2, &Button3, &Button4, &Edit1, &CheckBox2,
-           &CheckBox4, &Edit2, &Edit3, &Button5, &Button6, &Button7, &Edit4, &CheckBox3,
-           &Button8}) {
+           &Edit2, &Edit1, &Button3, &Button1, &Button2, &Button4, &CheckBox3, &CheckBox1,
+           &CheckBox2, &CheckBox4, &Button5, &Edit3, &StringGrid1, &Button6, &Edit4, &Button7}) {
     c->TabOrder = reihe++;
   }
+  brettmenue.ButtonTabOrder = reihe++;
+  Button8.TabOrder = reihe++;
+  ActiveControl = &StringGrid1;
+
+  // Tooltips
+  Button5.Hint =
+      "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann "
+      "viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „" +
+      punktEindeutig.Caption + "“ im Menü (" + punktEindeutig.ShortCut + ").";
+  brettmenue.Hint =
+      "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku "
+      "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.";
 
   // Event bindings
   OnResize = [this] { FormResize(); };
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
   StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
-  StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
+  StringGrid1.OnCellWritten = [this](int c, int r) {
+    rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r));
+  };
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   baueBrettmenueAuf();
   Button1.OnClick = [this] { Button1Click(); };
@@ -214,74 +231,23 @@ void TForm1::StringGrid1KeyPress(char& key) {
 
 // "Neu"
 void TForm1::Button2Click() {
-  Sicherung_vorhanden = 0;
-  leereZaehlerUndBrett();
+  rechenwerk_.Sicherung_vorhanden = 0;
+  rechenwerk_.leereZaehlerUndBrett();
 }
 
-void TForm1::leereZaehlerUndBrett() {
-  Versuche = 0;
-  for (TPanel* p : {&Panel1, &Panel10, &Panel11, &Panel12}) p->Caption = "0";
-  Zufallszahlen = 0;
-  Logikzahlen = 0;
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) setzeZelle(c, r, "");
-  }
-}
-
-// "kontrollieren": every row and column must sum to 45, and beyond that every row,
-// column and block must hold each digit exactly once (equal sums alone would pass a
-// board of 81 fives).
+// "kontrollieren"
 void TForm1::Button3Click() {
-  Spaltensummen.fill(0);
-  Zeilensummen.fill(0);
-  const auto wert = [this](int c, int r) {
-    const int code = liesInhalt(c, r);
-    return code <= 9 ? code : 0;
-  };
-  for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) Spaltensummen[static_cast<std::size_t>(c)] += wert(c, r);
-  }
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) Zeilensummen[static_cast<std::size_t>(r)] += wert(c, r);
-  }
-  int treffer = 0;
-  for (const auto s : Spaltensummen) treffer += s == 45;
-  for (const auto s : Zeilensummen) treffer += s == 45;
-
-  std::array<Ziffernmenge, 9> zeile{};
-  std::array<Ziffernmenge, 9> spalte{};
-  std::array<Ziffernmenge, 9> block{};
-  bool einmalig = true;
-  for (int c = 0; c < 9 && einmalig; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      const int code = liesInhalt(c, r);
-      if (code < 1 || code > 9) {
-        einmalig = false;
-        break;
-      }
-      const Ziffernmenge bit = bildeMenge(code);
-      auto& z = zeile[static_cast<std::size_t>(r)];
-      auto& s = spalte[static_cast<std::size_t>(c)];
-      auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];
-      if (((z | s | b) & bit) != 0) {
-        einmalig = false;
-        break;
-      }
-      z |= bit;
-      s |= bit;
-      b |= bit;
-    }
-  }
-  Application.ShowMessage(treffer == 18 && einmalig ? "Sudoku richtig" : "Sudoku falsch");
+  Application.ShowMessage(rechenwerk_.istRichtigGeloest() ? "Sudoku richtig" : "Sudoku falsch");
 }
 
 // "Lösungsraster zeigen"
 void TForm1::Button6Click() { Form2.Show(); }
 
+// The hidden Button7: the pair check by itself.
+void TForm1::Button7Click() { rechenwerk_.Paarpruefung(); }
+
 // "Kontakt"
-void TForm1::Button8Click() {
-  Application.ShowMessage(bildeKontaktZeile());
-}
+void TForm1::Button8Click() { Application.ShowMessage(bildeKontaktZeile()); }
 
 namespace {
 // The smallest board: nine columns of one pixel each beside their grid lines.

@@ -1,6 +1,7 @@
-// The main window: the board, the commands, the options and the counters, and the whole
-// Sudoku engine as its methods. The class is declared here once; its methods are defined
-// in the folders of their subsystems (model/, solver/, control/, ui/).
+// The main window: the board, the commands, the options and the counters. The engine
+// (rechenwerk/Rechenwerk.h) holds the run state and does the steps; this window owns it,
+// hands it the user's commands and serves as its window (Fensterschnittstelle). The class
+// is declared here once; its methods are defined in the files of their part of the window.
 #pragma once
 
 #include <array>
@@ -10,24 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "model/EindeutigesSudoku.h"
-#include "model/Herkunft.h"
-#include "model/Ziffernbrett.h"
-#include "model/Ziffernmenge.h"
+#include "analyse/EindeutigesSudoku.h"
+#include "brett/Herkunft.h"
+#include "brett/Ziffernbrett.h"
+#include "brett/Ziffernmenge.h"
+#include "rechenwerk/Fensterschnittstelle.h"
+#include "rechenwerk/Rechenwerk.h"
 #include "ui/Unit2.h"
 #include "widgets/Controls.h"
 #include "widgets/Menus.h"
 
 namespace kf {
 
-// Outcome of one logic pass.
-enum class Durchgangsergebnis { Gesetzt, Widerspruch, Nichts };
-// Outcome of one random step.
-enum class Zufallsergebnis { Gesetzt, Keine };
-// The states of one solve run.
-enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Restart, End };
+class TForm1 : public TForm, private Fensterschnittstelle {
+  // The engine and its run state; first, so that the names below can refer to it.
+  Rechenwerk rechenwerk_{*this};
 
-class TForm1 : public TForm {
  public:
   TForm1(TApplication& anwendung, TForm2& form2);
 
@@ -74,72 +73,71 @@ class TForm1 : public TForm {
   TLabel Label12{"Label12"};
   TButton Button8{"Button8"};
 
-  // ---- run state ----
-  std::int32_t Logikzahlen = 0;
-  std::int32_t Zufallszahlen = 0;
-  std::int32_t Versuche = 0;
-  std::int32_t Kandidatenzahl = 0;
-  std::int32_t Sicherung_vorhanden = 0;
-  std::array<std::string, 81> Sicherung{};  // entry column * 9 + row
-  std::int32_t Generiermodus = 0;
+  // ---- the engine ----
+  [[nodiscard]] Rechenwerk& rechenwerk() { return rechenwerk_; }
+  [[nodiscard]] const Rechenwerk& rechenwerk() const { return rechenwerk_; }
+  // The engine's run state and steps under the names they had while the engine was part
+  // of this window; the tests, the scenario runner and the fuzzer read them here.
+  std::int32_t& Logikzahlen = rechenwerk_.Logikzahlen;
+  std::int32_t& Zufallszahlen = rechenwerk_.Zufallszahlen;
+  std::int32_t& Versuche = rechenwerk_.Versuche;
+  std::int32_t& Kandidatenzahl = rechenwerk_.Kandidatenzahl;
+  std::int32_t& Sicherung_vorhanden = rechenwerk_.Sicherung_vorhanden;
+  std::array<std::string, 81>& Sicherung = rechenwerk_.Sicherung;
+  std::int32_t& Generiermodus = rechenwerk_.Generiermodus;
+  std::array<std::int32_t, 1001>& Wahl_Spalte = rechenwerk_.Wahl_Spalte;
+  std::array<std::int32_t, 1001>& Wahl_Zeile = rechenwerk_.Wahl_Zeile;
+  std::array<std::int32_t, 1001>& Wahl_Zahl = rechenwerk_.Wahl_Zahl;
+  std::array<std::int32_t, 9>& Spaltensummen = rechenwerk_.Spaltensummen;
+  std::array<std::int32_t, 9>& Zeilensummen = rechenwerk_.Zeilensummen;
+  std::uint32_t& Zufallssaat = rechenwerk_.Zufallssaat;
+  bool& stoppAngefordert = rechenwerk_.stoppAngefordert;
+  std::uint64_t& neustartgrenze = rechenwerk_.neustartgrenze;
+  [[nodiscard]] int istKandidat(int c, int r, int d) const {
+    return rechenwerk_.istKandidat(c, r, d);
+  }
+  void setzeKandidat(int c, int r, int d, int wert) { rechenwerk_.setzeKandidat(c, r, d, wert); }
+  [[nodiscard]] Ziffernmenge liesKandidaten(int c, int r) const {
+    return rechenwerk_.liesKandidaten(c, r);
+  }
+  void Zahl_setzen(int c, int r, int d) { rechenwerk_.Zahl_setzen(c, r, d); }
+  [[nodiscard]] std::string Kandidatentext(int c, int r) const {
+    return rechenwerk_.Kandidatentext(c, r);
+  }
+  void scannen() { rechenwerk_.scannen(); }
+  [[nodiscard]] int liesInhalt(int c, int r) const { return rechenwerk_.liesInhalt(c, r); }
+  [[nodiscard]] Herkunft liesHerkunft(int c, int r) const { return rechenwerk_.liesHerkunft(c, r); }
+  [[nodiscard]] Herkunft liesSicherungsherkunft(int c, int r) const {
+    return rechenwerk_.liesSicherungsherkunft(c, r);
+  }
+  [[nodiscard]] bool istImKonflikt(int c, int r) const { return rechenwerk_.istImKonflikt(c, r); }
+  [[nodiscard]] int liesLetzteSpalte() const { return rechenwerk_.liesLetzteSpalte(); }
+  [[nodiscard]] int liesLetzteZeile() const { return rechenwerk_.liesLetzteZeile(); }
+  [[nodiscard]] int zaehleGefuellteZellen() const { return rechenwerk_.zaehleGefuellteZellen(); }
+  Durchgangsergebnis Durchgang() { return rechenwerk_.Durchgang(); }
+  std::uint32_t Zufall(std::uint32_t n) { return rechenwerk_.Zufall(n); }
+  Zufallsergebnis Zufallszahl_setzen() { return rechenwerk_.Zufallszahl_setzen(); }
+  void speichern() { rechenwerk_.speichern(); }
+  void laden() { rechenwerk_.laden(); }
+  void Zuruecksetzen() { rechenwerk_.Zuruecksetzen(); }
+  void Kandidaten_anzeigen() { rechenwerk_.Kandidaten_anzeigen(); }
+  void Berechnung() { rechenwerk_.Berechnung(); }
+  void Paarpruefung() { rechenwerk_.Paarpruefung(); }
+  void neues_Sudoku() { rechenwerk_.neues_Sudoku(); }
+
+  // The board cell the user selected last; typed digits go there.
   std::int32_t gewaehlte_Spalte = 0;
   std::int32_t gewaehlte_Zeile = 0;
-  // The random step's pick list: column, row and drawn digit of each listed cell, in the
-  // slots 1 to n of a listing of n cells (slot 0 stays unused). A listing lists at most
-  // the 81 cells; 1001 slots is the size the original program gave these arrays, kept so
-  // that the arrays are the same, not because any listing could need them.
-  std::array<std::int32_t, 1001> Wahl_Spalte{};
-  std::array<std::int32_t, 1001> Wahl_Zeile{};
-  std::array<std::int32_t, 1001> Wahl_Zahl{};
-  std::array<std::int32_t, 9> Spaltensummen{};
-  std::array<std::int32_t, 9> Zeilensummen{};
-  std::uint32_t Zufallssaat = 0;
 
-  // ---- board and candidate table (model/) ----
-  [[nodiscard]] const std::string& liesZelle(int c, int r) const { return StringGrid1.Cell(c, r); }
+  // ---- the board's cells: the grid's own texts ----
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
+    return StringGrid1.Cell(c, r);
+  }
   void setzeZelle(int c, int r, const std::string& text) { StringGrid1.SetCell(c, r, text); }
-  // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
-  // cell (c, r) is a candidate exactly when bit d is set.
-  [[nodiscard]] int istKandidat(int c, int r, int d) const {
-    return enthaelt(Kandidaten[berechneZellindex(c, r)], d) ? 1 : 0;
-  }
-  void setzeKandidat(int c, int r, int d, int wert);
-  [[nodiscard]] Ziffernmenge liesKandidaten(int c, int r) const {
-    return Kandidaten[berechneZellindex(c, r)];
-  }
-  void Zahl_setzen(int c, int r, int d);
-  [[nodiscard]] std::string Kandidatentext(int c, int r) const;
-  void scannen();
-  // The digit a cell holds: 0 for an empty cell, 1 to 9 for a digit, 10 for any other
-  // text (filled, but no digit). Kept in step with every cell write.
-  [[nodiscard]] int liesInhalt(int c, int r) const { return inhalt_[berechneZellindex(c, r)]; }
-  // Where the cell's digit came from; kept in step with every cell write.
-  [[nodiscard]] Herkunft liesHerkunft(int c, int r) const {
-    return herkunft_[berechneZellindex(c, r)];
-  }
-  // True when the cell's digit stands a second time in its row, column or block.
-  [[nodiscard]] bool istImKonflikt(int c, int r) const;
-  // The cell of the digit that a logic pass or random step placed last, as long as that
-  // digit still stands there; else -1 for both.
-  [[nodiscard]] int liesLetzteSpalte() const;
-  [[nodiscard]] int liesLetzteZeile() const;
   // How the board draws cell (c, r): conflict background, origin colour, outline.
   [[nodiscard]] TCellStyle bildeZellstil(int c, int r) const;
-  [[nodiscard]] int zaehleGefuellteZellen() const { return gefuellt_; }
 
-  // ---- solver/ ----
-  Durchgangsergebnis Durchgang();
-  std::uint32_t Zufall(std::uint32_t n);
-  Zufallsergebnis Zufallszahl_setzen();
-  void speichern();
-  void laden();
-  void Zuruecksetzen();
-  void Kandidaten_anzeigen();
-  void Berechnung();
-  void Paarpruefung();
-  void Button7Click();
-
-  // ---- control/ ----
+  // ---- run control (ui/Laufsteuerung.cpp) and option fields (ui/Optionsfelder.cpp) ----
   void Button1Click();
   void Timer1Timer();
   void Button4Click();
@@ -148,7 +146,6 @@ class TForm1 : public TForm {
   void Edit2Change();
   void Edit3Change();
   void Button5Click();
-  void neues_Sudoku();
   // The number in Edit1 or Edit3 as the fields keep it (a positive whole number).
   [[nodiscard]] static std::int32_t liesZahl(const TEdit& feld, std::int32_t ersatz);
 
@@ -159,6 +156,7 @@ class TForm1 : public TForm {
   void Button2Click();
   void Button3Click();
   void Button6Click();
+  void Button7Click();
   void Button8Click();
   void FormResize();
   // Shows a counter value in its panel.
@@ -193,53 +191,35 @@ class TForm1 : public TForm {
   TApplication& Application;
   TForm2& Form2;
 
-  // While a solve with "extrem schnell" lets the window system run, "Stopp" or the
-  // closing of the window asks it to end at its next step.
-  bool stoppAngefordert = false;
   [[nodiscard]] bool istLangerLauf() const { return langerLauf_; }
-  // For tests and the fuzzer: a solve with "extrem schnell" ends (as by "Stopp") after
-  // this many restarts within one run; 0 means no bound.
-  std::uint64_t neustartgrenze = 0;
 
  private:
-  std::array<Ziffernmenge, 81> Kandidaten{};
-  std::array<std::uint8_t, 81> inhalt_{};
-  std::array<Herkunft, 81> herkunft_{};
-  // The origins of the cells when the snapshot was taken.
-  std::array<Herkunft, 81> sicherungHerkunft_{};
-  // The cell index of the digit the solver placed last; 81 for none.
-  std::size_t letzteSolverzelle_ = 81;
-  // A logic pass or a random step has just written cell (c, r).
-  void merkeSolverziffer(int c, int r, Herkunft herkunft);
-  // Every digit on the board becomes a given (the end of a generation).
-  void macheZiffernZuGegebenen();
-  int gefuellt_ = 0;
-
-  // State derived from the board and the table, kept in step with every cell write and
-  // every change of the table, so that a logic pass reads it instead of counting afresh.
-  // Indexed by unit (see model/Ziffernmenge.h for the numbering).
-  // brettZahl_: how many cells of a unit hold each digit; brettMenge_: the digits it holds.
-  std::array<std::array<std::uint8_t, 10>, 27> brettZahl_{};
-  std::array<Ziffernmenge, 27> brettMenge_{};
-  // kandZahl_: how many cells of a unit have each digit as a candidate; kandIrgendwo_: the
-  // digits some cell of the unit has; kandEinmal_: those exactly one cell has.
-  std::array<std::array<std::uint8_t, 10>, 27> kandZahl_{};
-  std::array<Ziffernmenge, 27> kandIrgendwo_{};
-  std::array<Ziffernmenge, 27> kandEinmal_{};
-  // Sets the candidates of cell i (column * 9 + row), keeping the unit counts in step.
-  void aendereKandidaten(std::size_t i, Ziffernmenge neu);
   bool langerLauf_ = false;
 
-  void erfasseZelle(int c, int r);
-  // Sets the counters and their panels to 0 and empties the board, column by column.
-  void leereZaehlerUndBrett();
   // Lets the window system run when a long computation has kept it waiting too long.
   void bedieneFenstersystem(std::chrono::steady_clock::time_point& zuletzt);
   void beginneLangenLauf();
-  void beendeLangenLauf();
   // The enabled state of each control before a long computation disabled it.
   std::vector<bool> vorherFrei_;
   void baueFensterAuf();
+
+  // ---- the window as the engine sees it (ui/Rechenwerkanbindung.cpp) ----
+  void schreibeZelle(int c, int r, const std::string& text) override {
+    StringGrid1.SetCell(c, r, text);
+  }
+  [[nodiscard]] bool liesKaestchen(Kontrollkaestchen kaestchen) const override;
+  void setzeKaestchen(Kontrollkaestchen kaestchen, bool an) override;
+  [[nodiscard]] std::int32_t liesZahl(Zahlenfeld feld) const override;
+  void zeigeZaehler(Zaehler zaehler, std::int64_t wert) override;
+  void schalteTaktgeber(bool an) override { Timer1.Enabled = an; }
+  void zeigeMeldung(const std::string& text) override { Application.ShowMessage(text); }
+  void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
+    Form2.StringGrid1.SetCell(c, r, text);
+  }
+  void zeigePaarpruefung(const std::string& text) override;
+  void verbergePaarpruefung() override { Edit4.Visible = false; }
+  bool gewaehreFensterzeit(std::chrono::steady_clock::time_point& zuletzt) override;
+  void beendeLangenLauf() override;
 
   // The board's digits, row 0 first (any other text counts as empty), and the writing of
   // such a board into the cells.

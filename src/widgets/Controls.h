@@ -66,6 +66,8 @@ class TControl {
   TCursor Cursor = TCursor::Default;
   // What a screen reader calls the control; empty: its own caption or text.
   std::string AccessibleName;
+  // The tooltip shown while the mouse rests on the control; empty: none.
+  std::string Hint;
 
   void SetBounds(int left, int top, int width, int height) {
     Left = left;
@@ -277,6 +279,9 @@ class TForm {
 
   // All controls of the window in their declaration order (the bridge walks them).
   std::vector<TControl*> Controls;
+  // The control that has the focus when the window is first shown; nullptr: the first
+  // visible, enabled control of the focus order.
+  TControl* ActiveControl = nullptr;
 
  private:
   int width_ = 0;

@@ -46,6 +46,11 @@ class TPopupMenu {
   std::string Name;
   // A disabled menu cannot be opened, and its shortcuts do nothing.
   bool Enabled = true;
+  // The tooltip of the button that opens the menu; empty: none.
+  std::string Hint;
+  // The place of that button in its window's focus order, among the controls' TabOrder
+  // values; -1: the button takes no focus.
+  int ButtonTabOrder = -1;
   // The items in the order the menu shows them.
   std::vector<TMenuItem*> Items;
 

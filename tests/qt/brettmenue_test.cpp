@@ -127,7 +127,8 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
   EXPECT_FALSE(w.knopf()->accessibleName().isEmpty());
   EXPECT_EQ(w.knopf()->menu(), w.menue());
   EXPECT_TRUE(w.knopf()->isVisible());
-  EXPECT_EQ(w.knopf()->focusPolicy(), Qt::NoFocus);
+  // Tab reaches it; a click takes no focus.
+  EXPECT_EQ(w.knopf()->focusPolicy(), Qt::TabFocus);
 }
 
 // The button stands in free space at every window size: no visible control's widget

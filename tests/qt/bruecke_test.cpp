@@ -5,10 +5,15 @@
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
+#include <algorithm>
 
 #include "QtFenster.h"
+#include "qt/Menueansicht.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -89,17 +94,91 @@ TEST(QtStart, SchriftenFindenInstallierteSchnitte) {
   EXPECT_EQ(f.w(f.p.Form1.Button1)->font().pixelSize(), 11);
 }
 
-TEST(QtStart, TabDurchlaeuftDieSteuerelementeInIhrerFolge) {
+// Tab walks the window as it is read: the column on the left from the top, then the board,
+// "Lösungsraster zeigen" above it, the menu's button and "Kontakt", and round again; Shift+Tab
+// walks back. Every control that can be used is met once a round.
+TEST(QtStart, TabFolgtDemFensterWieEsGelesenWird) {
   QtFenster f;
-  const std::vector<std::string> erwartet = {
-      "Button1",   "CheckBox1", "Button2", "Button3", "Button4", "Edit1",   "CheckBox2",
-      "CheckBox4", "Edit2",     "Edit3",   "Button5", "Button6", "Button8", "StringGrid1"};
-  std::vector<std::string> gesehen;
-  for (std::size_t i = 0; i < erwartet.size(); ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    gesehen.push_back(QApplication::focusWidget()->objectName().toStdString());
+  const std::vector<std::string> runde = {"Button6", "BrettmenueKnopf", "Button8",    "Edit2",
+                                          "Edit1",   "Button3",         "Button1",    "Button2",
+                                          "Button4", "CheckBox1",       "CheckBox2",  "CheckBox4",
+                                          "Button5", "Edit3",           "StringGrid1"};
+  ASSERT_EQ(QApplication::focusWidget(), f.brett());
+  const auto gehe = [&f](Qt::KeyboardModifiers umschalt) {
+    std::vector<std::string> gesehen;
+    for (std::size_t i = 0; i < 15; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, umschalt);
+      gesehen.push_back(QApplication::focusWidget()->objectName().toStdString());
+    }
+    // The board keeps its current cell: Tab leaves it instead of moving within it.
+    EXPECT_EQ(f.brett()->currentIndex(), f.brett()->model()->index(0, 0));
+    return gesehen;
+  };
+  EXPECT_EQ(gehe(Qt::NoModifier), runde);
+  std::vector<std::string> zurueck(runde.rbegin() + 1, runde.rend());
+  zurueck.push_back(runde.back());
+  EXPECT_EQ(gehe(Qt::ShiftModifier), zurueck);
+
+  // Every visible control that takes the focus is in the round.
+  for (const TControl* c : f.p.Form1.Controls) {
+    if (c->TabOrder < 0 || !c->Visible || !c->Enabled) continue;
+    EXPECT_NE(std::find(runde.begin(), runde.end(), c->Name), runde.end()) << c->Name;
   }
-  EXPECT_EQ(gesehen, erwartet);
+}
+
+// The menu's button, reached with Tab, opens the menu with the space bar, Return and Enter,
+// as the window's other buttons are pressed.
+TEST(QtStart, MenueknopfOeffnetMitLeertasteUndEingabe) {
+  QtFenster f;
+  auto* knopf = f.haupt()->findChild<QPushButton*>("BrettmenueKnopf");
+  ASSERT_NE(knopf, nullptr);
+  for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), knopf);
+  for (const Qt::Key taste : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    bool offen = false;
+    QTimer::singleShot(0, knopf->menu(), [&offen, knopf] {
+      offen = knopf->menu()->isVisible();
+      knopf->menu()->close();
+    });
+    QTest::keyClick(knopf, taste);
+    QApplication::processEvents();
+    EXPECT_TRUE(offen) << "key " << taste;
+  }
+}
+
+// The tooltips: "neues Sudoku" says that its puzzles may have many solutions and names
+// the command for a puzzle with exactly one, with its shortcut; the menu's button says what
+// it opens and the other ways to the same menu. Both show when the mouse rests there.
+TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
+  QtFenster f;
+  QWidget* neu = f.w(f.p.Form1.Button5);
+  auto* knopf = f.haupt()->findChild<QPushButton*>("BrettmenueKnopf");
+  ASSERT_NE(knopf, nullptr);
+  EXPECT_EQ(neu->toolTip(),
+            "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann viele "
+            "Lösungen haben. Ein Sudoku mit genau einer Lösung macht „eindeutiges Sudoku“ im "
+            "Menü (Ctrl+E).");
+  EXPECT_EQ(knopf->toolTip(),
+            "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges "
+            "Sudoku und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.");
+  // The shortcut named is the one the menu has.
+  const QAction* eindeutig =
+      f.bruecke.findeMenue(f.p.Form1.brettmenue)->findeAktion(f.p.Form1.punktEindeutig);
+  EXPECT_TRUE(neu->toolTip().contains(eindeutig->shortcut().toString()));
+  for (QWidget* w : {neu, static_cast<QWidget*>(knopf)}) {
+    const QPoint mitte = w->rect().center();
+    QHelpEvent hilfe(QEvent::ToolTip, mitte, w->mapToGlobal(mitte));
+    QApplication::sendEvent(w, &hilfe);
+    EXPECT_TRUE(QToolTip::isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(QToolTip::text(), w->toolTip());
+    QToolTip::hideText();
+  }
+  // No other control has one.
+  for (const TControl* c : f.p.Form1.Controls) {
+    if (c != &f.p.Form1.Button5) {
+      EXPECT_TRUE(f.w(*c)->toolTip().isEmpty()) << c->Name;
+    }
+  }
 }
 
 // ---- board entry ----

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,10 @@ class Referenz {
   std::int32_t Versuche = 0;
   std::int32_t Sicherung_vorhanden = 0;
   std::string Sicherung[81];
+  // Whether a random step placed the digit of a cell ([column][row]), on the board and in
+  // the snapshot (entry column * 9 + row).
+  bool Zufallsziffer[9][9] = {};
+  bool SicherungZufall[81] = {};
   // The options as the check boxes "Zufallsschritte" and "extrem schnell" hold them.
   bool zufallsschritte = true;
   bool extremSchnell = false;
@@ -113,6 +118,7 @@ class Referenz {
   // ---- placing a digit ----
   void Zahl_setzen(int c, int r, int d) {
     brett_.setzeZelle(c, r, ziffertext[static_cast<std::size_t>(d)]);
+    Zufallsziffer[c][r] = false;
     for (int x = 0; x <= 8; ++x) Kandidaten[x][r][d] = 0;
     for (int y = 0; y <= 8; ++y) Kandidaten[c][y][d] = 0;
     const int c0 = 3 * (c / 3);
@@ -277,6 +283,7 @@ class Referenz {
       Zufallszahlen = Zufallszahlen + 1;
       const std::uint32_t pick = Zufall(static_cast<std::uint32_t>(anzahl)) + 1U;
       Zahl_setzen(Wahl_Spalte[pick], Wahl_Zeile[pick], Wahl_Zahl[pick]);
+      Zufallsziffer[Wahl_Spalte[pick]][Wahl_Zeile[pick]] = true;
       return Zufallsergebnis::Gesetzt;
     }
   }
@@ -284,13 +291,110 @@ class Referenz {
   // ---- snapshot and restart ----
   void speichern() {
     for (int c = 0; c <= 8; ++c) {
-      for (int r = 0; r <= 8; ++r) Sicherung[c * 9 + r] = brett_.liesZelle(c, r);
+      for (int r = 0; r <= 8; ++r) {
+        Sicherung[c * 9 + r] = brett_.liesZelle(c, r);
+        SicherungZufall[c * 9 + r] = Zufallsziffer[c][r];
+      }
     }
   }
   void laden() {
     for (int c = 0; c <= 8; ++c) {
-      for (int r = 0; r <= 8; ++r) brett_.setzeZelle(c, r, Sicherung[c * 9 + r]);
+      for (int r = 0; r <= 8; ++r) {
+        brett_.setzeZelle(c, r, Sicherung[c * 9 + r]);
+        Zufallsziffer[c][r] = SicherungZufall[c * 9 + r];
+      }
     }
+  }
+
+  // ---- a board that no restart can mend ----
+  // The digit of cell (c, r): 1 to 9, or 0 for any text that is not one of "1" to "9".
+  [[nodiscard]] int zifferIn(int c, int r) const {
+    for (int d = 1; d <= 9; ++d) {
+      if (haelt(c, r, d)) return d;
+    }
+    return 0;
+  }
+  // Whether digit d may go into the empty cell (c, r) of `z` ([column][row]).
+  static bool passt(const int (&z)[9][9], int c, int r, int d) {
+    for (int k = 0; k <= 8; ++k) {
+      if (z[k][r] == d || z[c][k] == d) return false;
+    }
+    for (int x = 3 * (c / 3); x <= 3 * (c / 3) + 2; ++x) {
+      for (int y = 3 * (r / 3); y <= 3 * (r / 3) + 2; ++y) {
+        if (z[x][y] == d) return false;
+      }
+    }
+    return true;
+  }
+  // Tries every digit in the empty cell with the fewest that fit, and so on, until the
+  // board is full (true) or nothing fits.
+  static bool findeLoesung(int (&z)[9][9]) {
+    int besteSpalte = -1;
+    int besteZeile = -1;
+    int wenigste = 10;
+    for (int c = 0; c <= 8; ++c) {
+      for (int r = 0; r <= 8; ++r) {
+        if (z[c][r] != 0) continue;
+        int n = 0;
+        for (int d = 1; d <= 9; ++d) {
+          if (passt(z, c, r, d)) ++n;
+        }
+        if (n < wenigste) {
+          wenigste = n;
+          besteSpalte = c;
+          besteZeile = r;
+        }
+      }
+    }
+    if (besteSpalte < 0) return true;
+    for (int d = 1; d <= 9; ++d) {
+      if (!passt(z, besteSpalte, besteZeile, d)) continue;
+      z[besteSpalte][besteZeile] = d;
+      if (findeLoesung(z)) return true;
+      z[besteSpalte][besteZeile] = 0;
+    }
+    return false;
+  }
+  // The message a solve ends with instead of a restart: when no digit of the board came
+  // from a random step and the board has no solution. Rows, then columns, then blocks, each
+  // 1 to 9, are searched for a digit that stands twice, the smallest first.
+  [[nodiscard]] std::optional<std::string> meldungOhneLoesung() const {
+    for (int c = 0; c <= 8; ++c) {
+      for (int r = 0; r <= 8; ++r) {
+        if (Zufallsziffer[c][r]) return std::nullopt;
+      }
+    }
+    const char* arten[3] = {"Zeile", "Spalte", "Block"};
+    for (int art = 0; art < 3; ++art) {
+      for (int n = 0; n <= 8; ++n) {
+        int anzahl[10] = {};
+        for (int k = 0; k <= 8; ++k) {
+          int c = k;
+          int r = n;
+          if (art == 1) {
+            c = n;
+            r = k;
+          } else if (art == 2) {
+            c = 3 * (n % 3) + k % 3;
+            r = 3 * (n / 3) + k / 3;
+          }
+          ++anzahl[zifferIn(c, r)];
+        }
+        for (int d = 1; d <= 9; ++d) {
+          if (anzahl[d] > 1) {
+            return "Das Sudoku hat keine Lösung: Die Ziffer " +
+                   ziffertext[static_cast<std::size_t>(d)] + " steht mehrfach in " + arten[art] +
+                   " " + std::to_string(n + 1) + ".";
+          }
+        }
+      }
+    }
+    int z[9][9] = {};
+    for (int c = 0; c <= 8; ++c) {
+      for (int r = 0; r <= 8; ++r) z[c][r] = zifferIn(c, r);
+    }
+    if (findeLoesung(z)) return std::nullopt;
+    return "Das Sudoku hat keine Lösung.";
   }
   void Zuruecksetzen() {
     Versuche = Versuche + 1;
@@ -364,6 +468,12 @@ class Referenz {
           }
           break;
         case Zustand::Restart:
+          if (const auto meldung = meldungOhneLoesung()) {
+            timerAn = false;
+            meldungen.push_back(*meldung);
+            z = Zustand::End;
+            break;
+          }
           Zuruecksetzen();
           ++neustarts;
           if (extremSchnell) {
@@ -399,6 +509,12 @@ class Referenz {
     Versuche = form.Versuche;
     Sicherung_vorhanden = form.Sicherung_vorhanden;
     for (std::size_t i = 0; i < 81; ++i) Sicherung[i] = form.Sicherung[i];
+    for (int c = 0; c <= 8; ++c) {
+      for (int r = 0; r <= 8; ++r) {
+        Zufallsziffer[c][r] = form.liesHerkunft(c, r) == Herkunft::Zufall;
+        SicherungZufall[c * 9 + r] = form.liesSicherungsherkunft(c, r) == Herkunft::Zufall;
+      }
+    }
     zufallsschritte = form.CheckBox1.Checked();
     extremSchnell = form.CheckBox2.Checked();
     timerAn = form.Timer1.Enabled;

@@ -1,10 +1,10 @@
 // Counting the solutions of a board.
-#include "model/Loesungszaehler.h"
+#include "analyse/Loesungszaehler.h"
 
 #include <array>
 #include <cstddef>
 
-#include "model/Sudokusuche.h"
+#include "analyse/Sudokusuche.h"
 
 namespace kf {
 

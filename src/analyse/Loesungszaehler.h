@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "model/Ziffernbrett.h"
+#include "brett/Ziffernbrett.h"
 
 namespace kf {
 

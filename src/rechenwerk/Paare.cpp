@@ -1,10 +1,10 @@
 // The pair check: k cells of a row or column sharing one candidate string of exactly k
 // digits take those digits from every other empty cell of the line.
-#include "ui/Unit1.h"
+#include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
 
-void TForm1::Paarpruefung() {
+void Rechenwerk::Paarpruefung() {
   std::array<std::string, 81> texte;  // entry column * 9 + row
   const auto aufbauen = [&] {
     for (int c = 0; c < 9; ++c) {
@@ -40,10 +40,10 @@ void TForm1::Paarpruefung() {
         for (int i = 1; i <= 9; ++i) {
           const auto [c, r] = zelle(nummer - 1, i - 1);
           for (std::size_t l = 1; l <= g.size(); ++l) {
-            if (texte[berechneZellindex(c, r)] != g && liesZelle(c, r).empty()) {
+            if (texte[berechneZellindex(c, r)] != g && liesInhalt(c, r) == 0) {
               setzeKandidat(c, r, g[l - 1] - '0', 0);
-              Edit4.SetText(std::to_string(nummer) + richtung + " " + std::to_string(l));
-              Edit4.Visible = true;
+              fenster_.zeigePaarpruefung(std::to_string(nummer) + richtung + " " +
+                                         std::to_string(l));
             }
           }
         }
@@ -57,7 +57,5 @@ void TForm1::Paarpruefung() {
   pruefen([](int spalte, int p) { return std::pair{spalte, p}; }, " senkrecht");
   Kandidaten_anzeigen();
 }
-
-void TForm1::Button7Click() { Paarpruefung(); }
 
 }  // namespace kf

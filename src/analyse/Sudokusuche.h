@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Ziffernbrett.h"
+#include "brett/Ziffernbrett.h"
 
 namespace kf {
 

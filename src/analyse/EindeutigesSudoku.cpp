@@ -1,12 +1,12 @@
 // Making puzzles with exactly one solution.
-#include "model/EindeutigesSudoku.h"
+#include "analyse/EindeutigesSudoku.h"
 
 #include <array>
 #include <cstddef>
 #include <numeric>
 #include <utility>
 
-#include "model/Sudokusuche.h"
+#include "analyse/Sudokusuche.h"
 
 namespace kf {
 

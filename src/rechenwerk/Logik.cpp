@@ -1,5 +1,5 @@
 // The logic pass: one walk over the blocks that places at most one digit.
-#include "ui/Unit1.h"
+#include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
 
@@ -16,7 +16,7 @@ namespace kf {
 // and column on the board, it goes there (single fit).
 // Each rule is evaluated for all digits at once on digit sets; the lowest digit that a
 // rule hits is the one the walk would meet first.
-Durchgangsergebnis TForm1::Durchgang() {
+Durchgangsergebnis Rechenwerk::Durchgang() {
   for (int bi = 0; bi < 3; ++bi) {
     for (int bj = 0; bj < 3; ++bj) {
       const std::size_t b = berechneBlockeinheit(bi * 3, bj * 3);

@@ -1,37 +1,53 @@
 // The solve run: logic passes while they place digits, then what the board calls for.
 #include <chrono>
 
-#include "ui/Unit1.h"
+#include "analyse/Loesungszaehler.h"
+#include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
 
-void TForm1::Kandidaten_anzeigen() {
+void Rechenwerk::Kandidaten_anzeigen() {
   for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) Form2.StringGrid1.SetCell(c, r, Kandidatentext(c, r));
+    for (int c = 0; c < 9; ++c) fenster_.schreibeKandidatenzelle(c, r, Kandidatentext(c, r));
   }
 }
 
-namespace {
-using Uhr = std::chrono::steady_clock;
-// How long a computation may keep the window system waiting before it lets it run.
-constexpr auto geduld = std::chrono::milliseconds(20);
-}  // namespace
-
-void TForm1::bedieneFenstersystem(Uhr::time_point& zuletzt) {
-  if (!Application.CanProcessMessages()) return;
-  if (Uhr::now() - zuletzt < geduld) return;
-  if (!langerLauf_) beginneLangenLauf();
-  Application.ProcessMessages();
-  zuletzt = Uhr::now();
+void Rechenwerk::starteBerechnung() {
+  // With single steps the snapshot of an earlier step of the same solve stays in force.
+  if (!fenster_.liesKaestchen(Kontrollkaestchen::EinzelneSchritte)) Sicherung_vorhanden = 0;
+  scannen();
+  if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {
+    Berechnung();
+  } else {
+    fenster_.schalteTaktgeber(true);
+  }
 }
 
-void TForm1::Berechnung() {
+// Without a digit of a random step on the board, every digit there is a given or follows
+// from the givens by logic; if that board has no solution, no restart can find one.
+std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
+  for (const Herkunft h : herkunft_) {
+    if (h == Herkunft::Zufall) return std::nullopt;
+  }
+  Ziffernbrett brett{};
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const int inhalt = liesInhalt(c, r);
+      brett[static_cast<std::size_t>(feldnummer(r, c))] = inhalt <= 9 ? inhalt : 0;
+    }
+  }
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::Keine) return std::nullopt;
+  return Loesungszaehler::beschreibe(ergebnis);
+}
+
+void Rechenwerk::Berechnung() {
   Laufzustand zustand = Laufzustand::Pass;
   std::uint64_t durchgaenge = 0;
   bool vomZufallsschritt = false;  // origin of a restart
   std::uint64_t neustarts = 0;
   std::uint64_t schritte = 0;
-  auto zuletzt = Uhr::now();
+  auto zuletzt = std::chrono::steady_clock::now();
   stoppAngefordert = false;
 
   while (zustand != Laufzustand::End) {
@@ -51,8 +67,8 @@ void TForm1::Berechnung() {
       }
       case Laufzustand::LogicCount:
         ++Logikzahlen;
-        zeigeZahl(Panel11, Logikzahlen);
-        zeigeZahl(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
+        zeigeZaehler(Zaehler::Logikzahlen, Logikzahlen);
+        zeigeZaehler(Zaehler::Gesamt, std::int64_t{Zufallszahlen} + Logikzahlen);
         zustand = Laufzustand::Pass;
         break;
       case Laufzustand::Stuck:
@@ -62,7 +78,7 @@ void TForm1::Berechnung() {
         }
         if (zaehleGefuellteZellen() == 81) {
           zustand = Laufzustand::Full;
-        } else if (CheckBox1.Checked()) {
+        } else if (fenster_.liesKaestchen(Kontrollkaestchen::Zufallsschritte)) {
           Kandidatenzahl = 1;
           zustand = Laufzustand::RandomStep;
         } else {
@@ -70,36 +86,48 @@ void TForm1::Berechnung() {
         }
         break;
       case Laufzustand::Full:
-        beendeLangenLauf();
-        Timer1.Enabled = false;
+        fenster_.beendeLangenLauf();
+        fenster_.schalteTaktgeber(false);
         if (Generiermodus == 1) {
-          const std::int32_t n = liesZahl(Edit3, 20);
+          const std::int32_t n = fenster_.liesZahl(Zahlenfeld::Felder);
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
           macheZiffernZuGegebenen();
         } else {
-          Application.ShowMessage("Berechnung beendet!");
+          fenster_.zeigeMeldung("Berechnung beendet!");
         }
         Generiermodus = 0;
         zustand = Laufzustand::End;
         break;
       case Laufzustand::GiveUp:
-        beendeLangenLauf();
-        Timer1.Enabled = false;
-        Application.ShowMessage("keine rein logische Lösung möglich!");
+        fenster_.beendeLangenLauf();
+        fenster_.schalteTaktgeber(false);
+        fenster_.zeigeMeldung("keine rein logische Lösung möglich!");
         zustand = Laufzustand::End;
         break;
       case Laufzustand::RandomStep:
         if (Zufallszahl_setzen() == Zufallsergebnis::Gesetzt) {
-          zustand = CheckBox2.Checked() ? Laufzustand::Pass : Laufzustand::End;
+          zustand = fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell) ? Laufzustand::Pass
+                                                                             : Laufzustand::End;
         } else {
           vomZufallsschritt = true;
           zustand = Laufzustand::Restart;
         }
         break;
       case Laufzustand::Restart:
+        if (const auto meldung = begruendeBrettOhneLoesung()) {
+          // No restart can mend this board. It would put back the snapshot, which before
+          // the first stuck pass of this solve is an earlier puzzle's board or an empty
+          // one, and solve that instead. The run ends here, with the board as it stands.
+          fenster_.beendeLangenLauf();
+          fenster_.schalteTaktgeber(false);
+          Generiermodus = 0;
+          fenster_.zeigeMeldung(*meldung);
+          zustand = Laufzustand::End;
+          break;
+        }
         Zuruecksetzen();
         ++neustarts;
-        if (CheckBox2.Checked()) {
+        if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {
           Kandidatenzahl = 1;
           zustand = Laufzustand::RandomStep;
         } else {
@@ -115,14 +143,14 @@ void TForm1::Berechnung() {
     // when "Stopp" was pressed or the window closed meanwhile.
     if (zustand == Laufzustand::End) break;
     if (neustartgrenze != 0 && neustarts >= neustartgrenze) {
-      Timer1.Enabled = false;
+      fenster_.schalteTaktgeber(false);
       zustand = Laufzustand::End;
     } else if ((++schritte & 255U) == 0) {
-      bedieneFenstersystem(zuletzt);
-      if (stoppAngefordert || Application.Terminated) zustand = Laufzustand::End;
+      const bool schliesst = fenster_.gewaehreFensterzeit(zuletzt);
+      if (stoppAngefordert || schliesst) zustand = Laufzustand::End;
     }
   }
-  beendeLangenLauf();
+  fenster_.beendeLangenLauf();
 
   // The closing, once for every pass of the run. Without the pair check every further
   // closing writes the same texts again, so one stands for all. With it, a pair check that
@@ -130,34 +158,12 @@ void TForm1::Berechnung() {
   // repeat it exactly: it stands for the rest.
   for (std::uint64_t k = 0; k < durchgaenge; ++k) {
     Kandidaten_anzeigen();
-    Edit4.Visible = false;
-    if (!CheckBox3.Checked()) break;
+    fenster_.verbergePaarpruefung();
+    if (!fenster_.liesKaestchen(Kontrollkaestchen::Logikprinzip)) break;
     const std::array<Ziffernmenge, 81> vorher = Kandidaten;
     Paarpruefung();
     if (Kandidaten == vorher) break;
   }
-}
-
-// While a long solve lets the window system run, only "Stopp" may be used and no timer
-// tick is handled.
-void TForm1::beginneLangenLauf() {
-  langerLauf_ = true;
-  vorherFrei_.assign(Controls.size(), false);
-  for (std::size_t i = 0; i < Controls.size(); ++i) {
-    vorherFrei_[i] = Controls[i]->Enabled;
-    if (Controls[i] != &Button4) Controls[i]->Enabled = false;
-  }
-  menueVorherFrei_ = brettmenue.Enabled;
-  brettmenue.Enabled = false;
-  ++Timer1.Blocked;
-}
-
-void TForm1::beendeLangenLauf() {
-  if (!langerLauf_) return;
-  langerLauf_ = false;
-  for (std::size_t i = 0; i < Controls.size(); ++i) Controls[i]->Enabled = vorherFrei_[i];
-  brettmenue.Enabled = menueVorherFrei_;
-  --Timer1.Blocked;
 }
 
 }  // namespace kf

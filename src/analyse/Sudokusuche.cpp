@@ -1,10 +1,10 @@
 // The exact search of whole boards.
-#include "model/Sudokusuche.h"
+#include "analyse/Sudokusuche.h"
 
 #include <bit>
 #include <cstddef>
 
-#include "model/Zufallsstrom.h"
+#include "analyse/Zufallsstrom.h"
 
 namespace kf {
 

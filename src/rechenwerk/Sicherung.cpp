@@ -1,16 +1,16 @@
 // The snapshot of the board and the restart from it.
-#include "ui/Unit1.h"
+#include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
 
-void TForm1::speichern() {
+void Rechenwerk::speichern() {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) Sicherung[berechneZellindex(c, r)] = liesZelle(c, r);
   }
   sicherungHerkunft_ = herkunft_;
 }
 
-void TForm1::laden() {
+void Rechenwerk::laden() {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) setzeZelle(c, r, Sicherung[berechneZellindex(c, r)]);
   }
@@ -18,9 +18,9 @@ void TForm1::laden() {
   herkunft_ = sicherungHerkunft_;
 }
 
-void TForm1::Zuruecksetzen() {
+void Rechenwerk::Zuruecksetzen() {
   ++Versuche;
-  zeigeZahl(Panel1, Versuche);
+  zeigeZaehler(Zaehler::Versuche, Versuche);
   laden();
   scannen();
 }

@@ -1,5 +1,5 @@
-// The board, the candidate table and the candidate scan.
-#include "ui/Unit1.h"
+// The board, the candidate table, the candidate scan and "kontrollieren".
+#include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
 
@@ -48,10 +48,10 @@ constexpr auto nachbarn = [] {
 
 }  // namespace
 
-void TForm1::erfasseZelle(int c, int r) {
+void Rechenwerk::erfasseZelle(int c, int r, const std::string& text) {
   const std::size_t i = berechneZellindex(c, r);
   const std::uint8_t alt = inhalt_[i];
-  const std::uint8_t neu = bestimmeInhalt(StringGrid1.Cell(c, r));
+  const std::uint8_t neu = bestimmeInhalt(text);
   // Whoever writes a cell owns its digit: a digit written by anything but the solver is a
   // given, even where it is the same digit again. The solver marks its own afterwards.
   herkunft_[i] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
@@ -64,7 +64,7 @@ void TForm1::erfasseZelle(int c, int r) {
   }
 }
 
-void TForm1::aendereKandidaten(std::size_t i, Ziffernmenge neu) {
+void Rechenwerk::aendereKandidaten(std::size_t i, Ziffernmenge neu) {
   const Ziffernmenge alt = Kandidaten[i];
   Ziffernmenge anders = alt ^ neu;
   if (anders == 0) return;
@@ -82,14 +82,14 @@ void TForm1::aendereKandidaten(std::size_t i, Ziffernmenge neu) {
   }
 }
 
-void TForm1::setzeKandidat(int c, int r, int d, int wert) {
+void Rechenwerk::setzeKandidat(int c, int r, int d, int wert) {
   if (c < 0 || c > 8 || r < 0 || r > 8 || d < 1 || d > 9) return;
   const std::size_t i = berechneZellindex(c, r);
   const Ziffernmenge bit = bildeMenge(d);
   aendereKandidaten(i, wert != 0 ? (Kandidaten[i] | bit) : (Kandidaten[i] & ~bit));
 }
 
-void TForm1::Zahl_setzen(int c, int r, int d) {
+void Rechenwerk::Zahl_setzen(int c, int r, int d) {
   setzeZelle(c, r, std::string(1, static_cast<char>('0' + d)));
   // The digit leaves the candidates of the cell's row, column and block ...
   const Ziffernmenge bit = bildeMenge(d);
@@ -108,7 +108,7 @@ void TForm1::Zahl_setzen(int c, int r, int d) {
   aendereKandidaten(i, 0);
 }
 
-std::string TForm1::Kandidatentext(int c, int r) const {
+std::string Rechenwerk::Kandidatentext(int c, int r) const {
   std::string text;
   const Ziffernmenge menge = liesKandidaten(c, r);
   for (int d = 1; d <= 9; ++d) {
@@ -119,7 +119,7 @@ std::string TForm1::Kandidatentext(int c, int r) const {
 
 // Rebuilds the table from the board alone: a digit is a candidate of an empty cell
 // exactly when it stands neither in the cell's block nor in its row nor in its column.
-void TForm1::scannen() {
+void Rechenwerk::scannen() {
   for (auto& z : kandZahl_) z.fill(0);
   for (std::size_t i = 0; i < 81; ++i) {
     const auto& [zeile, spalte, block] = einheiten[i];
@@ -148,18 +148,18 @@ void TForm1::scannen() {
   }
 }
 
-void TForm1::merkeSolverziffer(int c, int r, Herkunft herkunft) {
+void Rechenwerk::merkeSolverziffer(int c, int r, Herkunft herkunft) {
   letzteSolverzelle_ = berechneZellindex(c, r);
   herkunft_[letzteSolverzelle_] = herkunft;
 }
 
-void TForm1::macheZiffernZuGegebenen() {
+void Rechenwerk::macheZiffernZuGegebenen() {
   for (Herkunft& h : herkunft_) {
     if (h != Herkunft::Leer) h = Herkunft::Gegeben;
   }
 }
 
-bool TForm1::istImKonflikt(int c, int r) const {
+bool Rechenwerk::istImKonflikt(int c, int r) const {
   const std::size_t i = berechneZellindex(c, r);
   const std::uint8_t d = inhalt_[i];
   if (d < 1 || d > 9) return false;
@@ -169,14 +169,73 @@ bool TForm1::istImKonflikt(int c, int r) const {
   return false;
 }
 
-int TForm1::liesLetzteSpalte() const {
+int Rechenwerk::liesLetzteSpalte() const {
   const bool steht = letzteSolverzelle_ < 81 && (herkunft_[letzteSolverzelle_] == Herkunft::Logik ||
                                                  herkunft_[letzteSolverzelle_] == Herkunft::Zufall);
   return steht ? static_cast<int>(letzteSolverzelle_ / 9) : -1;
 }
 
-int TForm1::liesLetzteZeile() const {
+int Rechenwerk::liesLetzteZeile() const {
   return liesLetzteSpalte() < 0 ? -1 : static_cast<int>(letzteSolverzelle_ % 9);
+}
+
+void Rechenwerk::leereZaehlerUndBrett() {
+  Versuche = 0;
+  for (const Zaehler z :
+       {Zaehler::Versuche, Zaehler::Zufallszahlen, Zaehler::Logikzahlen, Zaehler::Gesamt}) {
+    zeigeZaehler(z, 0);
+  }
+  Zufallszahlen = 0;
+  Logikzahlen = 0;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) setzeZelle(c, r, "");
+  }
+}
+
+// Every row and column must sum to 45, and beyond that every row, column and block must
+// hold each digit exactly once (equal sums alone would pass a board of 81 fives).
+bool Rechenwerk::istRichtigGeloest() {
+  Spaltensummen.fill(0);
+  Zeilensummen.fill(0);
+  const auto wert = [this](int c, int r) {
+    const int code = liesInhalt(c, r);
+    return code <= 9 ? code : 0;
+  };
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) Spaltensummen[static_cast<std::size_t>(c)] += wert(c, r);
+  }
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) Zeilensummen[static_cast<std::size_t>(r)] += wert(c, r);
+  }
+  int treffer = 0;
+  for (const auto s : Spaltensummen) treffer += s == 45;
+  for (const auto s : Zeilensummen) treffer += s == 45;
+
+  std::array<Ziffernmenge, 9> zeile{};
+  std::array<Ziffernmenge, 9> spalte{};
+  std::array<Ziffernmenge, 9> block{};
+  bool einmalig = true;
+  for (int c = 0; c < 9 && einmalig; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const int code = liesInhalt(c, r);
+      if (code < 1 || code > 9) {
+        einmalig = false;
+        break;
+      }
+      const Ziffernmenge bit = bildeMenge(code);
+      auto& z = zeile[static_cast<std::size_t>(r)];
+      auto& s = spalte[static_cast<std::size_t>(c)];
+      auto& b = block[static_cast<std::size_t>(c / 3 * 3 + r / 3)];
+      if (((z | s | b) & bit) != 0) {
+        einmalig = false;
+        break;
+      }
+      z |= bit;
+      s |= bit;
+      b |= bit;
+    }
+  }
+  return treffer == 18 && einmalig;
 }
 
 }  // namespace kf

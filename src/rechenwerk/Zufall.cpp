@@ -1,11 +1,11 @@
 // The random draw and the random step.
-#include "ui/Unit1.h"
+#include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
 
 // A 32-bit linear congruential generator that starts at 0 with every program start:
 // the state advances first, then the draw is the high half of n times the state.
-std::uint32_t TForm1::Zufall(std::uint32_t n) {
+std::uint32_t Rechenwerk::Zufall(std::uint32_t n) {
   Zufallssaat = Zufallssaat * 134775813U + 1U;
   return static_cast<std::uint32_t>((static_cast<std::uint64_t>(n) * Zufallssaat) >> 32U);
 }
@@ -14,7 +14,7 @@ std::uint32_t TForm1::Zufall(std::uint32_t n) {
 // drawing one of its candidates for each listed cell; a listing that lists nothing
 // tries the next larger number (up to 9). Then one listed cell is drawn and its digit
 // placed.
-Zufallsergebnis TForm1::Zufallszahl_setzen() {
+Zufallsergebnis Rechenwerk::Zufallszahl_setzen() {
   // Which candidate counts (0 to 9) occur among the empty cells, kept like a digit set: a
   // listing at any other count lists nothing and draws nothing, so it can be passed over.
   Ziffernmenge vorhanden = 0;
@@ -48,8 +48,8 @@ Zufallsergebnis TForm1::Zufallszahl_setzen() {
   }
 
   ++Zufallszahlen;
-  zeigeZahl(Panel10, Zufallszahlen);
-  zeigeZahl(Panel12, std::int64_t{Zufallszahlen} + Logikzahlen);
+  zeigeZaehler(Zaehler::Zufallszahlen, Zufallszahlen);
+  zeigeZaehler(Zaehler::Gesamt, std::int64_t{Zufallszahlen} + Logikzahlen);
   const auto wahl = static_cast<std::size_t>(Zufall(static_cast<std::uint32_t>(anzahl)) + 1U);
   Zahl_setzen(Wahl_Spalte[wahl], Wahl_Zeile[wahl], Wahl_Zahl[wahl]);
   merkeSolverziffer(Wahl_Spalte[wahl], Wahl_Zeile[wahl], Herkunft::Zufall);

@@ -1,5 +1,5 @@
 // The random stream of the unique-puzzle generator.
-#include "model/Zufallsstrom.h"
+#include "analyse/Zufallsstrom.h"
 
 namespace kf {
 

@@ -2,8 +2,8 @@
 // their own that starts at the same state for every new generator.
 #pragma once
 
-#include "model/Ziffernbrett.h"
-#include "model/Zufallsstrom.h"
+#include "analyse/Zufallsstrom.h"
+#include "brett/Ziffernbrett.h"
 
 namespace kf {
 

@@ -1,0 +1,108 @@
+// A window for the engine without any control: it keeps what the engine shows (cells,
+// counters, messages, the candidate window, the pair check's report) as plain values and
+// lets a test set the check boxes and fields. It owns its engine, and reports every cell
+// write back to it as the real window does.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "brett/Ziffernmenge.h"
+#include "hilfen/Brettzeile.h"
+#include "rechenwerk/Fensterschnittstelle.h"
+#include "rechenwerk/Rechenwerk.h"
+
+namespace kf::test {
+
+class Testfenster final : public Fensterschnittstelle {
+ public:
+  // The check boxes as at program start: only "Zufallsschritte" is on.
+  std::array<bool, 4> kaestchen{true, false, false, false};
+  std::int32_t berechnungen = 1;
+  std::int32_t felder = 20;
+  std::array<std::int64_t, 4> zaehler{};
+  bool taktgeber = false;
+  std::vector<std::string> meldungen;
+  std::array<std::string, 81> kandidatenzellen{};  // entry column * 9 + row
+  std::string paarpruefung;
+  bool paarpruefungSichtbar = false;
+  // How often the engine offered the window system time, and whether the program closes.
+  int fensterzeiten = 0;
+  bool schliesst = false;
+
+  Rechenwerk werk{*this};
+
+  Testfenster() = default;
+  Testfenster(const Testfenster&) = delete;
+  Testfenster& operator=(const Testfenster&) = delete;
+
+  bool& an(Kontrollkaestchen k) { return kaestchen[static_cast<std::size_t>(k)]; }
+  [[nodiscard]] std::int64_t zeigt(Zaehler z) const { return zaehler[static_cast<std::size_t>(z)]; }
+
+  // Writes a puzzle line into the cells, as typing would.
+  void setzeBrett(const Zeile81& puzzle) {
+    for (int i = 0; i < 81; ++i) {
+      const char z = puzzle[static_cast<std::size_t>(i)];
+      schreibeZelle(berechneSpalte(i), berechneZeile(i),
+                    z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+    }
+  }
+  // The cells as a puzzle line; '?' for a text that is no digit.
+  [[nodiscard]] Zeile81 liesBrett() const {
+    Zeile81 zeile;
+    for (int i = 0; i < 81; ++i) {
+      const std::string& text = liesZelle(berechneSpalte(i), berechneZeile(i));
+      zeile += text.empty()                                             ? '.'
+               : (text.size() == 1 && text[0] >= '1' && text[0] <= '9') ? text[0]
+                                                                        : '?';
+    }
+    return zeile;
+  }
+  // Runs the engine as the timer's ticks would (one solve run each) while the timer is
+  // on, at most `hoechstens` times; returns how many.
+  int laufeTakte(int hoechstens = 100000) {
+    int n = 0;
+    for (; n < hoechstens && taktgeber; ++n) werk.Berechnung();
+    return n;
+  }
+
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
+    return zellen_[berechneZellindex(c, r)];
+  }
+  void schreibeZelle(int c, int r, const std::string& text) override {
+    zellen_[berechneZellindex(c, r)] = text;
+    werk.erfasseZelle(c, r, text);
+  }
+  [[nodiscard]] bool liesKaestchen(Kontrollkaestchen k) const override {
+    return kaestchen[static_cast<std::size_t>(k)];
+  }
+  void setzeKaestchen(Kontrollkaestchen k, bool wert) override { an(k) = wert; }
+  [[nodiscard]] std::int32_t liesZahl(Zahlenfeld feld) const override {
+    return feld == Zahlenfeld::Felder ? felder : berechnungen;
+  }
+  void zeigeZaehler(Zaehler z, std::int64_t wert) override {
+    zaehler[static_cast<std::size_t>(z)] = wert;
+  }
+  void schalteTaktgeber(bool wert) override { taktgeber = wert; }
+  void zeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
+  void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
+    kandidatenzellen[berechneZellindex(c, r)] = text;
+  }
+  void zeigePaarpruefung(const std::string& text) override {
+    paarpruefung = text;
+    paarpruefungSichtbar = true;
+  }
+  void verbergePaarpruefung() override { paarpruefungSichtbar = false; }
+  bool gewaehreFensterzeit(std::chrono::steady_clock::time_point& /*zuletzt*/) override {
+    ++fensterzeiten;
+    return schliesst;
+  }
+  void beendeLangenLauf() override {}
+
+ private:
+  std::array<std::string, 81> zellen_{};  // entry column * 9 + row
+};
+
+}  // namespace kf::test

@@ -1,0 +1,147 @@
+// A solve of a board without a solution ends with the message of "Lösungen zählen" where it
+// would otherwise restart from a snapshot that is not this board's: the user's puzzle
+// stays on the board, and a failure is not reported as a success.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace kf {
+namespace {
+
+using test::Zeile81;
+
+// A well-known puzzle that logic alone solves, and the same with a mistyped 1 in row 0,
+// column 2 (its solution has a 4 there): no digit stands twice, but there is no solution.
+const Zeile81 klassiker =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const Zeile81 verschrieben =
+    "531.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+// The same puzzle with a second 5 in row 1: its logic passes meet the contradiction before
+// the solve takes its snapshot.
+const Zeile81 doppelteFuenf =
+    "53..7...56..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+
+const std::string keineLoesung = "Das Sudoku hat keine Lösung.";
+const std::string fuenfDoppelt =
+    "Das Sudoku hat keine Lösung: Die Ziffer 5 steht mehrfach in Zeile 1.";
+
+struct Fall {
+  const char* name;
+  const Zeile81& puzzle;
+  const std::string& meldung;
+  bool extremSchnell;
+  // An earlier puzzle was solved first, so the snapshot holds its board.
+  bool vorherGeloest;
+};
+
+void PrintTo(const Fall& f, std::ostream* aus) { *aus << f.name; }
+
+class BrettOhneLoesung : public testing::TestWithParam<Fall> {};
+
+TEST_P(BrettOhneLoesung, EndetMitDerMeldungUndBehaeltDasBrett) {
+  const Fall& fall = GetParam();
+  test::Sitzung s;
+  TForm1& f = s.f;
+  if (fall.extremSchnell) f.CheckBox2.Click();
+  if (fall.vorherGeloest) {
+    test::eintippen(f, klassiker);
+    f.Button1.Click();
+    test::laufeTakte(f);
+    ASSERT_EQ(s.meldungen, std::vector<std::string>{"Berechnung beendet!"});
+    s.meldungen.clear();
+  }
+  f.Button2.Click();  // "Neu"
+  test::eintippen(f, fall.puzzle);
+
+  f.Button1.Click();
+  EXPECT_LT(test::laufeTakte(f), 100);
+
+  EXPECT_EQ(s.meldungen, std::vector<std::string>{fall.meldung});
+  EXPECT_FALSE(f.Timer1.Enabled);
+  EXPECT_EQ(f.Generiermodus, 0);
+  // The board is the puzzle with the digits its logic passes placed, and nothing else.
+  const Zeile81 brett = test::liesBrett(f);
+  EXPECT_TRUE(test::istTeilVon(fall.puzzle, brett)) << brett;
+  int logisch = 0;
+  for (int i = 0; i < 81; ++i) {
+    const int c = test::berechneSpalte(i);
+    const int r = test::berechneZeile(i);
+    const bool gegeben = fall.puzzle[static_cast<std::size_t>(i)] != '.';
+    if (gegeben) {
+      EXPECT_EQ(f.liesHerkunft(c, r), Herkunft::Gegeben) << "cell " << i;
+    } else if (!f.liesZelle(c, r).empty()) {
+      EXPECT_EQ(f.liesHerkunft(c, r), Herkunft::Logik) << "cell " << i;
+      ++logisch;
+    }
+  }
+  // No restart was made and none is counted; the counters are those of the passes.
+  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.Panel1.Caption, "0");
+  EXPECT_EQ(f.Zufallszahlen, 0);
+  EXPECT_EQ(f.Logikzahlen, logisch);
+  EXPECT_EQ(f.Panel11.Caption, std::to_string(logisch));
+  EXPECT_EQ(f.Panel12.Caption, std::to_string(logisch));
+  // The run closed as usual: the candidate window shows the table of the board as it stands.
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) EXPECT_EQ(f.Form2.StringGrid1.Cell(c, r), f.Kandidatentext(c, r));
+  }
+
+  // "kontrollieren" finds the board wrong, and a solvable puzzle still solves.
+  f.Button3.Click();
+  EXPECT_EQ(s.meldungen.back(), "Sudoku falsch");
+  f.Button2.Click();
+  test::eintippen(f, klassiker);
+  s.meldungen.clear();
+  f.Button1.Click();
+  test::laufeTakte(f);
+  EXPECT_EQ(s.meldungen, std::vector<std::string>{"Berechnung beendet!"});
+  EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), klassiker));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neustart, BrettOhneLoesung,
+    testing::Values(Fall{"VerschriebenGetaktet", verschrieben, keineLoesung, false, false},
+                    Fall{"VerschriebenExtrem", verschrieben, keineLoesung, true, false},
+                    Fall{"VerschriebenNachAltemRaetsel", verschrieben, keineLoesung, false, true},
+                    Fall{"VerschriebenExtremNachAltemRaetsel", verschrieben, keineLoesung, true,
+                         true},
+                    Fall{"DoppelteZifferGetaktet", doppelteFuenf, fuenfDoppelt, false, false},
+                    Fall{"DoppelteZifferExtrem", doppelteFuenf, fuenfDoppelt, true, true}),
+    [](const testing::TestParamInfo<Fall>& p) { return std::string(p.param.name); });
+
+// A restart while a digit of a random step stands on the board is made as always, also on a
+// board without a solution: it goes back to the snapshot, which is this board's own.
+TEST(Neustart, MitZufallszifferWirdErGemacht) {
+  test::Sitzung s;
+  TForm1& f = s.f;
+  // Two 5s in row 0 and nothing else: logic is stuck at once, so the snapshot is this
+  // board, and every contradiction comes after a random step.
+  const Zeile81 zweiFuenfen = "5...5" + std::string(76, '.');
+  test::eintippen(f, zweiFuenfen);
+  f.Button1.Click();
+  test::laufeTakte(f, 3000);
+  EXPECT_TRUE(f.Timer1.Enabled);
+  EXPECT_GT(f.Versuche, 0);
+  EXPECT_TRUE(s.meldungen.empty());
+  EXPECT_TRUE(test::istTeilVon(zweiFuenfen, test::liesBrett(f)));
+}
+
+// "Neu" during a generation empties the board; its restarts, after a contradiction with no
+// random digit left on the board, find the empty board solvable and go on as always.
+TEST(Neustart, NeuWaehrendDerGenerierungLaesstSieWeiterlaufen) {
+  test::Sitzung s;
+  TForm1& f = s.f;
+  f.Button5.Click();  // "neues Sudoku"
+  for (int i = 0; i < 5; ++i) f.Timer1.Tick();
+  f.Button2.Click();  // "Neu"
+  test::laufeTakte(f);
+  EXPECT_TRUE(s.meldungen.empty());
+  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(test::zaehleGefuellte(f), 20);
+}
+
+}  // namespace
+}  // namespace kf
