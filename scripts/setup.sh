@@ -25,6 +25,7 @@ pruefen=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils fonts-liberation fonts-dejavu-core openbox wmctrl xclip xdotool
+  poppler-utils
   clang libclang-rt-14-dev clang-tidy clang-format cppcheck
   desktop-file-utils appstream lintian man-db
 )

@@ -33,7 +33,8 @@ Qt::WindowFlags fensterart(const TForm& formular) {
 }
 
 // The view for a control of any kind the program uses.
-std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, QWidget* fenster, QtBruecke& bruecke) {
+std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, const TForm& formular, QWidget* fenster,
+                                              QtBruecke& bruecke) {
   if (auto* b = dynamic_cast<TButton*>(&c)) {
     return std::make_unique<Knopfansicht>(*b, fenster, bruecke);
   }
@@ -47,7 +48,7 @@ std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, QWidget* fenster, QtB
     return std::make_unique<Beschriftungsansicht>(*l, fenster, bruecke);
   }
   if (auto* p = dynamic_cast<TPanel*>(&c)) {
-    return std::make_unique<Tafelansicht>(*p, fenster, bruecke);
+    return std::make_unique<Tafelansicht>(*p, formular, fenster, bruecke);
   }
   if (auto* l = dynamic_cast<TListBox*>(&c)) {
     return std::make_unique<Listenansicht>(*l, fenster, bruecke);
@@ -72,7 +73,7 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   // where they overlap (the board's block lines above the grid).
   try {
     for (TControl* c : formular.Controls) {
-      std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, this, bruecke);
+      std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, formular, this, bruecke);
       ansicht->element()->setObjectName(QString::fromStdString(c->Name));
       ansicht->element()->raise();
       ansichten_.push_back(std::move(ansicht));
@@ -177,7 +178,14 @@ void Formularfenster::spiegle() {
   const QSize innen(std::max(0, formular_.ClientWidth()), std::max(0, formular_.ClientHeight()));
   if (formular_.BorderStyle == TBorderStyle::Dialog) {
     if (size() != innen || minimumSize() != innen) setFixedSize(innen);
-  } else if (QSize(formular_.Width(), formular_.Height()) != aussen_) {
+  } else {
+    // The window manager and the user cannot make the window smaller than its form allows.
+    const QSize kleinste(std::max(0, formular_.kleinsteInnenbreite),
+                         std::max(0, formular_.kleinsteInnenhoehe));
+    if (minimumSize() != kleinste) setMinimumSize(kleinste);
+  }
+  if (formular_.BorderStyle != TBorderStyle::Dialog &&
+      QSize(formular_.Width(), formular_.Height()) != aussen_) {
     // A sizeable window takes the form's size only when the program has set a new one.
     // Every other size is the window system's or the user's (maximised, tiled, dragged),
     // and the form has followed it already.

@@ -1,10 +1,13 @@
 // Painting the cells of a string grid.
 #include "qt/Gittermaler.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "qt/Ansichtsbasis.h"
 
@@ -24,6 +27,33 @@ constexpr int umrissbreite = 3;
 // A current cell with colours of its own keeps them on a face inside a ring of the mark,
 // so that a coloured digit never stands on the blue.
 constexpr int ringbreite = 4;
+// The player's notes: dark grey, 8.9 : 1 against white, told apart from the digits by
+// their size; on the mark of the current cell they take the text colour, as its digit does.
+const QColor notizfarbe(0x4A, 0x4A, 0x4A);
+// A note digit takes this share of the height of its ninth of the cell, and never less
+// than the smallest pixel size that still reads as a digit.
+constexpr double notizanteil = 0.78;
+constexpr int kleinsteNotizschrift = 7;
+
+// The notes of a cell as small digits, digit d in column (d - 1) % 3 and row (d - 1) / 3
+// of a 3 x 3 layout over the cell's face.
+void maleNotizen(QPainter* painter, const QRect& flaeche, const std::string& notizen,
+                 const QFont& grundschrift, const QColor& farbe) {
+  const double b = flaeche.width() / 3.0;
+  const double h = flaeche.height() / 3.0;
+  QFont schrift = grundschrift;
+  schrift.setBold(false);
+  schrift.setPixelSize(
+      std::max(kleinsteNotizschrift, static_cast<int>(std::lround(std::min(b, h) * notizanteil))));
+  painter->setFont(schrift);
+  painter->setPen(farbe);
+  for (const char z : notizen) {
+    if (z < '1' || z > '9') continue;
+    const int d = z - '1';
+    const QRectF teil(flaeche.left() + (d % 3) * b, flaeche.top() + (d / 3) * h, b, h);
+    painter->drawText(teil, Qt::AlignCenter | Qt::TextSingleLine, QString(QLatin1Char(z)));
+  }
+}
 }  // namespace
 
 void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -35,6 +65,7 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const bool fokussiert = tabelle_->hasFocus();
   const TCellStyle& stil = modell_.stil(index.column(), index.row());
   const bool eigeneFarben = stil.FontColor != clNone || stil.Background != clNone;
+  const QString t = index.data(Qt::DisplayRole).toString();
 
   const TColor grundfarbe = stil.Background != clNone ? stil.Background
                             : gitter_.Color == clNone ? clWhite
@@ -65,11 +96,22 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->fillRect(QRect(r.right() - g + 1, r.top(), g, r.height()), linienfarbe);
     painter->fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), linienfarbe);
   }
-  const QString t = index.data(Qt::DisplayRole).toString();
   if (!t.isEmpty()) {
-    painter->setFont(tabelle_->font());
+    // Where the board has fixed givens, they alone keep the bold face.
+    QFont ziffernschrift = tabelle_->font();
+    if (stil.Bold) {
+      ziffernschrift.setBold(true);
+    } else if (modell_.hatFesteZiffern()) {
+      ziffernschrift.setBold(false);
+    }
+    painter->setFont(ziffernschrift);
     painter->setPen(schrift);
     painter->drawText(flaeche, Qt::AlignCenter | Qt::TextSingleLine, t);
+  } else if (!stil.Notes.empty()) {
+    const bool aufMarkierung = aktuell && !eigeneFarben;
+    maleNotizen(
+        painter, innen, stil.Notes, QApplication::font(),
+        aufMarkierung ? tabelle_->palette().color(QPalette::Active, QPalette::Text) : notizfarbe);
   }
   if (aktuell && fokussiert) {
     QStyleOptionFocusRect fo;

@@ -1,7 +1,9 @@
 // Paints a cell of a string grid: white face, grid lines of the grid's width on its right
 // and bottom edge, the text centred in the grid's font, the current cell marked. A cell
 // whose style gives a background or font colour is drawn in it, and one with an outline
-// gets a dark frame inside its edge.
+// gets a dark frame inside its edge. A fixed given is drawn bold and, while the board has
+// such givens, every other digit in the regular weight; an empty cell shows the player's
+// notes as small digits in a 3 x 3 layout.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -4,6 +4,7 @@
 #include <QBrush>
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "qt/Ansichtsbasis.h"
 
@@ -23,7 +24,9 @@ Gittermodell::Gittermodell(TStringGrid& gitter, QObject* eltern)
   // What the grid says now is what the view first paints.
   for (int c = 0; c < gitter.ColCount(); ++c) {
     for (int r = 0; r < gitter.RowCount(); ++r) {
-      stile_[static_cast<std::size_t>(c * gitter.RowCount() + r)] = gitter.CellStyle(c, r);
+      const TCellStyle stil = gitter.CellStyle(c, r);
+      festeZiffern_ += stil.Bold ? 1 : 0;
+      stile_[static_cast<std::size_t>(c * gitter.RowCount() + r)] = stil;
     }
   }
 }
@@ -51,9 +54,21 @@ QVariant Gittermodell::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
   // A screen reader speaks the cell's text ("leer" for an empty cell) and where it is,
   // counted from 1 as people count.
+  // A fixed given says so; an empty cell names its notes.
   if (role == Qt::AccessibleTextRole) {
     const std::string& t = gitter_.Cell(index.column(), index.row());
-    return t.empty() ? QStringLiteral("leer") : QString::fromStdString(t);
+    const TCellStyle& s = stil(index.column(), index.row());
+    if (!t.empty()) {
+      return s.Bold ? QString::fromStdString(t) + QStringLiteral(", vorgegeben")
+                    : QString::fromStdString(t);
+    }
+    if (s.Notes.empty()) return QStringLiteral("leer");
+    QString notizen = QStringLiteral("leer, Notizen");
+    for (const char z : s.Notes) {
+      notizen += QLatin1Char(' ');
+      notizen += QLatin1Char(z);
+    }
+    return notizen;
   }
   if (role == Qt::AccessibleDescriptionRole) {
     return QStringLiteral("Zeile %1, Spalte %2").arg(index.row() + 1).arg(index.column() + 1);
@@ -71,16 +86,22 @@ void Gittermodell::gleicheAb() {
   for (const int i : gitter_.TakeChangedCells())
     zuMelden_[static_cast<std::size_t>(i)] = textGeaendert;
   // A grid without styles keeps the default style in every cell; nothing to ask.
+  const bool festVorher = hatFesteZiffern();
   if (gitter_.OnCellStyle) {
     for (int c = 0; c < gitter_.ColCount(); ++c) {
       for (int r = 0; r < zeilen; ++r) {
         const auto i = static_cast<std::size_t>(c * zeilen + r);
-        const TCellStyle neu = gitter_.CellStyle(c, r);
+        TCellStyle neu = gitter_.CellStyle(c, r);
         if (neu == stile_[i]) continue;
-        stile_[i] = neu;
+        festeZiffern_ += (neu.Bold ? 1 : 0) - (stile_[i].Bold ? 1 : 0);
+        stile_[i] = std::move(neu);
         zuMelden_[i] |= stilGeaendert;
       }
     }
+  }
+  // The first fixed given, or the last one gone, changes the weight of every other digit.
+  if (hatFesteZiffern() != festVorher) {
+    for (auto& m : zuMelden_) m |= stilGeaendert;
   }
   for (std::size_t i = 0; i < zuMelden_.size(); ++i) {
     const std::uint8_t was = zuMelden_[i];
@@ -90,7 +111,7 @@ void Gittermodell::gleicheAb() {
     if ((was & textGeaendert) != 0) {
       emit dataChanged(m, m, {Qt::DisplayRole, Qt::AccessibleTextRole});
     } else {
-      emit dataChanged(m, m, {Qt::ForegroundRole, Qt::BackgroundRole});
+      emit dataChanged(m, m, {Qt::ForegroundRole, Qt::BackgroundRole, Qt::AccessibleTextRole});
     }
   }
 }

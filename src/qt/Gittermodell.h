@@ -23,6 +23,9 @@ class Gittermodell final : public QAbstractTableModel {
   [[nodiscard]] const TCellStyle& stil(int spalte, int zeile) const {
     return stile_[static_cast<std::size_t>(spalte * gitter_.RowCount() + zeile)];
   }
+  // True while some cell is a fixed given (drawn bold): the board then draws every other
+  // digit in the regular weight, so that the givens stand out from the grid's bold face.
+  [[nodiscard]] bool hatFesteZiffern() const { return festeZiffern_ > 0; }
   // Brings the views up to date: asks the grid for every cell's style and tells the views
   // about each cell whose text was written or whose style changed, once per cell.
   void gleicheAb();
@@ -31,6 +34,7 @@ class Gittermodell final : public QAbstractTableModel {
   TStringGrid& gitter_;
   std::vector<TCellStyle> stile_;       // by cell index, as the grid counts its cells
   std::vector<std::uint8_t> zuMelden_;  // cells to report in this sync
+  int festeZiffern_ = 0;                // cells whose last style was bold
 };
 
 }  // namespace kf::qtansicht

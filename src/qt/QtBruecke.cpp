@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "qt/Druckansicht.h"
 #include "qt/Formularfenster.h"
 #include "qt/Menueansicht.h"
 #include "qt/Taktgeberansicht.h"
@@ -92,6 +93,12 @@ QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_
   };
   anwendung_.OnProcessMessages = [this] { verarbeiteEreignisse(); };
   verbindeZwischenablage();
+  // The print and file dialogs belong to the window the user works in, and open on the
+  // state the screen shows.
+  druck_ = std::make_unique<qtansicht::Druckansicht>(anwendung_.druckdienst, [this] {
+    spiegle();
+    return static_cast<QWidget*>(meldendesFenster());
+  });
 }
 
 QtBruecke::~QtBruecke() {
@@ -100,6 +107,7 @@ QtBruecke::~QtBruecke() {
   anwendung_.OnProcessMessages = nullptr;
   anwendung_.Clipboard.OnRead = nullptr;
   anwendung_.Clipboard.OnWrite = nullptr;
+  druck_.reset();
   // The menus go before the windows that hold their button and their board.
   menues_.clear();
   taktgeber_.clear();

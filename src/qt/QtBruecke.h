@@ -20,6 +20,7 @@ class QWidget;
 namespace kf {
 
 namespace qtansicht {
+class Druckansicht;
 class Formularfenster;
 class Menueansicht;
 class Taktgeberansicht;
@@ -28,8 +29,8 @@ class Taktgeberansicht;
 class QtBruecke {
  public:
   // The main form: closing its window ends the program. The bridge installs the
-  // application's message boxes, its hook for long computations and its link to the
-  // system clipboard; all are removed again when the bridge goes.
+  // application's message boxes, its hook for long computations, its link to the
+  // system clipboard and its printing; all are removed again when the bridge goes.
   QtBruecke(TApplication& anwendung, TForm& hauptformular);
   ~QtBruecke();
   QtBruecke(const QtBruecke&) = delete;
@@ -75,6 +76,7 @@ class QtBruecke {
   std::vector<std::unique_ptr<qtansicht::Formularfenster>> formulare_;
   std::vector<std::unique_ptr<qtansicht::Taktgeberansicht>> taktgeber_;
   std::vector<std::unique_ptr<qtansicht::Menueansicht>> menues_;
+  std::unique_ptr<qtansicht::Druckansicht> druck_;
   bool spiegelt_ = false;
 };
 

@@ -13,7 +13,7 @@ void TForm1::baueBrettmenueAuf() {
   brettmenue.Items = {&punktEinfuegen,  &punktKopieren,      &punktZaehlen,      &punktEindeutig,
                       &punktTipp,       &punktSchwierigkeit, &punktLoesungsweg,  &punktStufen,
                       &punktFesthalten, &punktNotizen,       &punktRueckgaengig, &punktWiederholen,
-                      &punktHerkunft,   &punktUeber};
+                      &punktDrucken,    &punktPdf,           &punktHerkunft,     &punktUeber};
   punktHerkunft.AutoCheck = true;
   baueBewertungsbefehleAuf();
   punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
@@ -25,6 +25,8 @@ void TForm1::baueBrettmenueAuf() {
     punktFesthalten.Checked = true;
   };
   bindeSpielen();
+  punktDrucken.OnClick = [this] { druckeRaetsel(); };
+  punktPdf.OnClick = [this] { speichereRaetselAlsPdf(); };
   punktUeber.OnClick = [this] { zeigeUeber(); };
 }
 

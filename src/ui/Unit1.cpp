@@ -151,6 +151,13 @@ void TForm1::baueFensterAuf() {
   zaehler(Panel10, 160, 392, 49, bildeTimes(16, false));
   zaehler(Panel11, 160, 440, 49, bildeTimes(16, false));
 
+  // The smallest window: every control whole, the title line to its right end at 553 and
+  // the row above the board to 617 (where the window system puts the board's menu
+  // button), the left column down to its last label at 474, with some room to spare. The
+  // board follows the window and fits whatever it is.
+  kleinsteInnenbreite = 625;
+  kleinsteInnenhoehe = 482;
+
   Timer1.Enabled = false;
   Timer1.SetInterval(1);
 

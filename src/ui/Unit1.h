@@ -196,6 +196,8 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   TMenuItem punktMittel{"PunktMittel", "mittel"};
   TMenuItem punktSchwer{"PunktSchwer", "schwer"};
   TMenuItem punktExtrem{"PunktExtrem", "extrem"};
+  TMenuItem punktDrucken{"PunktDrucken", "Drucken…", "Ctrl+P"};
+  TMenuItem punktPdf{"PunktPdf", "Als PDF speichern…"};
   TMenuItem punktHerkunft{"PunktHerkunft", "Herkunft zeigen", "Ctrl+H"};
   TMenuItem punktUeber{"PunktUeber", "Über Knobelfix…"};
   void fuegeSudokuEin();
@@ -239,6 +241,15 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // from the solution of the fixed digits.
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
   [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
+  // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
+  // The puzzle as a printed sheet: the board's givens, the level where it is known, and
+  // the givens as one line of 81 characters.
+  [[nodiscard]] Druckblatt bildeRaetselblatt() const;
+  void druckeRaetsel();
+  void speichereRaetselAlsPdf();
+  // The puzzle's level as the sheet names it ("leicht" ...): empty for a board without
+  // exactly one solution.
+  [[nodiscard]] static std::string bestimmeBlattschwierigkeit(const Ziffernbrett& raetsel);
 
   TApplication& Application;
   TForm2& Form2;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "widgets/Clipboard.h"
+#include "widgets/Druckdienst.h"
 
 namespace kf {
 
@@ -292,6 +293,10 @@ class TForm {
   // The frame: client width = outer width - FrameWidth, likewise for the height.
   int FrameWidth = 16;
   int FrameHeight = 39;
+  // The smallest client area the window system lets the user or a window manager give a
+  // sizeable window; 0 bounds nothing. The form itself takes any size it is set to.
+  int kleinsteInnenbreite = 0;
+  int kleinsteInnenhoehe = 0;
   std::function<void()> OnResize;
 
   [[nodiscard]] int Width() const { return width_; }
@@ -350,6 +355,8 @@ class TApplication {
 
   // The clipboard's text: the system clipboard once the window system connects it.
   TClipboard Clipboard;
+  // Printer and PDF files, once the window system connects them.
+  Druckdienst druckdienst;
 
   // Handles the window system's pending events (repaint, input). Empty headless.
   std::function<void()> OnProcessMessages;

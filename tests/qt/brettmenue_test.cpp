@@ -119,6 +119,8 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
       {"Notizen", "", true},
       {"Rückgängig", "Ctrl+Z", false},
       {"Wiederholen", "Ctrl+Y", false},
+      {"Drucken…", "Ctrl+P", false},
+      {"Als PDF speichern…", "", false},
       {"Herkunft zeigen", "Ctrl+H", true},
       {"Über Knobelfix…", "", false},
   };

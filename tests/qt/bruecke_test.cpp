@@ -420,7 +420,8 @@ TEST(QtGroesse, DasBrettFolgtDerFenstergroesse) {
   const Fall faelle[] = {
       {800, 600, 470, 49, 49, 376, 533, 689, 545, 232, 389},
       {662, 551, 408, 42, 43, 355, 491, 627, 483, 211, 347},
-      {624, 480, 370, 38, 37, 343, 467, 589, 445, 199, 323},
+      // Close to the smallest window.
+      {641, 521, 387, 40, 40, 349, 479, 606, 462, 205, 335},
   };
   QtFenster f;
   for (const Fall& fall : faelle) {
@@ -444,6 +445,12 @@ TEST(QtGroesse, DasBrettFolgtDerFenstergroesse) {
     // Nothing on the left moves.
     EXPECT_EQ(x(f.p.Form1.Button1), QRect(104, 128, 75, 25));
   }
+  // Dragged smaller than that, the window stays at its smallest size.
+  f.haupt()->resize(300, 250);
+  QApplication::processEvents();
+  EXPECT_EQ(f.haupt()->size(), QSize(625, 482));
+  EXPECT_EQ(f.p.Form1.ClientWidth(), 625);
+  EXPECT_EQ(f.p.Form1.ClientHeight(), 482);
 }
 
 // ---- the bridge itself ----

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "QtFenster.h"
+#include "Zellbild.h"
 
 using namespace kf;
 using kf::test::QtFenster;
@@ -286,4 +287,55 @@ TEST(QtZellstil, TaktMeldetNurGeaenderteZellen) {
   meldungen.clear();
   w.f.bruecke.spiegle();
   EXPECT_EQ(meldungen.size(), 0);
+}
+
+// A sync reports a cell whose notes or bold face alone changed, and only that cell; the
+// first fixed given and the last one gone report every cell, whose digits change weight,
+// and the accessible text names notes and givens.
+TEST(QtZellstil, NotizenUndFesteZiffernMeldenIhreZellen) {
+  QtFenster f;
+  TForm1& F = f.p.Form1;
+  kf::test::eintippen(f.p, Raetsel);
+  test::Spielstil stil(F);
+  f.bruecke.spiegle();
+  QSignalSpy meldungen(f.brett()->model(), &QAbstractItemModel::dataChanged);
+  const auto gemeldet = [&] {
+    std::set<int> zellen;
+    for (const QList<QVariant>& m : meldungen) {
+      const auto von = m.at(0).value<QModelIndex>();
+      EXPECT_EQ(von, m.at(1).value<QModelIndex>());
+      zellen.insert(von.row() * 9 + von.column());
+    }
+    meldungen.clear();
+    return zellen;
+  };
+  const auto text = [&](int i) {
+    return f.brett()->model()->index(i / 9, i % 9).data(Qt::AccessibleTextRole).toString();
+  };
+  std::set<int> alle;
+  for (int i = 0; i < 81; ++i) alle.insert(i);
+
+  stil.notizen[1] = "37";
+  f.bruecke.spiegle();
+  EXPECT_EQ(gemeldet(), std::set<int>{1});
+  EXPECT_EQ(text(1), "leer, Notizen 3 7");
+  stil.notizen[1] = "3";
+  f.bruecke.spiegle();
+  EXPECT_EQ(gemeldet(), std::set<int>{1});
+
+  stil.fest[8] = true;  // the 6 of the first row
+  f.bruecke.spiegle();
+  EXPECT_EQ(gemeldet(), alle);
+  EXPECT_EQ(text(8), "6, vorgegeben");
+  stil.fest[11] = true;  // the 2 of the second row
+  f.bruecke.spiegle();
+  EXPECT_EQ(gemeldet(), std::set<int>{11});
+  stil.fest[8] = false;
+  f.bruecke.spiegle();
+  EXPECT_EQ(gemeldet(), std::set<int>{8});
+  stil.fest[11] = false;
+  f.bruecke.spiegle();
+  EXPECT_EQ(gemeldet(), alle);
+  f.bruecke.spiegle();
+  EXPECT_TRUE(gemeldet().empty());
 }

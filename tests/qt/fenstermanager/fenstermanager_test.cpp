@@ -1,15 +1,22 @@
 // The main window under a window manager (openbox): where it starts, maximising and
-// restoring, sizes that the window manager sets, and message boxes that stay on screen.
+// restoring, sizes that the window manager sets (never below the window's smallest size),
+// message boxes that stay on screen, and the board and counters of a puzzle being played
+// at the smallest and the maximised size.
 // The window manager is driven as a user drives it, through its own requests (wmctrl).
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProcess>
 #include <QScreen>
 #include <QWindow>
+#include <cstdlib>
+#include <string>
 
 #include "QtFenster.h"
+#include "Zellbild.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -298,5 +305,237 @@ TEST(QtFenstermanager, MeldungBleibtAufDemBildschirm) {
           << abstand.x() << "," << abstand.y() << " box " << box.x() << "," << box.y() << " "
           << box.width() << "x" << box.height();
     }
+  }
+}
+
+// ---- playing a puzzle: how the board draws it at every size ----
+
+namespace {
+
+// The three sizes a player meets: the smallest the window manager allows, the size at
+// start and the maximised window.
+enum class Fenstergroesse { Kleinste, Start, Maximiert };
+
+void stelleEin(const QtFenster& f, Fenstergroesse g) {
+  switch (g) {
+    case Fenstergroesse::Kleinste:
+      setzeGroesse(f.haupt(), 300, 250);
+      break;
+    case Fenstergroesse::Start:
+      break;
+    case Fenstergroesse::Maximiert:
+      maximiere(f.haupt());
+      break;
+  }
+  warteBisRuhig(f);
+}
+
+const char* nenne(Fenstergroesse g) {
+  return g == Fenstergroesse::Kleinste ? "kleinste"
+         : g == Fenstergroesse::Start  ? "Start"
+                                       : "maximiert";
+}
+
+// Every visible widget of the window lies wholly inside its client area.
+void pruefeAllesGanz(const QtFenster& f) {
+  for (const QObject* o : f.haupt()->children()) {
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (w == nullptr || !w->isVisible() || w->isWindow()) continue;
+    EXPECT_TRUE(f.haupt()->rect().contains(w->geometry()))
+        << w->objectName().toStdString() << " at " << w->x() << "," << w->y() << " " << w->width()
+        << "x" << w->height() << " in " << f.haupt()->width() << "x" << f.haupt()->height();
+  }
+}
+
+}  // namespace
+
+// The window manager is asked for less than the smallest size, in both directions and in
+// one: the window stays at its smallest size there, and every control stays whole.
+TEST(QtFenstermanager, KleinsteGroesseHaeltGegenDenFenstermanager) {
+  QtFenster f;
+  warteBisRuhig(f);
+  const QSize kleinste(f.p.Form1.kleinsteInnenbreite, f.p.Form1.kleinsteInnenhoehe);
+  ASSERT_GT(kleinste.width(), 0);
+  const QSize verlangt[] = {{300, 250}, {1000, 250}, {300, 900}, {1, 1}};
+  for (const QSize& v : verlangt) {
+    SCOPED_TRACE(std::to_string(v.width()) + "x" + std::to_string(v.height()));
+    setzeGroesse(f.haupt(), v.width(), v.height());
+    warteBisRuhig(f);
+    EXPECT_EQ(f.haupt()->size(), v.expandedTo(kleinste));
+    pruefeFormFolgtFenster(f);
+    pruefeAllesGanz(f);
+    // The board stays usable: cells of a good size, clear of the left column.
+    EXPECT_GE(f.p.Form1.StringGrid1.DefaultColWidth, 36);
+    EXPECT_GE(f.w(f.p.Form1.Panel9)->geometry().left(), 215);
+  }
+}
+
+// Fixed givens keep the board's bold face, the player's digits are drawn in their colour
+// and the regular weight, and notes stand small in their ninth of the cell, readable at
+// every size. Taking the styles away again gives back the board exactly as it was.
+TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
+  using test::Spielstil;
+  constexpr TColor spielerfarbe = 0x7A1FA2;
+  // The first puzzle of top95, fixed; the player has typed the 1 and the 7 of its first
+  // row and noted digits in some empty cells and in the current cell (8, 8), all nine in
+  // one of them.
+  const std::string raetsel =
+      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+  std::string brett = raetsel;
+  brett[1] = '1';
+  brett[2] = '7';
+  struct Notiz {
+    int c, r;
+    const char* ziffern;
+  };
+  const Notiz notizen[] = {
+      {3, 0, "36"}, {4, 0, "369"}, {5, 0, "39"}, {1, 4, "123456789"}, {7, 5, "2"}, {8, 8, "2389"},
+  };
+  for (const Fenstergroesse g :
+       {Fenstergroesse::Kleinste, Fenstergroesse::Start, Fenstergroesse::Maximiert}) {
+    SCOPED_TRACE(nenne(g));
+    QtFenster f;
+    warteBisRuhig(f);
+    TForm1& F = f.p.Form1;
+    kf::test::eintippen(f.p, brett);
+    F.StringGrid1.SelectCell(8, 8);
+    Spielstil stil(F);
+    f.bruecke.spiegle();
+    stelleEin(f, g);
+    f.brett()->setFocus();
+    QApplication::processEvents();
+    const QImage vorher = test::brettbild(f);
+
+    const auto spiele = [&] {
+      for (std::size_t i = 0; i < 81; ++i) stil.fest[i] = raetsel[i] != '.';
+      stil.farbe[1] = spielerfarbe;
+      stil.farbe[2] = spielerfarbe;
+      for (const Notiz& n : notizen) {
+        stil.notizen[static_cast<std::size_t>(n.r * 9 + n.c)] = n.ziffern;
+      }
+    };
+    spiele();
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage gespielt = test::brettbild(f);
+
+    // A fixed given is the board's bold digit as before; the player's 7 is thinner and
+    // coloured.
+    EXPECT_EQ(test::zelleAusBild(f, gespielt, 0, 0), test::zelleAusBild(f, vorher, 0, 0));
+    const QImage spieler = test::zelleAusBild(f, gespielt, 2, 0);
+    const int duenn = test::zaehleTinte(spieler);
+    const int fett = test::zaehleTinte(test::zelleAusBild(f, vorher, 2, 0));
+    EXPECT_LT(duenn, fett * 85 / 100) << duenn << " against " << fett;
+    int farbig = 0;
+    for (int y = 0; y < spieler.height(); ++y) {
+      for (int x = 0; x < spieler.width(); ++x) {
+        farbig += spieler.pixelColor(x, y) == QColor(0x7A, 0x1F, 0xA2) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(farbig, duenn / 4);
+
+    const QImage ganzeZiffer = test::zelleAusBild(f, vorher, 0, 0);
+    const int zifferhoehe =
+        test::tintenrahmen(ganzeZiffer, ganzeZiffer.rect(), test::grundfarbe(ganzeZiffer)).height();
+    for (const Notiz& n : notizen) {
+      SCOPED_TRACE(n.ziffern);
+      const QImage zelle = test::zelleAusBild(f, gespielt, n.c, n.r);
+      const QColor grund = test::grundfarbe(zelle);
+      const auto felder = test::notizfelder(zelle);
+      const std::string ziffern = n.ziffern;
+      for (int d = 1; d <= 9; ++d) {
+        const QRect feld = felder[static_cast<std::size_t>(d - 1)];
+        const QRect tinte = test::tintenrahmen(zelle, feld, grund);
+        if (ziffern.find(static_cast<char>('0' + d)) == std::string::npos) {
+          EXPECT_TRUE(tinte.isEmpty()) << d;
+          continue;
+        }
+        // Readable: at least 7 pixels high, however small the window; small: within its
+        // ninth of the cell and well under the height of a digit of the board.
+        EXPECT_GE(tinte.height(), 7) << d;
+        EXPECT_LE(tinte.height(), zifferhoehe / 2) << d;
+        EXPECT_TRUE(feld.contains(tinte)) << d;
+        // Dark enough against the cell's face, the blue mark of the current cell included.
+        QColor dunkelste = grund;
+        for (int y = tinte.top(); y <= tinte.bottom(); ++y) {
+          for (int x = tinte.left(); x <= tinte.right(); ++x) {
+            if (zelle.pixelColor(x, y).lightness() < dunkelste.lightness()) {
+              dunkelste = zelle.pixelColor(x, y);
+            }
+          }
+        }
+        EXPECT_GE(test::kontrast(dunkelste, grund), 4.5)
+            << d << " " << dunkelste.name().toStdString() << " on " << grund.name().toStdString();
+      }
+    }
+
+    // Without the styles the board is drawn exactly as before: every changed cell was
+    // repainted.
+    stil.leere();
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    EXPECT_EQ(test::brettbild(f), vorher);
+    // A picture of the played board for the documentation, on request.
+    if (const char* ordner = std::getenv("KNOBELFIX_TESTBILDER")) {
+      spiele();
+      f.bruecke.spiegle();
+      QApplication::processEvents();
+      f.haupt()->grab().save(QString::fromUtf8(ordner) + "/spielen-" + nenne(g) + ".png");
+    }
+  }
+}
+
+// A counter of 12 digits is whole on screen at the smallest and the maximised window, in
+// a size that reads, apart from every other control; and it stays readable while a long
+// run disables the window. A counter whose number fits looks as it always did.
+TEST(QtFenstermanager, ZwoelfstelligeZaehlerGanzUndLesbar) {
+  for (const Fenstergroesse g : {Fenstergroesse::Kleinste, Fenstergroesse::Maximiert}) {
+    SCOPED_TRACE(nenne(g));
+    QtFenster f;
+    warteBisRuhig(f);
+    stelleEin(f, g);
+    TForm1& F = f.p.Form1;
+    TPanel* zaehler[] = {&F.Panel1, &F.Panel10, &F.Panel11, &F.Panel12};
+    for (TPanel* p : zaehler) p->Caption = "123456789012";
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    for (const TPanel* p : zaehler) {
+      SCOPED_TRACE(p->Name);
+      const auto* l = static_cast<const QLabel*>(f.w(*p));
+      EXPECT_EQ(l->text(), "123456789012");
+      EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->contentsRect().width());
+      EXPECT_GE(l->font().pixelSize(), 9);
+      EXPECT_TRUE(f.haupt()->rect().contains(l->geometry()));
+      for (const TControl* c : F.Controls) {
+        if (c == p || !f.w(*c)->isVisible()) continue;
+        EXPECT_FALSE(f.w(*c)->geometry().intersects(l->geometry())) << c->Name;
+      }
+    }
+    // As a long run leaves the window: every control disabled but "Stopp".
+    for (TControl* c : F.Controls) c->Enabled = c == &F.Button4;
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    for (const TPanel* p : zaehler) {
+      SCOPED_TRACE(p->Name);
+      auto* l = static_cast<QLabel*>(f.w(*p));
+      EXPECT_FALSE(l->isEnabled());
+      const QImage bild = l->grab().toImage();
+      const QColor grund = bild.pixelColor(bild.width() / 2, 2);
+      QColor dunkelste = grund;
+      for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+          if (bild.pixelColor(x, y).lightness() < dunkelste.lightness()) {
+            dunkelste = bild.pixelColor(x, y);
+          }
+        }
+      }
+      EXPECT_GE(test::kontrast(dunkelste, grund), 7.0) << dunkelste.name().toStdString();
+    }
+    for (TControl* c : F.Controls) c->Enabled = true;
+    for (TPanel* p : zaehler) p->Caption = "0";
+    f.bruecke.spiegle();
+    EXPECT_EQ(f.w(F.Panel12)->geometry(), QRect(160, 352, 49, 25));
+    EXPECT_EQ(f.w(F.Panel1)->geometry(), QRect(88, 320, 33, 25));
+    EXPECT_EQ(static_cast<QLabel*>(f.w(F.Panel12))->font().pixelSize(), 16);
   }
 }

@@ -1,0 +1,61 @@
+// Printing the puzzle: the board's givens as a sheet for solving on paper, on a printer or
+// into a PDF file. The window system draws the sheet; a file or printer that fails gets a
+// message naming it, and nothing else changes.
+#include "analyse/Bewerter.h"
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Technik.h"
+#include "analyse/Zwischenablagetext.h"
+#include "ui/Unit1.h"
+
+namespace kf {
+
+namespace {
+constexpr const char* pdfVorschlag = "Sudoku.pdf";
+}  // namespace
+
+// Only the digits of the puzzle go on the sheet: what the solver placed, or what a player
+// typed into a fixed puzzle, is left for the one who solves it on paper.
+Druckblatt TForm1::bildeRaetselblatt() const {
+  Druckblatt blatt;
+  blatt.ueberschrift = Application.Title;
+  Ziffernbrett raetsel{};
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int ziffer = liesInhalt(c, r);
+      if (ziffer < 1 || ziffer > 9 || liesHerkunft(c, r) != Herkunft::Gegeben) continue;
+      const std::size_t i = berechneZeilenindex(c, r);
+      raetsel[i] = ziffer;
+      blatt.zellen[i] = std::string(1, static_cast<char>('0' + ziffer));
+    }
+  }
+  const std::string stufe = bestimmeBlattschwierigkeit(raetsel);
+  if (!stufe.empty()) blatt.angabe = "Schwierigkeit: " + stufe;
+  blatt.kurzform = Zwischenablagetext::schreibe(raetsel);
+  return blatt;
+}
+
+// A puzzle with exactly one solution has a level; any other board prints without one.
+std::string TForm1::bestimmeBlattschwierigkeit(const Ziffernbrett& raetsel) {
+  if (Loesungszaehler::zaehleLoesungen(raetsel).zahl != Loesungszaehler::Loesungszahl::GenauEine) {
+    return {};
+  }
+  return std::string(benenneStufe(Bewerter::bewerte(raetsel).stufe));
+}
+
+void TForm1::druckeRaetsel() {
+  std::string ziel;
+  if (Application.druckdienst.drucke(bildeRaetselblatt(), ziel) == Druckergebnis::Fehlgeschlagen) {
+    Application.ShowMessage("Auf „" + ziel + "“ kann nicht gedruckt werden.");
+  }
+}
+
+void TForm1::speichereRaetselAlsPdf() {
+  const Druckblatt blatt = bildeRaetselblatt();
+  const std::optional<std::string> pfad = Application.druckdienst.waehlePdfDatei(pdfVorschlag);
+  if (!pfad) return;
+  if (!Application.druckdienst.schreibePdf(blatt, *pfad)) {
+    Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht geschrieben werden.");
+  }
+}
+
+}  // namespace kf

@@ -1,0 +1,248 @@
+// Printing the puzzle: the sheet written by Qt's PDF writer and read back with pdftotext
+// (the line of 81 characters, every given in its cell, the level); a file that cannot be
+// written; the file dialog and the print dialog reached from the board's menu.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "QtFenster.h"
+#include "qt/Blattmaler.h"
+#include "qt/Druckansicht.h"
+
+using namespace kf;
+using kf::test::Meldungsfaenger;
+using kf::test::QtFenster;
+
+namespace {
+
+const std::string Raetsel =
+    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+
+struct Wort {
+  QRectF rahmen;
+  QString text;
+};
+
+// The words of a PDF with their boxes in points from the page's top left corner, as
+// pdftotext gives them.
+std::vector<Wort> liesWoerter(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {"-bbox", pdf, "-"});
+  EXPECT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  // <word xMin="..." yMin="..." xMax="..." yMax="...">TEXT</word>
+  static const QRegularExpression wortMuster(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">"
+      "([^<]*)</word>");
+  std::vector<Wort> woerter;
+  for (auto it = wortMuster.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+    const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+    woerter.push_back({QRectF(a, b), m.captured(5)});
+  }
+  return woerter;
+}
+
+// The text of a PDF as pdftotext reads it.
+QString liesText(const QString& pdf) {
+  QProcess p;
+  p.start("pdftotext", {pdf, "-"});
+  EXPECT_TRUE(p.waitForFinished(20000));
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where the sheet's grid stands on the page, in points.
+QRectF gitterInPunkten() {
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                       QPageLayout::Millimeter);
+  return qtansicht::Blattmaler::berechneGitter(a4.paintRect(QPageLayout::Point), 72.0 / 25.4);
+}
+
+// Checks that the PDF shows the puzzle: the line of 81 characters, and in the grid every
+// given in its own cell and nothing else.
+void pruefeBlatt(const QString& pdf, const std::string& raetsel) {
+  const std::vector<Wort> woerter = liesWoerter(pdf);
+  const QRectF gitter = gitterInPunkten();
+  const double zelle = gitter.width() / 9;
+  bool zeileGefunden = false;
+  std::string imGitter(81, '.');
+  for (const Wort& w : woerter) {
+    if (w.text == QString::fromStdString(raetsel)) {
+      zeileGefunden = true;
+      EXPECT_GT(w.rahmen.top(), gitter.bottom());
+      continue;
+    }
+    if (!gitter.contains(w.rahmen.center())) continue;
+    const int c = static_cast<int>((w.rahmen.center().x() - gitter.left()) / zelle);
+    const int r = static_cast<int>((w.rahmen.center().y() - gitter.top()) / zelle);
+    ASSERT_EQ(w.text.size(), 1) << w.text.toStdString() << " at " << w.rahmen.x() << ","
+                                << w.rahmen.y() << " in the grid at " << gitter.x() << ","
+                                << gitter.y() << " " << gitter.width();
+    auto& platz = imGitter[static_cast<std::size_t>(r * 9 + c)];
+    EXPECT_EQ(platz, '.') << "two words in cell " << c << "," << r;
+    platz = w.text.toLatin1().at(0);
+  }
+  EXPECT_TRUE(zeileGefunden) << liesText(pdf).toStdString();
+  EXPECT_EQ(imGitter, raetsel);
+}
+
+}  // namespace
+
+TEST(QtDruck, PdfZeigtZeileJedeGegebeneUndDieSchwierigkeit) {
+  const std::vector<std::string> raetsel = {
+      Raetsel,
+      std::string(81, '.'),
+      "123456789456789123789123456214365897365897214897214365531642978642978531978531642",
+  };
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  for (const std::string& r : raetsel) {
+    SCOPED_TRACE(r);
+    Programm p;
+    test::eintippen(p, r);
+    Druckblatt blatt = p.Form1.bildeRaetselblatt();
+    blatt.angabe = "Schwierigkeit: mittel";
+    const QString pfad = ordner.filePath("blatt.pdf");
+    ASSERT_TRUE(qtansicht::Druckansicht::schreibePdf(blatt, pfad));
+    pruefeBlatt(pfad, r);
+    const QString text = liesText(pfad);
+    EXPECT_TRUE(text.contains("Sudoku Knobelfix"));
+    EXPECT_TRUE(text.contains("Schwierigkeit: mittel"));
+    // One page.
+    EXPECT_EQ(text.count('\f'), 1);
+  }
+}
+
+// The file chosen in the file dialog gets the sheet; a name without ending gets ".pdf".
+TEST(QtDruck, DateidialogSchreibtDieGewaehlteDatei) {
+  QtFenster f;
+  test::eintippen(f.p, Raetsel);
+  f.bruecke.spiegle();
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  QString titel;
+  QTimer waehler;
+  waehler.setInterval(5);
+  QObject::connect(&waehler, &QTimer::timeout, &waehler, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    waehler.stop();
+    titel = dialog->windowTitle();
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->setDirectory(ordner.path());
+    dialog->selectFile("mein Blatt");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  waehler.start();
+  f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+  EXPECT_EQ(titel, "Als PDF speichern");
+  const QString pfad = ordner.filePath("mein Blatt.pdf");
+  ASSERT_TRUE(QFileInfo::exists(pfad)) << QDir(ordner.path()).entryList().join(' ').toStdString();
+  pruefeBlatt(pfad, Raetsel);
+}
+
+// A file that cannot be written: a message that names it, and nothing else changes, not
+// the board and not what stands at that name.
+TEST(QtDruck, UnschreibbareDateiMeldetIhrenNamen) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  QFile datei(ordner.filePath("notiz.txt"));
+  ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+  datei.write("bleibt");
+  datei.close();
+  ASSERT_TRUE(QDir(ordner.path()).mkdir("Ordner.pdf"));
+  struct Fall {
+    const char* name;
+    QString pfad;
+  };
+  const Fall faelle[] = {
+      {"Ordner fehlt", ordner.filePath("fehlt/Sudoku.pdf")},
+      {"unter einer Datei", ordner.filePath("notiz.txt/Sudoku.pdf")},
+      {"ein Ordner", ordner.filePath("Ordner.pdf")},
+  };
+  for (const Fall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    QtFenster f;
+    Meldungsfaenger m;
+    test::eintippen(f.p, Raetsel);
+    f.bruecke.spiegle();
+    // The user's choice in the file dialog.
+    f.p.Application.druckdienst.beimWaehlenDerPdfDatei = [&](const std::string&) {
+      return std::optional<std::string>(fall.pfad.toStdString());
+    };
+    f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+    ASSERT_EQ(m.meldungen.size(), 1U);
+    EXPECT_EQ(m.meldungen[0].text,
+              QString("Die Datei „%1“ kann nicht geschrieben werden.").arg(fall.pfad));
+    EXPECT_EQ(f.brettText(), Raetsel);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"notiz.txt", "Ordner.pdf"}));
+    EXPECT_TRUE(QFileInfo(ordner.filePath("Ordner.pdf")).isDir());
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), "bleibt");
+    datei.close();
+  }
+}
+
+// "Drucken…" opens Qt's print dialog over the window. Cancelled, it prints nothing and
+// says nothing; accepted with output to a file, the file holds the sheet.
+TEST(QtDruck, DruckdialogAbbrechenOderInDateiDrucken) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  const QString pfad = ordner.filePath("gedruckt.pdf");
+  for (const bool drucken : {false, true}) {
+    SCOPED_TRACE(drucken);
+    QtFenster f;
+    Meldungsfaenger m;
+    test::eintippen(f.p, Raetsel);
+    f.bruecke.spiegle();
+    QString titel;
+    QWidget* eltern = nullptr;
+    QTimer waehler;
+    waehler.setInterval(5);
+    QObject::connect(&waehler, &QTimer::timeout, &waehler, [&] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      waehler.stop();
+      titel = dialog->windowTitle();
+      eltern = dialog->parentWidget();
+      if (!drucken) {
+        dialog->reject();
+        return;
+      }
+      // Qt's own dialog: its printer list offers printing to a PDF file, whose name stands
+      // in the field beside it.
+      auto* drucker = dialog->findChild<QComboBox*>("printers");
+      auto* name = dialog->findChild<QLineEdit*>("filename");
+      ASSERT_NE(drucker, nullptr);
+      ASSERT_NE(name, nullptr);
+      drucker->setCurrentIndex(drucker->count() - 1);
+      name->setText(pfad);
+      dialog->accept();
+    });
+    waehler.start();
+    QTest::keyClick(f.brett(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(titel, "Drucken");
+    EXPECT_EQ(eltern, f.haupt());
+    EXPECT_TRUE(m.meldungen.empty());
+    EXPECT_EQ(f.brettText(), Raetsel);
+    EXPECT_EQ(QFileInfo::exists(pfad), drucken);
+    if (drucken && QFileInfo::exists(pfad)) pruefeBlatt(pfad, Raetsel);
+  }
+}
