@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "brett/Brettgeometrie.h"
+
 namespace kf {
 
 namespace {
@@ -188,7 +190,7 @@ std::optional<Ziffernbrett> liesZeilenweise(std::string_view text) {
   Ziffernbrett brett{};
   for (int zeile = 0; zeile < 9; ++zeile) {
     for (int spalte = 0; spalte < 9; ++spalte) {
-      brett[static_cast<std::size_t>(feldnummer(zeile, spalte))] =
+      brett[berechneZeilenindex(spalte, zeile)] =
           reihen[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
   }

@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "analyse/Loesungszaehler.h"
+#include "brett/Brettgeometrie.h"
 #include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
@@ -33,7 +34,7 @@ std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const int inhalt = liesInhalt(c, r);
-      brett[static_cast<std::size_t>(feldnummer(r, c))] = inhalt <= 9 ? inhalt : 0;
+      brett[berechneZeilenindex(c, r)] = inhalt <= 9 ? inhalt : 0;
     }
   }
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
