@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "Befehlsfolge.h"
-#include "hilfen/Invarianten.h"
 #include "Szenario.h"
+#include "hilfen/Invarianten.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "brett/Brettgeometrie.h"
+
 namespace kf {
 
 namespace {

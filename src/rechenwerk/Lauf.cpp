@@ -2,6 +2,7 @@
 #include <chrono>
 
 #include "analyse/Loesungszaehler.h"
+#include "brett/Brettgeometrie.h"
 #include "rechenwerk/Rechenwerk.h"
 
 namespace kf {
