@@ -31,8 +31,14 @@ TEST(Raetselblatt, ZeigtDieGegebenenAlsZellenUndAlsZeile) {
   EXPECT_EQ(blatt.ueberschrift, "Sudoku Knobelfix");
   EXPECT_EQ(zellzeile(blatt), raetsel);
   EXPECT_EQ(blatt.kurzform, raetsel);
-  // No level is known yet for a typed puzzle.
-  EXPECT_EQ(blatt.angabe, "");
+  // The puzzle has exactly one solution, so the sheet names its level.
+  EXPECT_EQ(blatt.angabe, "Schwierigkeit: mittel");
+}
+
+TEST(Raetselblatt, NenntKeineSchwierigkeitOhneEinzigeLoesung) {
+  Sitzung s;
+  test::eintippen(s.f, "5" + std::string(80, '.'));
+  EXPECT_EQ(s.f.bildeRaetselblatt().angabe, "");
 }
 
 // After a solve the board is full, but the sheet still holds the puzzle: what logic and
