@@ -14,8 +14,17 @@ done
 xvfb_starten ":${nummer}" 1600x1200x24 openbox
 # openbox names itself on the root window before it has finished starting; a window shown
 # in that moment may stay unmanaged. Give it a second, then make sure it is there.
+# On a busy machine openbox can take several seconds to answer: wait up to 30 s.
 sleep 1
-if ! wmctrl -m >/dev/null 2>&1; then
+bereit=0
+for _ in $(seq 300); do
+  if wmctrl -m >/dev/null 2>&1; then
+    bereit=1
+    break
+  fi
+  sleep 0.1
+done
+if [ "$bereit" -ne 1 ]; then
   echo "wm-test: openbox does not run on :${nummer}" >&2
   exit 1
 fi

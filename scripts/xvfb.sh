@@ -45,8 +45,9 @@ xvfb_starten() {
   if [ "$fenstermanager" = openbox ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     xvfb_mitbeenden $!
-    # openbox has taken over once the root window names a supporting WM check window.
-    for _ in $(seq 100); do
+    # openbox has taken over once the root window names a supporting WM check window; on a
+    # busy machine that can take several seconds.
+    for _ in $(seq 300); do
       if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
       sleep 0.1
     done

@@ -69,7 +69,9 @@ void Blattmaler::male(QPainter& painter, const QRectF& seite, double punkteProMi
   for (int i = 0; i < 81; ++i) {
     const std::string& text = blatt_.zellen[static_cast<std::size_t>(i)];
     if (text.empty()) continue;
-    const QRectF r(links + (i % 9) * zelle, oben + (i / 9) * zelle, zelle, zelle);
+    const int spalte = i % 9;
+    const int zeile = i / 9;
+    const QRectF r(links + spalte * zelle, oben + zeile * zelle, zelle, zelle);
     painter.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, alsText(text));
   }
   for (int k = 0; k <= 9; ++k) {

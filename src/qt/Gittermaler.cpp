@@ -50,7 +50,10 @@ void maleNotizen(QPainter* painter, const QRect& flaeche, const std::string& not
   for (const char z : notizen) {
     if (z < '1' || z > '9') continue;
     const int d = z - '1';
-    const QRectF teil(flaeche.left() + (d % 3) * b, flaeche.top() + (d / 3) * h, b, h);
+    // Digit d + 1 stands in column d % 3 and row d / 3 of the cell's 3 x 3 layout.
+    const int spalte = d % 3;
+    const int zeile = d / 3;
+    const QRectF teil(flaeche.left() + spalte * b, flaeche.top() + zeile * h, b, h);
     painter->drawText(teil, Qt::AlignCenter | Qt::TextSingleLine, QString(QLatin1Char(z)));
   }
 }
