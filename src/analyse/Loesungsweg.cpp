@@ -5,8 +5,6 @@
 
 namespace kf {
 
-namespace {
-
 std::string benenneEinheit(int einheit) {
   if (einheit < 9) return "Zeile " + std::to_string(einheit + 1);
   if (einheit < 18) return "Spalte " + std::to_string(einheit - 9 + 1);
@@ -15,6 +13,8 @@ std::string benenneEinheit(int einheit) {
   const int zeile = (einheit - 18) % 3;
   return "Block " + std::to_string(zeile * 3 + spalte + 1);
 }
+
+namespace {
 
 // "Z3S5": row 3, column 5, the short form for lists of cells.
 std::string kuerzeZelle(std::size_t zelle) {

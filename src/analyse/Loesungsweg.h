@@ -67,4 +67,7 @@ std::vector<std::string> schreibeWeg(const Loesungsweg& weg);
 // "Zeile R, Spalte C" of a cell index, counted from 1.
 std::string benenneZelle(std::size_t zelle);
 
+// A unit as the messages name it: "Zeile 3", "Spalte 5", "Block 7" (blocks row by row).
+std::string benenneEinheit(int einheit);
+
 }  // namespace kf

@@ -15,14 +15,6 @@ namespace kf {
 
 namespace {
 
-std::string benenneEinheit(int einheit) {
-  if (einheit < 9) return "Zeile " + std::to_string(einheit + 1);
-  if (einheit < 18) return "Spalte " + std::to_string(einheit - 9 + 1);
-  const int spalte = (einheit - 18) / 3;
-  const int zeile = (einheit - 18) % 3;
-  return "Block " + std::to_string(zeile * 3 + spalte + 1);
-}
-
 // Every cell a step writes or clears.
 Zellmenge sammleZiele(const Loesungsschritt& schritt) {
   Zellmenge ziele;
