@@ -2,6 +2,7 @@
 #include "analyse/Sudokusuche.h"
 
 #include <cstddef>
+#include <span>
 
 #include "analyse/Zufallsstrom.h"
 
@@ -140,10 +141,7 @@ void Sudokusuche::suche(Zustand zustand, Warteliste& warteliste, int grenze, Zuf
     reihe[static_cast<std::size_t>(laenge++)] = bit;
   }
   if (zufall != nullptr) {
-    for (int i = laenge - 1; i > 0; --i) {
-      const auto j = zufall->zieheUnter(static_cast<std::uint32_t>(i + 1));
-      std::swap(reihe[static_cast<std::size_t>(i)], reihe[j]);
-    }
+    zufall->mische(std::span<Ziffernmenge>(reihe.data(), static_cast<std::size_t>(laenge)));
   }
   for (int k = 0; k < laenge && gefunden_ < grenze; ++k) {
     Zustand versuch = zustand;
