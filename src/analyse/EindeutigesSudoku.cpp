@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <numeric>
+#include <span>
 #include <utility>
 
 #include "analyse/Sudokusuche.h"
@@ -20,9 +21,7 @@ EindeutigesSudoku::Raetsel EindeutigesSudoku::erzeuge(int felder) {
 
   std::array<int, 81> reihenfolge{};
   std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-  for (std::size_t i = reihenfolge.size() - 1; i > 0; --i) {
-    std::swap(reihenfolge[i], reihenfolge[zufall_.zieheUnter(static_cast<std::uint32_t>(i + 1))]);
-  }
+  zufall_.mische(std::span<int>(reihenfolge));
 
   // Removing givens only ever adds solutions, so a cell that cannot go now cannot go later:
   // one pass over all cells ends in a minimal puzzle.

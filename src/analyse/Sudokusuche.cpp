@@ -1,30 +1,14 @@
 // The exact search of whole boards.
 #include "analyse/Sudokusuche.h"
 
-#include <bit>
 #include <cstddef>
+#include <span>
 
 #include "analyse/Zufallsstrom.h"
 
 namespace kf {
 
 namespace {
-
-// Digit sets: bit d - 1 stands for digit d.
-constexpr std::uint16_t alleNeun = 0x1FF;
-
-constexpr std::uint16_t bitVon(int ziffer) {
-  return static_cast<std::uint16_t>(1U << (ziffer - 1));
-}
-constexpr int zifferVon(std::uint16_t bit) { return std::countr_zero(bit) + 1; }
-constexpr int anzahlIn(std::uint16_t menge) { return std::popcount(menge); }
-constexpr bool istEinzeln(std::uint16_t menge) { return (menge & (menge - 1U)) == 0; }
-constexpr std::uint16_t niedrigstesBit(std::uint16_t menge) {
-  return static_cast<std::uint16_t>(menge & (~menge + 1U));
-}
-constexpr std::uint16_t ohne(std::uint16_t menge, std::uint16_t bits) {
-  return static_cast<std::uint16_t>(menge & ~bits);
-}
 
 // The board in row order (rows, columns, blocks 0 to 8 row by row from the top left),
 // the order of the board of digits it reads and writes.
@@ -35,7 +19,7 @@ constexpr const auto& nachbarn = Zeilengeometrie::nachbarn;
 }  // namespace
 
 Sudokusuche::Sudokusuche() {
-  start_.kandidaten.fill(alleNeun);
+  start_.kandidaten.fill(alleZiffern);
   start_.gesetzt.fill(0);
   start_.gesetztInEinheit.fill(0);
 }
@@ -46,7 +30,7 @@ bool Sudokusuche::setzeBrett(const Ziffernbrett& brett) {
   for (std::size_t i = 0; i < brett.size(); ++i) {
     const int ziffer = brett[i];
     if (ziffer < 1 || ziffer > 9) continue;
-    if (!setze(start_, static_cast<int>(i), bitVon(ziffer), unbenutzt)) {
+    if (!setze(start_, static_cast<int>(i), bildeMenge(ziffer), unbenutzt)) {
       widerspruch_ = true;
       return false;
     }
@@ -59,32 +43,31 @@ bool Sudokusuche::setzeBrett(const Ziffernbrett& brett) {
 bool Sudokusuche::verbiete(int feld, int ziffer) {
   if (feld < 0 || feld >= 81 || ziffer < 1 || ziffer > 9 || widerspruch_) return !widerspruch_;
   const auto i = static_cast<std::size_t>(feld);
-  const std::uint16_t bit = bitVon(ziffer);
+  const Ziffernmenge bit = bildeMenge(ziffer);
   if (start_.gesetzt[i] == bit) {
     widerspruch_ = true;
   } else if (start_.gesetzt[i] == 0) {
-    start_.kandidaten[i] = ohne(start_.kandidaten[i], bit);
+    start_.kandidaten[i] = entferne(start_.kandidaten[i], bit);
     widerspruch_ = start_.kandidaten[i] == 0;
   }
   return !widerspruch_;
 }
 
-bool Sudokusuche::setze(Zustand& zustand, int feld, std::uint16_t bit, Warteliste& warteliste) {
+bool Sudokusuche::setze(Zustand& zustand, int feld, Ziffernmenge bit, Warteliste& warteliste) {
   const auto i = static_cast<std::size_t>(feld);
   if ((zustand.kandidaten[i] & bit) == 0) return false;
   zustand.kandidaten[i] = 0;
   zustand.gesetzt[i] = bit;
   for (const std::uint8_t einheit : einheitenDerZelle[i]) {
-    zustand.gesetztInEinheit[einheit] =
-        static_cast<std::uint16_t>(zustand.gesetztInEinheit[einheit] | bit);
+    zustand.gesetztInEinheit[einheit] = vereinige(zustand.gesetztInEinheit[einheit], bit);
   }
   for (const std::uint8_t nachbar : nachbarn[i]) {
-    const std::uint16_t vorher = zustand.kandidaten[nachbar];
+    const Ziffernmenge vorher = zustand.kandidaten[nachbar];
     if ((vorher & bit) == 0) continue;
-    const std::uint16_t nachher = ohne(vorher, bit);
+    const Ziffernmenge nachher = entferne(vorher, bit);
     if (nachher == 0) return false;
     zustand.kandidaten[nachbar] = nachher;
-    if (istEinzeln(nachher))
+    if (entferneNiedrigste(nachher) == 0)
       warteliste.felder[static_cast<std::size_t>(warteliste.anzahl++)] = nachbar;
   }
   return true;
@@ -96,25 +79,25 @@ bool Sudokusuche::vereinfache(Zustand& zustand, Warteliste& warteliste) {
   for (;;) {
     while (warteliste.anzahl > 0) {
       const std::uint8_t feld = warteliste.felder[static_cast<std::size_t>(--warteliste.anzahl)];
-      const std::uint16_t kandidaten = zustand.kandidaten[feld];
+      const Ziffernmenge kandidaten = zustand.kandidaten[feld];
       // An emptied entry was placed meanwhile (a contradiction returns at once).
       if (kandidaten != 0 && !setze(zustand, feld, kandidaten, warteliste)) return false;
     }
     bool gesetzt = false;
     for (std::size_t einheit = 0; einheit < 27; ++einheit) {
       const auto& zellen = zellenDerEinheit[einheit];
-      std::uint16_t einmal = 0;
-      std::uint16_t mehrmals = 0;
+      Ziffernmenge einmal = 0;
+      Ziffernmenge mehrmals = 0;
       for (const std::uint8_t zelle : zellen) {
-        const std::uint16_t k = zustand.kandidaten[zelle];
-        mehrmals = static_cast<std::uint16_t>(mehrmals | (einmal & k));
-        einmal = static_cast<std::uint16_t>(einmal | k);
+        const Ziffernmenge k = zustand.kandidaten[zelle];
+        mehrmals = vereinige(mehrmals, schneide(einmal, k));
+        einmal = vereinige(einmal, k);
       }
-      if ((einmal | zustand.gesetztInEinheit[einheit]) != alleNeun) return false;
-      std::uint16_t allein = ohne(einmal, mehrmals);
+      if (vereinige(einmal, zustand.gesetztInEinheit[einheit]) != alleZiffern) return false;
+      Ziffernmenge allein = entferne(einmal, mehrmals);
       while (allein != 0) {
-        const std::uint16_t bit = niedrigstesBit(allein);
-        allein = ohne(allein, bit);
+        const Ziffernmenge bit = isoliereNiedrigste(allein);
+        allein = entferne(allein, bit);
         std::size_t k = 0;
         while (k < 9 && (zustand.kandidaten[zellen[k]] & bit) == 0) ++k;
         // The only cell for this digit was filled with another one just now.
@@ -128,7 +111,7 @@ bool Sudokusuche::vereinfache(Zustand& zustand, Warteliste& warteliste) {
 }
 
 void Sudokusuche::merkeLoesung(const Zustand& zustand) {
-  for (std::size_t i = 0; i < 81; ++i) ersteLoesung_[i] = zifferVon(zustand.gesetzt[i]);
+  for (std::size_t i = 0; i < 81; ++i) ersteLoesung_[i] = findeNiedrigste(zustand.gesetzt[i]);
 }
 
 void Sudokusuche::suche(Zustand zustand, Warteliste& warteliste, int grenze, Zufallsstrom* zufall) {
@@ -137,9 +120,9 @@ void Sudokusuche::suche(Zustand zustand, Warteliste& warteliste, int grenze, Zuf
   int wahl = -1;
   int wenigste = 10;
   for (int i = 0; i < 81; ++i) {
-    const std::uint16_t k = zustand.kandidaten[static_cast<std::size_t>(i)];
+    const Ziffernmenge k = zustand.kandidaten[static_cast<std::size_t>(i)];
     if (k == 0) continue;
-    const int anzahl = anzahlIn(k);
+    const int anzahl = zaehleZiffern(k);
     if (anzahl < wenigste) {
       wenigste = anzahl;
       wahl = i;
@@ -150,18 +133,15 @@ void Sudokusuche::suche(Zustand zustand, Warteliste& warteliste, int grenze, Zuf
     if (gefunden_++ == 0) merkeLoesung(zustand);
     return;
   }
-  std::array<std::uint16_t, 9> reihe{};
+  std::array<Ziffernmenge, 9> reihe{};
   int laenge = 0;
-  for (std::uint16_t rest = zustand.kandidaten[static_cast<std::size_t>(wahl)]; rest != 0;) {
-    const std::uint16_t bit = niedrigstesBit(rest);
-    rest = ohne(rest, bit);
+  for (Ziffernmenge rest = zustand.kandidaten[static_cast<std::size_t>(wahl)]; rest != 0;) {
+    const Ziffernmenge bit = isoliereNiedrigste(rest);
+    rest = entferne(rest, bit);
     reihe[static_cast<std::size_t>(laenge++)] = bit;
   }
   if (zufall != nullptr) {
-    for (int i = laenge - 1; i > 0; --i) {
-      const auto j = zufall->zieheUnter(static_cast<std::uint32_t>(i + 1));
-      std::swap(reihe[static_cast<std::size_t>(i)], reihe[j]);
-    }
+    zufall->mische(std::span<Ziffernmenge>(reihe.data(), static_cast<std::size_t>(laenge)));
   }
   for (int k = 0; k < laenge && gefunden_ < grenze; ++k) {
     Zustand versuch = zustand;
@@ -175,8 +155,8 @@ void Sudokusuche::suche(Zustand zustand, Warteliste& warteliste, int grenze, Zuf
 Sudokusuche::Warteliste Sudokusuche::bildeStartwarteliste() const {
   Warteliste warteliste;
   for (std::size_t i = 0; i < 81; ++i) {
-    const std::uint16_t k = start_.kandidaten[i];
-    if (k != 0 && istEinzeln(k))
+    const Ziffernmenge k = start_.kandidaten[i];
+    if (istGenauEine(k))
       warteliste.felder[static_cast<std::size_t>(warteliste.anzahl++)] =
           static_cast<std::uint8_t>(i);
   }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "brett/Ziffernbrett.h"
+#include "brett/Ziffernmenge.h"
 
 namespace kf {
 
@@ -39,12 +40,15 @@ class Sudokusuche {
   const Ziffernbrett& ersteLoesung() const { return ersteLoesung_; }
 
  private:
-  // The board during the search. An empty cell holds its candidates (bit d - 1 for digit
-  // d), a filled cell no candidate and its digit's bit in `gesetzt`.
+  // The board during the search. An empty cell holds its candidates, a filled cell no
+  // candidate and its digit in `gesetzt`. The shared digit set rather than a 16-bit set with
+  // digit d in bit d - 1: generating 100 unique puzzles of 17 and 100 of 30 givens
+  // (knobelfix_bench, erzeugeEindeutigeSudokus) ran 368.1 million instructions with the
+  // shared set against 380.9 million with the 16-bit one (callgrind), the times alike.
   struct Zustand {
-    std::array<std::uint16_t, 81> kandidaten;
-    std::array<std::uint16_t, 81> gesetzt;
-    std::array<std::uint16_t, 27> gesetztInEinheit;
+    std::array<Ziffernmenge, 81> kandidaten;
+    std::array<Ziffernmenge, 81> gesetzt;
+    std::array<Ziffernmenge, 27> gesetztInEinheit;
   };
 
   // Cells that are down to one candidate and wait to be placed.
@@ -53,7 +57,7 @@ class Sudokusuche {
     int anzahl = 0;
   };
 
-  static bool setze(Zustand& zustand, int feld, std::uint16_t bit, Warteliste& warteliste);
+  static bool setze(Zustand& zustand, int feld, Ziffernmenge bit, Warteliste& warteliste);
   static bool vereinfache(Zustand& zustand, Warteliste& warteliste);
   // The cells of the starting board that are left with a single candidate.
   [[nodiscard]] Warteliste bildeStartwarteliste() const;

@@ -3,7 +3,10 @@
 // "neues Sudoku" and the solve runs draw from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace kf {
 
@@ -20,6 +23,17 @@ class Zufallsstrom {
   // A number from 0 to grenze - 1, each equally likely; 0 when grenze is 0. Computed with
   // integers only, so it does not depend on the standard library's distributions.
   std::uint32_t zieheUnter(std::uint32_t grenze);
+
+  // Puts `folge` in a random order (Fisher-Yates from the back): for each place from the
+  // last down to the second, one draw of zieheUnter(place + 1) picks the element it swaps
+  // with. Every shuffle of the program goes through here, so the same stream gives the
+  // same puzzles.
+  template <typename T>
+  void mische(std::span<T> folge) {
+    for (std::size_t i = folge.size(); i > 1; --i) {
+      std::swap(folge[i - 1], folge[zieheUnter(static_cast<std::uint32_t>(i))]);
+    }
+  }
 
  private:
   std::uint64_t zustand_;
