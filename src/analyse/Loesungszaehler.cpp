@@ -1,34 +1,13 @@
 // Counting the solutions of a board.
 #include "analyse/Loesungszaehler.h"
 
-#include <array>
-#include <cstddef>
-
 #include "analyse/Sudokusuche.h"
 
 namespace kf {
 
 std::optional<Loesungszaehler::Konflikt> Loesungszaehler::findeErstenKonflikt(
     const Ziffernbrett& brett) {
-  // The cell of entry k in unit number n (0 to 8) of each kind, rows first, then
-  // columns, then blocks (row order).
-  const auto feldIn = [](Einheitsart art, int n, int k) {
-    const auto einheit = static_cast<std::size_t>(static_cast<int>(art) * 9 + n);
-    return Zeilengeometrie::zellenDerEinheit[einheit][static_cast<std::size_t>(k)];
-  };
-  for (const Einheitsart art : {Einheitsart::Zeile, Einheitsart::Spalte, Einheitsart::Block}) {
-    for (int n = 0; n < 9; ++n) {
-      std::array<int, 10> anzahl{};
-      for (int k = 0; k < 9; ++k) {
-        const int ziffer = brett[feldIn(art, n, k)];
-        if (ziffer >= 1 && ziffer <= 9) ++anzahl[static_cast<std::size_t>(ziffer)];
-      }
-      for (int ziffer = 1; ziffer <= 9; ++ziffer) {
-        if (anzahl[static_cast<std::size_t>(ziffer)] > 1) return Konflikt{art, n + 1, ziffer};
-      }
-    }
-  }
-  return std::nullopt;
+  return Ziffernzaehlung<Zellordnung::Zeilenweise>::zaehle(brett).findeErstenKonflikt();
 }
 
 Loesungszaehler::Ergebnis Loesungszaehler::zaehleLoesungen(const Ziffernbrett& brett) {

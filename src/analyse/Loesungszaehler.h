@@ -6,25 +6,15 @@
 #include <string>
 
 #include "brett/Ziffernbrett.h"
+#include "brett/Ziffernzaehlung.h"
 
 namespace kf {
 
 class Loesungszaehler {
  public:
   enum class Loesungszahl { Keine, GenauEine, Mehrere };
-  enum class Einheitsart { Zeile, Spalte, Block };
-
-  // A digit that stands twice in one unit of the board.
-  struct Konflikt {
-    Einheitsart art = Einheitsart::Zeile;
-    // Rows and columns 1 to 9 from the top and from the left, blocks 1 to 9 row by row
-    // from the top left.
-    int nummer = 0;
-    // The smallest digit that stands more than once in that unit.
-    int ziffer = 0;
-
-    bool operator==(const Konflikt&) const = default;
-  };
+  using Einheitsart = kf::Einheitsart;
+  using Konflikt = Einheitskonflikt;
 
   struct Ergebnis {
     Loesungszahl zahl = Loesungszahl::Keine;

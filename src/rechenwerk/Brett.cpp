@@ -29,10 +29,7 @@ void Rechenwerk::erfasseZelle(int c, int r, const std::string& text) {
   if (alt == neu) return;
   gefuellt_ += (neu != 0) - (alt != 0);
   inhalt_[i] = neu;
-  for (const std::uint8_t u : einheiten[i]) {
-    if (alt >= 1 && alt <= 9 && --brettZahl_[u][alt] == 0) brettMenge_[u] &= ~bildeMenge(alt);
-    if (neu >= 1 && neu <= 9 && brettZahl_[u][neu]++ == 0) brettMenge_[u] |= bildeMenge(neu);
-  }
+  brettZaehlung_.tausche(i, alt, neu);
 }
 
 void Rechenwerk::aendereKandidaten(std::size_t i, Ziffernmenge neu) {
@@ -97,8 +94,9 @@ void Rechenwerk::scannen() {
     const Ziffernmenge menge =
         inhalt_[i] != 0
             ? 0U
-            : entferne(alleZiffern, vereinige(vereinige(brettMenge_[zeile], brettMenge_[spalte]),
-                                              brettMenge_[block]));
+            : entferne(alleZiffern, vereinige(vereinige(brettZaehlung_.ziffernIn(zeile),
+                                                        brettZaehlung_.ziffernIn(spalte)),
+                                              brettZaehlung_.ziffernIn(block)));
     Kandidaten[i] = menge;
     for (Ziffernmenge rest = menge; rest != 0; rest = entferneNiedrigste(rest)) {
       const auto d = static_cast<std::size_t>(findeNiedrigste(rest));
@@ -133,12 +131,7 @@ void Rechenwerk::macheZiffernZuGegebenen() {
 
 bool Rechenwerk::istImKonflikt(int c, int r) const {
   const std::size_t i = berechneZellindex(c, r);
-  const std::uint8_t d = inhalt_[i];
-  if (d < 1 || d > 9) return false;
-  for (const std::uint8_t u : einheiten[i]) {
-    if (brettZahl_[u][d] > 1) return true;
-  }
-  return false;
+  return brettZaehlung_.stehtMehrfach(i, inhalt_[i]);
 }
 
 int Rechenwerk::liesLetzteSpalte() const {
@@ -183,30 +176,10 @@ bool Rechenwerk::istRichtigGeloest() {
   for (const auto s : Spaltensummen) treffer += s == 45;
   for (const auto s : Zeilensummen) treffer += s == 45;
 
-  std::array<Ziffernmenge, 9> zeile{};
-  std::array<Ziffernmenge, 9> spalte{};
-  std::array<Ziffernmenge, 9> block{};
-  bool einmalig = true;
-  for (int c = 0; c < 9 && einmalig; ++c) {
-    for (int r = 0; r < 9; ++r) {
-      const int code = liesInhalt(c, r);
-      if (code < 1 || code > 9) {
-        einmalig = false;
-        break;
-      }
-      const Ziffernmenge bit = bildeMenge(code);
-      auto& z = zeile[static_cast<std::size_t>(r)];
-      auto& s = spalte[static_cast<std::size_t>(c)];
-      auto& b = block[berechneBlockeinheit(c, r) - 18];
-      if (((z | s | b) & bit) != 0) {
-        einmalig = false;
-        break;
-      }
-      z |= bit;
-      s |= bit;
-      b |= bit;
-    }
-  }
+  // Every cell holds a digit, and no digit stands twice in a unit.
+  bool voll = true;
+  for (const std::uint8_t code : inhalt_) voll = voll && code >= 1 && code <= 9;
+  const bool einmalig = voll && !brettZaehlung_.findeErstenKonflikt();
   return treffer == 18 && einmalig;
 }
 

@@ -21,7 +21,7 @@ Durchgangsergebnis Rechenwerk::Durchgang() {
     for (int bj = 0; bj < 3; ++bj) {
       const std::size_t b = berechneBlockeinheit(bi * 3, bj * 3);
       // Blockziffern: the digits the block holds on the board.
-      const Ziffernmenge Blockziffern = brettMenge_[b];
+      const Ziffernmenge Blockziffern = brettZaehlung_.ziffernIn(b);
       const Ziffernmenge fehlend = entferne(alleZiffern, Blockziffern);
       const Ziffernmenge blockEinmal = schneide(fehlend, kandEinmal_[b]);
       const Ziffernmenge blockKein = entferne(fehlend, kandIrgendwo_[b]);
@@ -31,8 +31,8 @@ Durchgangsergebnis Rechenwerk::Durchgang() {
           const std::size_t i = berechneZellindex(c, r);
           if (inhalt_[i] != 0) continue;
           const std::size_t zeile = berechneZeileneinheit(r);
-          const Ziffernmenge frei =
-              entferne(fehlend, vereinige(brettMenge_[zeile], brettMenge_[spalte]));
+          const Ziffernmenge frei = entferne(fehlend, vereinige(brettZaehlung_.ziffernIn(zeile),
+                                                                brettZaehlung_.ziffernIn(spalte)));
           const Ziffernmenge blockRegel = schneide(blockEinmal, Kandidaten[i]);
           const Ziffernmenge linienRegel =
               schneide(frei, vereinige(kandEinmal_[spalte], kandEinmal_[zeile]));

@@ -14,6 +14,7 @@
 
 #include "brett/Herkunft.h"
 #include "brett/Ziffernmenge.h"
+#include "brett/Ziffernzaehlung.h"
 #include "rechenwerk/Fensterschnittstelle.h"
 
 namespace kf {
@@ -139,9 +140,8 @@ class Rechenwerk {
   // State derived from the board and the table, kept in step with every cell write and
   // every change of the table, so that a logic pass reads it instead of counting afresh.
   // Indexed by unit (see brett/Ziffernmenge.h for the numbering).
-  // brettZahl_: how many cells of a unit hold each digit; brettMenge_: the digits it holds.
-  std::array<std::array<std::uint8_t, 10>, 27> brettZahl_{};
-  std::array<Ziffernmenge, 27> brettMenge_{};
+  // How many cells of each unit hold each digit, and so the digits each unit holds.
+  Ziffernzaehlung<Zellordnung::Spaltenweise> brettZaehlung_;
   // kandZahl_: how many cells of a unit have each digit as a candidate; kandIrgendwo_: the
   // digits some cell of the unit has; kandEinmal_: those exactly one cell has.
   std::array<std::array<std::uint8_t, 10>, 27> kandZahl_{};
