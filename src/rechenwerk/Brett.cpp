@@ -5,32 +5,10 @@ namespace kf {
 
 namespace {
 
-// The digit a cell text stands for: 0 empty, 1 to 9 a digit, 10 any other text.
-std::uint8_t bestimmeInhalt(const std::string& text) {
-  if (text.empty()) return 0;
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
-    return static_cast<std::uint8_t>(text[0] - '0');
-  }
-  return 10;
-}
-
 constexpr const auto& einheiten = Spaltengeometrie::einheitenDerZelle;
 constexpr const auto& nachbarn = Spaltengeometrie::nachbarn;
 
 }  // namespace
-
-void Rechenwerk::erfasseZelle(int c, int r, const std::string& text) {
-  const std::size_t i = berechneZellindex(c, r);
-  const std::uint8_t alt = inhalt_[i];
-  const std::uint8_t neu = bestimmeInhalt(text);
-  // Whoever writes a cell owns its digit: a digit written by anything but the solver is a
-  // given, even where it is the same digit again. The solver marks its own afterwards.
-  herkunft_[i] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
-  if (alt == neu) return;
-  gefuellt_ += (neu != 0) - (alt != 0);
-  inhalt_[i] = neu;
-  brettZaehlung_.tausche(i, alt, neu);
-}
 
 void Rechenwerk::aendereKandidaten(std::size_t i, Ziffernmenge neu) {
   const Ziffernmenge alt = Kandidaten[i];

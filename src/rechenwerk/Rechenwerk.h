@@ -63,7 +63,29 @@ class Rechenwerk {
   }
   void setzeZelle(int c, int r, const std::string& text) { fenster_.schreibeZelle(c, r, text); }
   // The window reports every write of a board cell here, with the cell's new text.
-  void erfasseZelle(int c, int r, const std::string& text);
+  // Returns whether the cell's content (empty, a digit, other text) changed. Defined here
+  // because every cell write of a solve comes through it.
+  bool erfasseZelle(int c, int r, const std::string& text) {
+    const std::size_t i = berechneZellindex(c, r);
+    const std::uint8_t alt = inhalt_[i];
+    const std::uint8_t neu = bestimmeInhalt(text);
+    // Whoever writes a cell owns its digit: a digit written by anything but the solver is
+    // a given, even where it is the same digit again. The solver marks its own afterwards.
+    herkunft_[i] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
+    if (alt == neu) return false;
+    gefuellt_ += (neu != 0) - (alt != 0);
+    inhalt_[i] = neu;
+    brettZaehlung_.tausche(i, alt, neu);
+    return true;
+  }
+  // The content a cell text stands for: 0 empty, 1 to 9 a digit, 10 any other text.
+  static std::uint8_t bestimmeInhalt(const std::string& text) {
+    if (text.empty()) return 0;
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
+      return static_cast<std::uint8_t>(text[0] - '0');
+    }
+    return 10;
+  }
   // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
   // cell (c, r) is a candidate exactly when bit d is set.
   [[nodiscard]] int istKandidat(int c, int r, int d) const {

@@ -45,14 +45,11 @@ bool TForm1::istGeloest() const {
 // leaves the player's notes of its row, column and block and of its own cell. The engine
 // never sees the notes.
 void TForm1::erfasseZelle(int c, int r) {
-  const int vorher = rechenwerk_.liesInhalt(c, r);
-  rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r));
+  if (!rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r))) return;
   const int jetzt = rechenwerk_.liesInhalt(c, r);
-  if (jetzt != vorher && jetzt >= 1 && jetzt <= 9 && !stelltHer_) {
-    notizen_.raeumeAuf(berechneZellindex(c, r), jetzt);
-  }
+  if (jetzt >= 1 && jetzt <= 9 && !stelltHer_) notizen_.raeumeAuf(berechneZellindex(c, r), jetzt);
   // The marks of a hint or a chosen step go with the next change of the board.
-  if (jetzt != vorher) loescheMarkierung();
+  loescheMarkierung();
 }
 
 // ---- the history ----

@@ -4,6 +4,7 @@
 // is declared here once; its methods are defined in the files of their part of the window.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -175,9 +176,14 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // for every digit it places, and a fresh string for each would cost more than the
   // step that placed it.
   static void zeigeZahl(TPanel& panel, std::int64_t wert) {
-    std::array<char, 24> puffer{};
+    std::array<char, 24>
+        puffer;  // NOLINT(cppcoreguidelines-pro-type-member-init): to_chars fills it
     const auto ende = std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert).ptr;
-    panel.Caption.assign(puffer.data(), ende);
+    const auto laenge = static_cast<std::size_t>(ende - puffer.data());
+    // Overwritten in place: the caption has room for its digits after the first few.
+    std::string& text = panel.Caption;
+    if (text.size() != laenge) text.resize(laenge);
+    std::copy(puffer.data(), ende, text.begin());
   }
 
   // ---- the board's menu (ui/Brettmenue.cpp): context menu, menu button, shortcuts ----
