@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "reference/Referenz.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "qt/QtBruecke.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zufallsstrom.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 using namespace kf;

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "reference/Referenz.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf {
 namespace {

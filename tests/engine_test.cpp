@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf {
 namespace {

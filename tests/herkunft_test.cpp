@@ -7,7 +7,7 @@
 #include <string>
 
 #include "hilfen/Invarianten.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hilfen/Testfenster.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf::test {
 namespace {

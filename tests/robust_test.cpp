@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hilfen/Invarianten.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "analyse/Spielerpruefung.h"
 #include "brett/Notizblock.h"
 #include "brett/Verlauf.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf {
 namespace {

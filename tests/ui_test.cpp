@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 using namespace kf;

@@ -1,4 +1,4 @@
-// The one home of the helpers the tests and benchmarks share: putting a puzzle on the
+// The helpers of the tests and benchmarks that drive the headless window: putting a puzzle on the
 // board (as a user would, or straight into the cells), reading the board back, delivering
 // ticks, recording message boxes, checking a solution and reading the puzzle sets.
 #pragma once
