@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "brett/Zelltext.h"
 #include "ui/Programm.h"
 
 namespace kf {
@@ -447,14 +448,7 @@ void Szenario::druckeBrett() {
   std::string text;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const std::string& z = holeForm().liesZelle(c, r);
-      if (z.empty()) {
-        text += '.';
-      } else if (z.size() == 1 && z[0] >= '1' && z[0] <= '9') {
-        text += z[0];
-      } else {
-        text += '?';
-      }
+      text += bildeZeilenzeichen(holeForm().liesZelle(c, r));
     }
     text += '\n';
   }
