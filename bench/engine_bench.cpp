@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "reference/Referenz.h"
 #include "hilfen/Fensterhilfen.h"
+#include "reference/Referenz.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "qt/QtBruecke.h"
 #include "hilfen/Fensterhilfen.h"
+#include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // the same new puzzles in a row.
 #include <gtest/gtest.h>
 
-#include "hilfen/Testfenster.h"
 #include "hilfen/Fensterhilfen.h"
+#include "hilfen/Testfenster.h"
 
 namespace kf::test {
 namespace {
