@@ -13,7 +13,7 @@
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hilfen/Fensterhilfen.h"
 #include "reference/Referenz.h"
-#include "test_support.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "hilfen/Fensterhilfen.h"
 #include "qt/QtBruecke.h"
-#include "test_support.h"
 #include "ui/Programm.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 namespace {

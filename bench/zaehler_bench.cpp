@@ -11,7 +11,7 @@
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "Menuepunkte.h"
+
 namespace kf::fuzz {
 
 namespace {
@@ -34,6 +36,19 @@ constexpr std::array<std::string_view, 8> puzzles = {
     "1........1.......................................................................",
     "53467891267219534819834256785976142342685379171392485696153728428741963534528617.",
 };
+
+// The menu items the scenario runner knows, "Rückgängig" and "Wiederholen" each twice,
+// next to each other, so that undo and redo come up twice as often as the others.
+constexpr auto bildeMenuepunkte() {
+  std::array<std::string_view, waehlbareMenuepunkte.size() + 2> punkte{};
+  std::size_t k = 0;
+  for (const std::string_view punkt : waehlbareMenuepunkte) {
+    punkte[k++] = punkt;
+    if (punkt == "Rückgängig" || punkt == "Wiederholen") punkte[k++] = punkt;
+  }
+  return punkte;
+}
+static_assert(bildeMenuepunkte().back() == "Wiederholen", "every entry of the list is filled");
 
 // Outer window sizes at and around the edges of the layout rules.
 constexpr std::array<int, 24> seiten = {0,   1,   2,    35,   36,   130,   131,   254,
@@ -240,25 +255,7 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         s += "click Button1";
         break;
       case 15: {
-        static constexpr std::array<std::string_view, 19> punkte = {"Sudoku einfügen",
-                                                                    "Sudoku kopieren",
-                                                                    "Lösungen zählen",
-                                                                    "eindeutiges Sudoku",
-                                                                    "Herkunft zeigen",
-                                                                    "Tipp",
-                                                                    "Schwierigkeit bestimmen",
-                                                                    "Lösungsweg zeigen",
-                                                                    "beliebig",
-                                                                    "leicht",
-                                                                    "mittel",
-                                                                    "schwer",
-                                                                    "extrem",
-                                                                    "Rätsel festhalten",
-                                                                    "Notizen",
-                                                                    "Rückgängig",
-                                                                    "Rückgängig",
-                                                                    "Wiederholen",
-                                                                    "Wiederholen"};
+        static constexpr auto punkte = bildeMenuepunkte();
         s += "menu " + std::string(punkte[l.liesBis(punkte.size())]);
         break;
       }

@@ -12,7 +12,8 @@
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zufallsstrom.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
@@ -83,9 +84,7 @@ const Technikfall technikfaelle[] = {
     {"NackterEiner",
      ".34678912672195348198342567859761423426853791713924856961537284287419635345286179",
      Technik::NackterEiner, "Z1S1=5"},
-    {"VersteckterEiner",
-     "293816.7.5817423696745391..3.79658.11.84739.69.6128.377352916..469387.1.812654793",
-     Technik::VersteckterEiner, "Z8S7=2"},
+    {"VersteckterEiner", kf::test::nurVersteckteEiner.c_str(), Technik::VersteckterEiner, "Z8S7=2"},
     {"GesperrterKandidat",
      ".893.42614.32618..62189..343189..426..463218.2.6148..3867513942135429678942786315",
      Technik::GesperrterKandidat, "Z6S2-5"},
@@ -292,8 +291,7 @@ TEST(Bewerter, UnloesbareBretterEndenOhneAbsturz) {
 }
 
 TEST(Bewerter, VollesBrettIstLeichtOhneSchritte) {
-  const std::string loesung =
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  const std::string loesung = kf::test::klassikerLoesung;
   const Loesungsweg weg = Bewerter::bewerte(brettAus(loesung));
   EXPECT_EQ(weg.stufe, Stufe::Leicht);
   EXPECT_TRUE(weg.schritte.empty());

@@ -13,7 +13,8 @@
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zufallsstrom.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 #include "ui/Programm.h"
 
 using namespace kf;
@@ -52,13 +53,11 @@ struct Laufstand {
   bool operator==(const Laufstand&) const = default;
 };
 
-const std::string leichtesRaetsel =
-    ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+const std::string& leichtesRaetsel = kf::test::leichtesErstes;
 
 // Only hidden singles are left, no cell has a single candidate: the first is the 2 of
 // column 7, which has no other place there.
-const std::string verstecktRaetsel =
-    "293816.7.5817423696745391..3.79658.11.84739.69.6128.377352916..469387.1.812654793";
+const std::string& verstecktRaetsel = kf::test::nurVersteckteEiner;
 
 void tippeEin(TForm1& f, const std::string& puzzle) { test::eintippen(f, puzzle); }
 
@@ -167,8 +166,7 @@ TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0].rfind("Das Sudoku hat keine Lösung", 0), 0U) << s.meldungen[0];
 
-  const std::string loesung =
-      "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+  const std::string loesung = kf::test::klassikerLoesung;
   tippeEin(s.f, loesung);
   EXPECT_EQ(tippText(s), "Das Sudoku ist gelöst.");
 }

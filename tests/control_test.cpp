@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 using namespace kf;
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include "hilfen/Fensterhilfen.h"
 #include "reference/Referenz.h"
-#include "test_support.h"
 
 namespace kf {
 namespace {
@@ -102,17 +102,6 @@ std::array<std::string, 81> bildeTeilEinerLoesung(Zufallsquelle& zq) {
       texte[static_cast<std::size_t>(wuerfeln(zq, 0, 80))] =
           trifftMitWahrscheinlichkeit(zq, 0.8) ? std::to_string(wuerfeln(zq, 1, 9))
                                                : waehleFremdenText(zq);
-    }
-  }
-  return texte;
-}
-
-std::array<std::string, 81> bildeAusZeile(const Zeile81& zeile) {
-  std::array<std::string, 81> texte;
-  for (int i = 0; i < 81; ++i) {
-    const char z = zeile[static_cast<std::size_t>(i)];
-    if (z >= '1' && z <= '9') {
-      texte[berechneZellindex(test::berechneSpalte(i), test::berechneZeile(i))] = std::string(1, z);
     }
   }
   return texte;
@@ -435,7 +424,7 @@ TEST_P(Schritte, SchnellUndReferenzStimmenInJedemSchrittUeberein) {
   for (int n = 0; n < q.bretter; ++n) {
     std::array<std::string, 81> texte;
     if (!sammlung.empty()) {
-      texte = bildeAusZeile(sammlung[static_cast<std::size_t>(n) % sammlung.size()]);
+      texte = test::bildeZellentexte(sammlung[static_cast<std::size_t>(n) % sammlung.size()]);
     } else if (std::string(q.name) == "ZufaelligeFuellungen") {
       texte = bildeZufaelligeFuellung(zq);
     } else {
@@ -556,7 +545,7 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
     test::eintippen(f, puzzle);
     ref.Sicherung_vorhanden = 0;
     ref.Versuche = ref.Zufallszahlen = ref.Logikzahlen = 0;
-    kopie.texte = bildeAusZeile(puzzle);
+    kopie.texte = test::bildeZellentexte(puzzle);
     for (auto& spalte : ref.Zufallsziffer) std::fill(std::begin(spalte), std::end(spalte), false);
     meldungen.texte.clear();
     ref.meldungen.clear();

@@ -10,7 +10,7 @@
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zufallsstrom.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 
 namespace kf {
 namespace {

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
@@ -451,18 +452,6 @@ std::array<std::string, 81> bildeTexteMit(
   return texte;
 }
 
-// The texts of a row-by-row line in the order of the snapshot: column * 9 + row.
-std::array<std::string, 81> bildeTexteSpaltenweise(const Zeile81& zeile) {
-  std::array<std::string, 81> texte;
-  for (int i = 0; i < 81; ++i) {
-    if (zeile[static_cast<std::size_t>(i)] != '.') {
-      texte[berechneZellindex(test::berechneSpalte(i), test::berechneZeile(i))] =
-          std::string(1, zeile[static_cast<std::size_t>(i)]);
-    }
-  }
-  return texte;
-}
-
 class Scan : public ::testing::TestWithParam<Scanfall> {};
 
 // After a scan an entry is 1 exactly when the cell's text is empty and the digit's text
@@ -577,8 +566,7 @@ class LogikAllein : public Lauf, public ::testing::WithParamInterface<bool> {};
 TEST_P(LogikAllein, EinDurchgangJeLeererZelleUndKeinZug) {
   const bool extrem = GetParam();
   // The first puzzle of the published set graded_easy.
-  const Zeile81 puzzle =
-      ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+  const Zeile81 puzzle = kf::test::leichtesErstes;
   const auto k = std::count(puzzle.begin(), puzzle.end(), '.');
   test::eintippen(f, puzzle);
   if (extrem) {
@@ -667,7 +655,7 @@ TEST_F(Lauf, ZufallsschrittFindetKeineZelle) {
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_EQ(test::liesBrett(f), zeile);
   EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(f.Sicherung, bildeTexteSpaltenweise(zeile));
+  EXPECT_EQ(f.Sicherung, test::bildeZellentexte(zeile));
   EXPECT_EQ(f.Versuche, 0);
   EXPECT_EQ(f.Panel1.Caption, "0");
   EXPECT_EQ(f.Zufallszahlen, 0);
@@ -764,8 +752,7 @@ TEST_F(Lauf, ZuruecksetzenZaehltStelltHerUndScanntNeu) {
 TEST(Schwer, ExtremSchnellLoestSchwerePuzzles) {
   std::vector<Zeile81> liste = test::liesPuzzles("diabolical_top95.txt", 11);
   ASSERT_EQ(liste.size(), 11U);
-  liste.push_back(
-      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
+  liste.push_back(kf::test::top95Erstes);
   for (const Zeile81& puzzle : liste) {
     SCOPED_TRACE(puzzle);
     Programm p;

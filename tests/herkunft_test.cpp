@@ -6,8 +6,9 @@
 #include <random>
 #include <string>
 
+#include "hilfen/Fensterhilfen.h"
 #include "hilfen/Invarianten.h"
-#include "test_support.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
@@ -26,9 +27,9 @@ std::string liesHerkunftszeile(const TForm1& f) {
 }
 
 const std::array<test::Zeile81, 4> puzzles = {
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79",
-    "5...5............................................................................",
+    kf::test::top95Erstes,
+    kf::test::klassiker,
+    kf::test::zweiFuenfenInZeile0,
     "1........1.......................................................................",
 };
 

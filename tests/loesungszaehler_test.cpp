@@ -9,7 +9,8 @@
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zufallsstrom.h"
 #include "analyse/Zwischenablagetext.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
@@ -113,8 +114,7 @@ TEST(Loesungszaehler, WerteAusserEinsBisNeunSindLeereFelder) {
 }
 
 TEST(Loesungszaehler, EinVollesRichtigesBrettHatGenauEineLoesung) {
-  const std::string voll =
-      "123456789456789123789123456214365897365897214897214365531642978642978531978531642";
+  const std::string voll = kf::test::musterloesung;
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(brettAus(voll));
   EXPECT_EQ(ergebnis.zahl, Zahl::GenauEine);
   EXPECT_EQ(Zwischenablagetext::schreibe(ergebnis.loesung), voll);

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
@@ -15,10 +16,8 @@ using test::Zeile81;
 
 // A well-known puzzle that logic alone solves, and the same with a mistyped 1 in row 0,
 // column 2 (its solution has a 4 there): no digit stands twice, but there is no solution.
-const Zeile81 klassiker =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const Zeile81 verschrieben =
-    "531.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const Zeile81& klassiker = kf::test::klassiker;
+const Zeile81& verschrieben = kf::test::klassikerVerschrieben;
 // The same puzzle with a second 5 in row 1: its logic passes meet the contradiction before
 // the solve takes its snapshot.
 const Zeile81 doppelteFuenf =

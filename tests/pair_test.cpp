@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
 #include "ui/Programm.h"
 
 using namespace kf;

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
 
 using test::Sitzung;
 
-const test::Zeile81 raetsel =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const test::Zeile81& raetsel = kf::test::top95Erstes;
 
 // The sheet's cells as one line, '.' for an empty cell.
 std::string zellzeile(const Druckblatt& blatt) {

@@ -3,8 +3,8 @@
 // the same new puzzles in a row.
 #include <gtest/gtest.h>
 
+#include "hilfen/Fensterhilfen.h"
 #include "hilfen/Testfenster.h"
-#include "test_support.h"
 
 namespace kf::test {
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "hilfen/Fensterhilfen.h"
 #include "hilfen/Invarianten.h"
-#include "test_support.h"
+#include "hilfen/Puzzles.h"
 #include "ui/Programm.h"
 
 namespace {
@@ -15,11 +16,9 @@ namespace {
 using kf::Programm;
 using kf::pruefung::findeVerletzung;
 
-const std::string puzzleMitLoesung =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string& puzzleMitLoesung = kf::test::klassiker;
 // Two 5s in row 0: no solution, so a solve with random steps restarts for ever.
-const std::string ohneLoesung =
-    "5...5............................................................................";
+const std::string& ohneLoesung = kf::test::zweiFuenfenInZeile0;
 
 bool istZiffer(unsigned byte) { return byte >= '1' && byte <= '9'; }
 

@@ -11,23 +11,18 @@
 #include "analyse/Spielerpruefung.h"
 #include "brett/Notizblock.h"
 #include "brett/Verlauf.h"
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
 
 using test::Sitzung;
 
-const test::Zeile81 raetsel =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
-const test::Zeile81 loesung =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const test::Zeile81& raetsel = kf::test::klassiker;
+const test::Zeile81& loesung = kf::test::klassikerLoesung;
 
-Ziffernbrett alsZiffernbrett(const test::Zeile81& zeile) {
-  Ziffernbrett brett{};
-  for (std::size_t i = 0; i < 81; ++i) brett[i] = zeile[i] == '.' ? 0 : zeile[i] - '0';
-  return brett;
-}
+using test::bildeZiffernbrett;
 
 // ---- the history on its own ----
 
@@ -177,14 +172,14 @@ TEST(Notizblock, EineGesetzteZifferVerlaesstZeileSpalteBlockUndIhreZelle) {
 // ---- the checks of a played puzzle ----
 
 TEST(Spielerpruefung, ErkenntEinGeloestesBrett) {
-  EXPECT_TRUE(istGeloest(alsZiffernbrett(loesung)));
+  EXPECT_TRUE(istGeloest(bildeZiffernbrett(loesung)));
   std::string vertauscht = loesung;
   std::swap(vertauscht[0], vertauscht[1]);
-  EXPECT_FALSE(istGeloest(alsZiffernbrett(vertauscht)));
+  EXPECT_FALSE(istGeloest(bildeZiffernbrett(vertauscht)));
   std::string luecke = loesung;
   luecke[80] = '.';
-  EXPECT_FALSE(istGeloest(alsZiffernbrett(luecke)));
-  EXPECT_FALSE(istGeloest(alsZiffernbrett(std::string(81, '5'))));
+  EXPECT_FALSE(istGeloest(bildeZiffernbrett(luecke)));
+  EXPECT_FALSE(istGeloest(bildeZiffernbrett(std::string(81, '5'))));
 }
 
 TEST(Spielerpruefung, FindetDieErsteFalscheZifferDesSpielersZeilenZuerst) {
@@ -207,7 +202,7 @@ TEST(Spielerpruefung, FindetDieErsteFalscheZifferDesSpielersZeilenZuerst) {
   for (const Fall& fall : faelle) {
     Ziffernbrett spieler{};
     for (const auto& z : fall.spieler) spieler[berechneZeilenindex(z.spalte, z.zeile)] = z.ziffer;
-    EXPECT_EQ(findeFalscheSpielerziffer(alsZiffernbrett(fall.fest), spieler), fall.erwartet)
+    EXPECT_EQ(findeFalscheSpielerziffer(bildeZiffernbrett(fall.fest), spieler), fall.erwartet)
         << fall.name;
   }
 }
@@ -296,9 +291,9 @@ std::string beschreibeBrett(const TForm1& f) {
 }
 
 const std::array<test::Zeile81, 3> puzzles = {
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......",
+    kf::test::top95Erstes,
     raetsel,
-    "5...5............................................................................",
+    kf::test::zweiFuenfenInZeile0,
 };
 
 enum class Art { Befehl, Rueckgaengig, Wiederholen };

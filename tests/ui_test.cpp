@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "test_support.h"
+#include "hilfen/Fensterhilfen.h"
+#include "hilfen/Puzzles.h"
 #include "ui/Programm.h"
 
 using namespace kf;
@@ -18,15 +19,8 @@ namespace {
 
 using test::Sitzung;
 
-// A board as 81 characters, row by row, '.' for an empty cell.
-void schreibeBrett(TForm1& f, std::string_view brett) {
-  for (int i = 0; i < 81; ++i) {
-    const char z = brett[static_cast<std::size_t>(i)];
-    f.setzeZelle(i % 9, i / 9, z == '.' ? std::string() : std::string(1, z));
-  }
-}
-
 using test::liesBrett;
+using test::setzeBrett;
 
 // A board from a rule for the digit of cell (c, r); 0 leaves the cell empty.
 std::string bildeBrett(const std::function<int(int, int)>& ziffer) {
@@ -640,7 +634,7 @@ TEST(BefehlKontrollieren, Meldung) {
     SCOPED_TRACE(fall.name);
     Sitzung s;
     TForm1& f = s.f;
-    schreibeBrett(f, fall.brett);
+    setzeBrett(f, fall.brett);
     f.Spaltensummen.fill(99);  // the sums are computed afresh
     f.Zeilensummen.fill(99);
     f.Button3.Click();
@@ -758,8 +752,7 @@ TEST(KandidatenfensterNachLauf, ZeigtJedeZelleAnIhrerSpalteUndZeile) {
 TEST(KandidatenfensterNachLauf, NachEinemLaufMitZufallsschritt) {
   Sitzung s;
   TForm1& f = s.f;
-  schreibeBrett(
-      f, "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......");
+  setzeBrett(f, kf::test::top95Erstes);
   f.Button1.Click();
   f.Timer1.Tick();  // logic passes, the snapshot, one random step
   ASSERT_EQ(f.Zufallszahlen, 1);

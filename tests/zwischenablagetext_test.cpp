@@ -5,13 +5,13 @@
 #include <string>
 
 #include "analyse/Zwischenablagetext.h"
+#include "hilfen/Puzzles.h"
 
 namespace kf {
 namespace {
 
 // The first puzzle of top95, as one line and as the board it stands for.
-const std::string einZeiler =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string& einZeiler = kf::test::top95Erstes;
 
 std::string alsRaster() {
   std::string raster;
@@ -101,8 +101,7 @@ TEST(Zwischenablagetext, JederTextGibtSeinBrettOderDieMeldung) {
 // ---- texts that are read by lines ----
 
 // A well-known puzzle, and the shapes people paste it in.
-const std::string klassiker =
-    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+const std::string& klassiker = kf::test::klassiker;
 
 // The puzzle row by row, each row (9 characters, '.' for an empty cell) as `zeile` writes
 // it, each followed by `ende`; `rahmen`, when given, stands before the first row, after
@@ -285,9 +284,7 @@ TEST(Zwischenablagetext, SchreibtWerteAusserEinsBisNeunAlsLeer) {
 
 TEST(Zwischenablagetext, KopierenUndEinfuegenGibtDasselbeBrett) {
   for (const std::string& zeile :
-       {einZeiler, std::string(81, '.'),
-        std::string(
-            "123456789456789123789123456214365897365897214897214365531642978642978531978531642")}) {
+       {einZeiler, std::string(81, '.'), std::string(kf::test::musterloesung)}) {
     const auto gelesen = Zwischenablagetext::lese(zeile);
     ASSERT_TRUE(gelesen.istSudoku());
     const std::string kopie = Zwischenablagetext::schreibe(gelesen.brett);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Menuepunkte.h"
+#include "brett/Zelltext.h"
 #include "ui/Programm.h"
 
 namespace kf {
@@ -361,25 +363,8 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
 
 // "menu LABEL": the user chooses an item of the board's menu by its caption.
 void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
-  static constexpr std::string_view erlaubt[] = {"Sudoku einfügen",
-                                                 "Sudoku kopieren",
-                                                 "Lösungen zählen",
-                                                 "eindeutiges Sudoku",
-                                                 "Herkunft zeigen",
-                                                 "Tipp",
-                                                 "Schwierigkeit bestimmen",
-                                                 "Lösungsweg zeigen",
-                                                 "beliebig",
-                                                 "leicht",
-                                                 "mittel",
-                                                 "schwer",
-                                                 "extrem",
-                                                 "Rätsel festhalten",
-                                                 "Notizen",
-                                                 "Rückgängig",
-                                                 "Wiederholen"};
   TMenuItem* punkt = nullptr;
-  for (const std::string_view b : erlaubt) {
+  for (const std::string_view b : waehlbareMenuepunkte) {
     if (b == beschriftung) punkt = holeForm().brettmenue.FindItem(std::string(b));
   }
   if (punkt == nullptr) abbrechen("unknown menu item " + zitieren(beschriftung));
@@ -447,14 +432,7 @@ void Szenario::druckeBrett() {
   std::string text;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const std::string& z = holeForm().liesZelle(c, r);
-      if (z.empty()) {
-        text += '.';
-      } else if (z.size() == 1 && z[0] >= '1' && z[0] <= '9') {
-        text += z[0];
-      } else {
-        text += '?';
-      }
+      text += bildeZeilenzeichen(holeForm().liesZelle(c, r));
     }
     text += '\n';
   }

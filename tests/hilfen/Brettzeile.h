@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "brett/Zelltext.h"
+#include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 
 namespace kf::test {
@@ -20,6 +22,27 @@ using Zeile81 = std::string;
 // Column and row of character i of an 81-character line (see brett/Ziffernmenge.h).
 constexpr int berechneSpalte(int i) { return i % 9; }
 constexpr int berechneZeile(int i) { return i / 9; }
+
+// The board of digits a line stands for: 1 to 9 for a digit, 0 for any other character.
+inline Ziffernbrett bildeZiffernbrett(const Zeile81& zeile) {
+  Ziffernbrett brett{};
+  for (std::size_t i = 0; i < 81; ++i) {
+    brett[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
+  }
+  return brett;
+}
+
+// Types a board line into the board cell by cell, in line order, as a user would: calls
+// tippe(c, r, taste) with the cell's column and row and the key for its character, the
+// digit of the cell text the character stands for, or '0' (the key that empties a cell)
+// where that text is empty.
+template <class Tippen>
+void tippeZeile(const Zeile81& zeile, Tippen&& tippe) {
+  for (int i = 0; i < 81; ++i) {
+    const std::string text = bildeZelltext(zeile[static_cast<std::size_t>(i)]);
+    tippe(berechneSpalte(i), berechneZeile(i), text.empty() ? '0' : text[0]);
+  }
+}
 
 // Every filled cell of `teil` holds the digit that `ganz` holds there.
 inline bool istTeilVon(const Zeile81& teil, const Zeile81& ganz) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brett/Zelltext.h"
 #include "brett/Ziffernmenge.h"
 #include "hilfen/Brettzeile.h"
 #include "rechenwerk/Fensterschnittstelle.h"
@@ -44,20 +45,15 @@ class Testfenster final : public Fensterschnittstelle {
   // Writes a puzzle line into the cells, as typing would.
   void setzeBrett(const Zeile81& puzzle) {
     for (int i = 0; i < 81; ++i) {
-      const char z = puzzle[static_cast<std::size_t>(i)];
       schreibeZelle(berechneSpalte(i), berechneZeile(i),
-                    z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+                    bildeZelltext(puzzle[static_cast<std::size_t>(i)]));
     }
   }
   // The cells as a puzzle line; '?' for a text that is no digit.
   [[nodiscard]] Zeile81 liesBrett() const {
     Zeile81 zeile;
-    for (int i = 0; i < 81; ++i) {
-      const std::string& text = liesZelle(berechneSpalte(i), berechneZeile(i));
-      zeile += text.empty()                                             ? '.'
-               : (text.size() == 1 && text[0] >= '1' && text[0] <= '9') ? text[0]
-                                                                        : '?';
-    }
+    for (int i = 0; i < 81; ++i)
+      zeile += bildeZeilenzeichen(liesZelle(berechneSpalte(i), berechneZeile(i)));
     return zeile;
   }
   // Runs the engine as the timer's ticks would (one solve run each) while the timer is

@@ -1,13 +1,11 @@
 // The About box on the offscreen platform: what it shows, and that OK closes it.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
+#include "Meldungsfaenger.h"
 #include "qt/UeberDialog.h"
 #include "ui/Programmangaben.h"
 
@@ -18,49 +16,22 @@ TEST(UeberDialog, ZeigtNameVersionLizenzUndKontaktUndSchliesstMitOk) {
   haupt.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&haupt));
 
-  QString titel;
-  QString text;
-  int knoepfe = 0;
-  bool modal = false;
-  bool ueberHaupt = false;
-  bool mitOkGeklickt = false;
-  QTimer pruefer;
-  pruefer.setInterval(5);
-  QObject::connect(&pruefer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    pruefer.stop();
-    titel = box->windowTitle();
-    text = box->text();
-    knoepfe = static_cast<int>(box->buttons().size());
-    modal = box->isModal();
-    ueberHaupt = box->parentWidget() == &haupt;
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      QTest::mouseClick(ok, Qt::LeftButton);
-      mitOkGeklickt = true;
-    }
-  });
-  pruefer.start();
-  // Should OK not close the box, the test fails instead of waiting for ever.
-  bool vonNotbremseGeschlossen = false;
-  QTimer notbremse;
-  notbremse.setSingleShot(true);
-  QObject::connect(&notbremse, &QTimer::timeout, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) {
-      vonNotbremseGeschlossen = true;
-      w->close();
-    }
-  });
-  notbremse.start(10000);
+  // Closes the box with a click on OK; should OK not close it, the test fails instead of
+  // waiting for ever.
+  test::Meldungsfaenger m;
+  m.schliesseMitOk();
 
   zeigeUeberDialog(&haupt);
 
-  EXPECT_TRUE(mitOkGeklickt);
-  EXPECT_FALSE(vonNotbremseGeschlossen);
+  EXPECT_TRUE(m.mitOkGeklickt);
+  EXPECT_FALSE(m.vonNotbremseGeschlossen);
+  ASSERT_EQ(m.meldungen.size(), 1U);
+  const QString& titel = m.meldungen[0].titel;
+  const QString& text = m.meldungen[0].text;
   EXPECT_EQ(titel, "Über Knobelfix");
-  EXPECT_EQ(knoepfe, 1);
-  EXPECT_TRUE(modal);
-  EXPECT_TRUE(ueberHaupt);
+  EXPECT_EQ(m.meldungen[0].knoepfe, 1);
+  EXPECT_TRUE(m.meldungen[0].modal);
+  EXPECT_EQ(m.meldungen[0].eltern, &haupt);
   EXPECT_EQ(text, QString::fromStdString(bildeUeberText()));
   EXPECT_TRUE(text.startsWith("Sudoku Knobelfix " KNOBELFIX_ERWARTETE_VERSION "\n"))
       << text.toStdString();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "QtFenster.h"
+#include "hilfen/Puzzles.h"
 #include "qt/Menueansicht.h"
 
 using namespace kf;
@@ -22,8 +23,7 @@ namespace {
 
 // A leicht puzzle (the first of the published "easy" set): its first hint is a naked
 // single in row 7, column 5.
-const std::string Raetsel =
-    ".5.7.3.6...7...8.....816.......3......5...1..73..4..869.6...2.484.572.93...4.9...";
+const std::string& Raetsel = kf::test::leichtesErstes;
 
 struct Bewertungsfenster {
   QtFenster f;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "QtFenster.h"
+#include "hilfen/Puzzles.h"
 #include "qt/Menueansicht.h"
 #include "ui/Programmangaben.h"
 
@@ -28,8 +29,7 @@ using kf::test::QtFenster;
 namespace {
 
 // A puzzle with exactly one solution (the first of top95).
-const std::string Raetsel =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string& Raetsel = kf::test::top95Erstes;
 
 QClipboard& ablage() { return *QGuiApplication::clipboard(); }
 
@@ -456,7 +456,7 @@ TEST(QtBrettmenue, EinfuegenNimmtJedenInhaltDerZwischenablage) {
 TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   Menuefenster w;
   // Two fives in row 0: no solution, so the solve restarts until "Stopp".
-  w.legeAuf("5...5............................................................................");
+  w.legeAuf(kf::test::zweiFuenfenInZeile0);
   w.f.klick(w.F.CheckBox2);
   ablage().setText(QString::fromStdString(Raetsel));
 
@@ -505,48 +505,26 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
 // closes it.
 TEST(QtBrettmenue, UeberKnobelfixZeigtDieVersionUndSchliesstMitOk) {
   QtFenster f;
-  QString titel;
-  QString text;
-  bool mitSymbol = false;
-  bool ueberHaupt = false;
-  QPoint abstandDerMitten;
-  bool mitOkGeklickt = false;
-  QTimer pruefer;
-  pruefer.setInterval(5);
-  QObject::connect(&pruefer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    pruefer.stop();
-    titel = box->windowTitle();
-    text = box->text();
-    mitSymbol = !box->iconPixmap().isNull();
-    ueberHaupt = box->parentWidget() == f.haupt();
-    abstandDerMitten = box->frameGeometry().center() - f.haupt()->frameGeometry().center();
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      QTest::mouseClick(ok, Qt::LeftButton);
-      mitOkGeklickt = true;
-    }
-  });
-  pruefer.start();
-  QTimer notbremse;
-  notbremse.setSingleShot(true);
-  QObject::connect(&notbremse, &QTimer::timeout, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) w->close();
-  });
-  notbremse.start(10000);
+  Meldungsfaenger m;
+  m.schliesseMitOk();
 
   Menuewaehler waehler(f.bruecke.findeMenue(f.p.Form1.brettmenue)->qtMenue(), "Über Knobelfix…");
   QTest::mouseClick(f.bruecke.findeMenue(f.p.Form1.brettmenue)->knopf(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return mitOkGeklickt; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m.mitOkGeklickt; }, 10000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
 
   EXPECT_TRUE(waehler.geklickt);
+  ASSERT_EQ(m.meldungen.size(), 1U);
+  const QString& titel = m.meldungen[0].titel;
+  const QString& text = m.meldungen[0].text;
+  const QPoint abstandDerMitten =
+      m.meldungen[0].rahmen.center() - f.haupt()->frameGeometry().center();
   EXPECT_EQ(titel, "Über Knobelfix");
   EXPECT_TRUE(text.startsWith("Sudoku Knobelfix " KNOBELFIX_ERWARTETE_VERSION "\n"))
       << text.toStdString();
   EXPECT_EQ(text.toStdString(), bildeUeberText());
-  EXPECT_TRUE(mitSymbol);
-  EXPECT_TRUE(ueberHaupt);
+  EXPECT_TRUE(m.meldungen[0].mitSymbolbild);
+  EXPECT_EQ(m.meldungen[0].eltern, f.haupt());
   EXPECT_LE(abstandDerMitten.manhattanLength(), 2)
       << abstandDerMitten.x() << "," << abstandDerMitten.y();
 }

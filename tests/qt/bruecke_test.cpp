@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "QtFenster.h"
+#include "hilfen/Puzzles.h"
 #include "qt/Menueansicht.h"
 
 using namespace kf;
@@ -21,8 +22,7 @@ using kf::test::QtFenster;
 
 namespace {
 
-const std::string Geloest =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+const std::string& Geloest = kf::test::klassikerLoesung;
 
 QString familie(const QWidget* w) { return QFontInfo(w->font()).family(); }
 
@@ -239,7 +239,7 @@ TEST(QtBrett, PfeileUndKlicksBewegenDieAktuelleZelle) {
 
 TEST(QtKommandos, NeuLeertBrettUndZaehler) {
   QtFenster f;
-  f.eintippen("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79");
+  f.eintippen(kf::test::klassiker);
   f.p.Form1.Logikzahlen = 5;
   TForm1::zeigeZahl(f.p.Form1.Panel11, 5);
   f.bruecke.spiegle();
@@ -392,7 +392,7 @@ TEST(QtTaktgeber, TicksLaufenWeiterWaehrendEineMeldungOffenIst) {
   QtFenster f;
   Meldungsfaenger m;
   // A puzzle that needs many guesses, solved at the timer's pace.
-  f.eintippen("........6..2....4..1...798....79.....8..5......3..8.1...6....2..9...51..4.......8");
+  f.eintippen(kf::test::vieleVersuche);
   f.klick(f.p.Form1.Button1);
   ASSERT_TRUE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
   std::int64_t vorher = -1;

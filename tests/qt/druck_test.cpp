@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "QtFenster.h"
+#include "hilfen/Puzzles.h"
 #include "qt/Blattmaler.h"
 #include "qt/Druckansicht.h"
 
@@ -29,8 +30,7 @@ using kf::test::QtFenster;
 
 namespace {
 
-const std::string Raetsel =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string& Raetsel = kf::test::top95Erstes;
 
 struct Wort {
   QRectF rahmen;
@@ -108,7 +108,7 @@ TEST(QtDruck, PdfZeigtZeileJedeGegebeneUndDieSchwierigkeit) {
   const std::vector<std::string> raetsel = {
       Raetsel,
       std::string(81, '.'),
-      "123456789456789123789123456214365897365897214897214365531642978642978531978531642",
+      kf::test::musterloesung,
   };
   QTemporaryDir ordner;
   ASSERT_TRUE(ordner.isValid());

@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "QtFenster.h"
+#include "hilfen/Puzzles.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -15,8 +16,7 @@ using kf::test::QtFenster;
 namespace {
 
 // Two fives in row 0: no solution, so a solve restarts for ever.
-const std::string ZweiFuenfen =
-    "5...5............................................................................";
+const std::string& ZweiFuenfen = kf::test::zweiFuenfenInZeile0;
 // Needs some 10,000 restarts from the start state of the random generator: long enough
 // (about 100 ms on a fast build) that the solve lets the window system in several times.
 const std::string Schwer =

@@ -11,6 +11,7 @@
 
 #include "QtFenster.h"
 #include "Zellbild.h"
+#include "hilfen/Puzzles.h"
 
 using namespace kf;
 using kf::test::QtFenster;
@@ -18,8 +19,7 @@ using kf::test::QtFenster;
 namespace {
 
 // A puzzle that needs many guesses.
-const std::string Raetsel =
-    "........6..2....4..1...798....79.....8..5......3..8.1...6....2..9...51..4.......8";
+const std::string& Raetsel = kf::test::vieleVersuche;
 
 struct Zelle {
   int c = -1;

@@ -110,8 +110,7 @@ TEST(RechenwerkOhneFenster, BrettOhneLoesungEndetWennDasProgrammSchliesst) {
 // before any guess. No restart is made; the window shows the message of "Lösungen zählen"
 // with the timer off, and the board keeps the puzzle and the digits of the passes.
 TEST(RechenwerkOhneFenster, VerschriebenesPuzzleEndetOhneNeustart) {
-  const Zeile81 puzzle =
-      "531.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
+  const Zeile81 puzzle = kf::test::klassikerVerschrieben;
   for (const bool extrem : {false, true}) {
     SCOPED_TRACE(extrem ? "extrem schnell" : "getaktet");
     Testfenster t;

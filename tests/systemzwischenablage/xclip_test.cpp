@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "QtFenster.h"
+#include "hilfen/Puzzles.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -15,8 +16,7 @@ using kf::test::QtFenster;
 
 namespace {
 
-const std::string Raetsel =
-    "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+const std::string& Raetsel = kf::test::top95Erstes;
 
 // The puzzle as a drawn grid, as another program might copy it.
 QByteArray alsGitter(const std::string& puzzle) {

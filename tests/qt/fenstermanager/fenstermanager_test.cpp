@@ -17,6 +17,7 @@
 
 #include "QtFenster.h"
 #include "Zellbild.h"
+#include "hilfen/Puzzles.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -379,8 +380,7 @@ TEST(QtFenstermanager, FesteZiffernSpielerfarbeUndNotizenBeiJederGroesse) {
   // The first puzzle of top95, fixed; the player has typed the 1 and the 7 of its first
   // row and noted digits in some empty cells and in the current cell (8, 8), all nine in
   // one of them.
-  const std::string raetsel =
-      "4.....8.5.3..........7......2.....6.....8.4......1.......6.3.7.5..2.....1.4......";
+  const std::string raetsel = kf::test::top95Erstes;
   std::string brett = raetsel;
   brett[1] = '1';
   brett[2] = '7';

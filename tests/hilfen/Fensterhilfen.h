@@ -1,6 +1,7 @@
-// The one home of the helpers the tests and benchmarks share: putting a puzzle on the
-// board (as a user would, or straight into the cells), reading the board back, delivering
-// ticks, recording message boxes, checking a solution and reading the puzzle sets.
+// The helpers of the tests and benchmarks that drive the headless window: putting a
+// puzzle on the board (as a user would, or straight into the cells), reading the board
+// back, delivering ticks and recording message boxes. Board lines, their checks and the
+// puzzle sets come with hilfen/Brettzeile.h.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "brett/Zelltext.h"
 #include "hilfen/Brettzeile.h"
 #include "ui/Programm.h"
 
@@ -16,26 +18,21 @@ namespace kf::test {
 // Types the puzzle into the board cell by cell, as a user would: select the cell, press
 // the key. '.' (or '0') presses '0', which empties the cell.
 inline void eintippen(TForm1& form, const Zeile81& puzzle) {
-  for (int i = 0; i < 81; ++i) {
-    const char z = puzzle[static_cast<std::size_t>(i)];
-    form.StringGrid1.SelectCell(berechneSpalte(i), berechneZeile(i));
-    form.StringGrid1.KeyPress(z >= '1' && z <= '9' ? z : '0');
-  }
+  tippeZeile(puzzle, [&form](int c, int r, char taste) {
+    form.StringGrid1.SelectCell(c, r);
+    form.StringGrid1.KeyPress(taste);
+  });
 }
+
+// The same for a program, on its main window.
+inline void eintippen(Programm& p, const Zeile81& puzzle) { eintippen(p.Form1, puzzle); }
 
 // The board as an 81-character line: '.' for an empty cell, the digit for "1" to "9",
 // '?' for any other text.
 inline Zeile81 liesBrett(const TForm1& form) {
   Zeile81 zeile;
   for (int i = 0; i < 81; ++i) {
-    const std::string& text = form.liesZelle(berechneSpalte(i), berechneZeile(i));
-    if (text.empty()) {
-      zeile += '.';
-    } else if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
-      zeile += text[0];
-    } else {
-      zeile += '?';
-    }
+    zeile += bildeZeilenzeichen(form.liesZelle(berechneSpalte(i), berechneZeile(i)));
   }
   return zeile;
 }
@@ -45,9 +42,8 @@ inline Zeile81 liesBrett(const TForm1& form) {
 template <class Brett>
 void setzeBrett(Brett& brett, const Zeile81& puzzle) {
   for (int i = 0; i < 81; ++i) {
-    const char z = puzzle[static_cast<std::size_t>(i)];
     brett.setzeZelle(berechneSpalte(i), berechneZeile(i),
-                     z >= '1' && z <= '9' ? std::string(1, z) : std::string());
+                     bildeZelltext(puzzle[static_cast<std::size_t>(i)]));
   }
 }
 
@@ -71,6 +67,17 @@ inline Zeile81 wandleInZeile(const std::array<std::string, 81>& spaltenweise) {
     }
   }
   return zeile;
+}
+
+// The other way: the 81 cell texts of a line, kept column after column (the order of the
+// snapshot), "1" to "9" for a digit and "" for any other character.
+inline std::array<std::string, 81> bildeZellentexte(const Zeile81& zeile) {
+  std::array<std::string, 81> texte;
+  for (int i = 0; i < 81; ++i) {
+    texte[berechneZellindex(berechneSpalte(i), berechneZeile(i))] =
+        bildeZelltext(zeile[static_cast<std::size_t>(i)]);
+  }
+  return texte;
 }
 
 // How many cells of the board hold any text, counted from the texts themselves.
