@@ -1,12 +1,12 @@
 #include "brett/Verlauf.h"
 
+#include "brett/Zelltext.h"
+
 namespace kf {
 
 std::uint8_t Verlauf::kodiere(const std::string& text, std::size_t eintrag, bool nachher) {
-  if (text.empty()) return 0;
-  if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
-    return static_cast<std::uint8_t>(text[0] - '0');
-  }
+  const std::uint8_t inhalt = bestimmeInhalt(text);
+  if (inhalt != andererText) return inhalt;
   fremdtexte_[eintrag * 2 + (nachher ? 1 : 0)] = text;
   return fremd;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "brett/Herkunft.h"
+#include "brett/Zelltext.h"
 #include "brett/Ziffernmenge.h"
 #include "brett/Ziffernzaehlung.h"
 #include "rechenwerk/Fensterschnittstelle.h"
@@ -77,14 +78,6 @@ class Rechenwerk {
     inhalt_[i] = neu;
     brettZaehlung_.tausche(i, alt, neu);
     return true;
-  }
-  // The content a cell text stands for: 0 empty, 1 to 9 a digit, 10 any other text.
-  static std::uint8_t bestimmeInhalt(const std::string& text) {
-    if (text.empty()) return 0;
-    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') {
-      return static_cast<std::uint8_t>(text[0] - '0');
-    }
-    return 10;
   }
   // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
   // cell (c, r) is a candidate exactly when bit d is set.
