@@ -56,12 +56,21 @@ void TForm1::erfasseZelle(int c, int r) {
 
 Brettstand TForm1::bildeBrettstand() const {
   Brettstand stand;
+  halteFest(stand);
+  return stand;
+}
+
+// Copies the board into `stand` in place: the texts go into the strings `stand` already
+// has, so that a solve's two snapshots cost no more than the copying of 81 short texts.
+void TForm1::halteFest(Brettstand& stand) const {
   for (std::size_t i = 0; i < 81; ++i) {
     const int c = static_cast<int>(i / 9);
     const int r = static_cast<int>(i % 9);
-    stand[i] = Zellstand{liesZelle(c, r), liesHerkunft(c, r), notizen_.lies(i)};
+    Zellstand& zelle = stand[i];
+    zelle.text = liesZelle(c, r);
+    zelle.herkunft = liesHerkunft(c, r);
+    zelle.notizen = notizen_.lies(i);
   }
-  return stand;
 }
 
 void TForm1::stelleHer(const Brettstand& stand) {
@@ -76,11 +85,15 @@ void TForm1::stelleHer(const Brettstand& stand) {
   stelltHer_ = false;
 }
 
-void TForm1::beginneSchritt() { schrittBeginn_ = bildeBrettstand(); }
+void TForm1::beginneSchritt() {
+  if (!schrittBeginn_) schrittBeginn_.emplace();
+  halteFest(*schrittBeginn_);
+}
 
 void TForm1::schliesseSchritt() {
   if (!schrittBeginn_) return;
-  verlauf_.zeichneAuf(*schrittBeginn_, bildeBrettstand());
+  halteFest(schrittEnde_);
+  verlauf_.zeichneAuf(*schrittBeginn_, schrittEnde_);
   schrittBeginn_.reset();
 }
 

@@ -306,12 +306,15 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   Notizblock notizen_;
   // The board as the step that is still open (a solve that runs) began; empty when none.
   std::optional<Brettstand> schrittBeginn_;
+  // Where a step's end is copied before it is recorded; kept to reuse its storage.
+  Brettstand schrittEnde_;
   // While undo or redo writes the cells back, a written digit leaves the notes alone.
   bool stelltHer_ = false;
   // A board cell was written: the engine takes note, a placed digit the notes, and a
   // changed digit ends the marks of a hint.
   void erfasseZelle(int c, int r);
   [[nodiscard]] Brettstand bildeBrettstand() const;
+  void halteFest(Brettstand& stand) const;
   void stelleHer(const Brettstand& stand);
   void beginneSchritt();
   void schliesseSchritt();
