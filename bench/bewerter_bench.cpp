@@ -9,28 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "Sammlungen.h"
 #include "analyse/Bewerter.h"
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Stufensudoku.h"
-#include "analyse/Zwischenablagetext.h"
 #include "hilfen/Fensterhilfen.h"
 
 namespace {
 
 using kf::Ziffernbrett;
 
-std::vector<Ziffernbrett> leseBretter(const std::string& datei, std::size_t hoechstens) {
-  std::vector<Ziffernbrett> bretter;
-  for (const auto& zeile : kf::test::liesPuzzles(datei, hoechstens)) {
-    bretter.push_back(kf::Zwischenablagetext::lese(zeile).brett);
-  }
-  if (bretter.empty()) throw std::runtime_error("missing puzzle set " + datei);
-  return bretter;
-}
-
 // The whole path of every puzzle of a set.
 void bewerteSammlung(benchmark::State& state, const std::string& datei, std::size_t hoechstens) {
-  const auto bretter = leseBretter(datei, hoechstens);
+  const auto bretter = kf::messung::leseBretter(datei, hoechstens);
   for (auto _ : state) {
     for (const auto& brett : bretter) benchmark::DoNotOptimize(kf::Bewerter::bewerte(brett));
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Sammlungen.h"
 #include "hilfen/Fensterhilfen.h"
 #include "reference/Referenz.h"
 #include "ui/Programm.h"
@@ -17,13 +18,6 @@ namespace {
 
 using kf::Programm;
 using kf::test::Zeile81;
-
-// The first `hoechstens` puzzles of a published set; a missing set is an error here.
-std::vector<Zeile81> lesePuzzles(const std::string& datei, std::size_t hoechstens) {
-  auto liste = kf::test::liesPuzzles(datei, hoechstens);
-  if (liste.empty()) throw std::runtime_error("missing puzzle set " + datei);
-  return liste;
-}
 
 std::unique_ptr<Programm> starteFrisch() {
   auto p = std::make_unique<Programm>();
@@ -34,7 +28,7 @@ std::unique_ptr<Programm> starteFrisch() {
 // A board where the logic is stuck: the first puzzle of diabolical_top95 after its logic passes.
 std::unique_ptr<Programm> starteFestgefahren() {
   auto p = starteFrisch();
-  kf::test::setzeBrett(p->Form1, lesePuzzles("diabolical_top95.txt", 1).at(0));
+  kf::test::setzeBrett(p->Form1, kf::messung::lesePuzzles("diabolical_top95.txt", 1).at(0));
   p->Form1.scannen();
   while (p->Form1.Durchgang() == kf::Durchgangsergebnis::Gesetzt) {
   }
@@ -109,7 +103,7 @@ BENCHMARK(messeZaehlen<zaehleMitPopcount>)->Name("messeZaehlenPopcount");
 
 // The whole "extrem schnell" solve of every puzzle in a set, each from a fresh start.
 void loeseSammlung(benchmark::State& state, const std::string& datei, std::size_t hoechstens) {
-  const auto puzzles = lesePuzzles(datei, hoechstens);
+  const auto puzzles = kf::messung::lesePuzzles(datei, hoechstens);
   for (auto _ : state) {
     for (const auto& puzzle : puzzles) {
       auto p = starteFrisch();
@@ -132,7 +126,7 @@ BENCHMARK_CAPTURE(loeseSammlung, sudoku17_first1000, std::string("sudoku17.txt")
 // run with "extrem schnell".
 void loeseSammlungReferenz(benchmark::State& state, const std::string& datei,
                            std::size_t hoechstens) {
-  const auto puzzles = lesePuzzles(datei, hoechstens);
+  const auto puzzles = kf::messung::lesePuzzles(datei, hoechstens);
   for (auto _ : state) {
     for (const auto& puzzle : puzzles) {
       kf::referenz::Brettkopie brett;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Sammlungen.h"
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Loesungszaehler.h"
-#include "analyse/Zwischenablagetext.h"
 #include "hilfen/Fensterhilfen.h"
 
 namespace {
@@ -18,19 +18,10 @@ namespace {
 using kf::Ziffernbrett;
 
 // The puzzles of a published set, read through the tests' helper.
-std::vector<Ziffernbrett> leseSammlung(const std::string& datei, std::size_t hoechstens) {
-  std::vector<Ziffernbrett> sammlung;
-  for (const auto& zeile : kf::test::liesPuzzles(datei, hoechstens)) {
-    sammlung.push_back(kf::Zwischenablagetext::lese(zeile).brett);
-  }
-  if (sammlung.empty()) throw std::runtime_error("missing puzzle set " + datei);
-  return sammlung;
-}
-
 // Counts the solutions of every puzzle of a set; each must have exactly one.
 void zaehleLoesungenDerSammlung(benchmark::State& state, const std::string& datei,
                                 std::size_t hoechstens) {
-  const auto sammlung = leseSammlung(datei, hoechstens);
+  const auto sammlung = kf::messung::leseBretter(datei, hoechstens);
   for (auto _ : state) {
     for (const auto& brett : sammlung) {
       const auto ergebnis = kf::Loesungszaehler::zaehleLoesungen(brett);

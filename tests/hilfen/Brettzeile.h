@@ -94,6 +94,16 @@ inline std::vector<Zeile81> liesPuzzles(const std::string& datei,
   }
   return liste;
 }
+
+// The same puzzles as boards of digits.
+inline std::vector<Ziffernbrett> liesBretter(
+    const std::string& datei, std::size_t hoechstens = static_cast<std::size_t>(-1)) {
+  std::vector<Ziffernbrett> bretter;
+  for (const Zeile81& zeile : liesPuzzles(datei, hoechstens)) {
+    bretter.push_back(bildeZiffernbrett(zeile));
+  }
+  return bretter;
+}
 #endif
 
 }  // namespace kf::test
