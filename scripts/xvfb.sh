@@ -43,14 +43,31 @@ xvfb_starten() {
     return 1
   fi
   if [ "$fenstermanager" = openbox ]; then
-    openbox --sm-disable >/dev/null 2>&1 &
-    xvfb_mitbeenden $!
     # openbox has taken over once the root window names a supporting WM check window; on a
-    # busy machine that can take several seconds.
-    for _ in $(seq 300); do
-      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-      sleep 0.1
+    # busy machine that can take several seconds. Now and then openbox ends during its
+    # start without taking over: then it is started again, up to three times, and what it
+    # said is shown.
+    local versuch pid protokoll
+    protokoll="$(mktemp)"
+    for versuch in 1 2 3; do
+      openbox --sm-disable >"$protokoll" 2>&1 &
+      pid=$!
+      xvfb_mitbeenden "$pid"
+      for _ in $(seq 200); do
+        if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+          rm -f "$protokoll"
+          return 0
+        fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      echo "xvfb: openbox did not take over $anzeige (attempt $versuch); it said:" >&2
+      cat "$protokoll" >&2
+      kill "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
     done
+    rm -f "$protokoll"
+    return 1
   fi
 }
 
