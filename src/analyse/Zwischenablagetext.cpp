@@ -209,6 +209,11 @@ Zwischenablagetext::Gelesen Zwischenablagetext::lese(std::string_view text) {
   return gelesen;
 }
 
+std::size_t Zwischenablagetext::zaehleReihen(std::string_view zeile) {
+  if (zeile.find('\t') != std::string_view::npos) return liesTabellenzeile(zeile) ? 1 : 0;
+  return liesGezeichneteZeile(zeile).size();
+}
+
 std::string Zwischenablagetext::meldeFehlendesSudoku(std::size_t felder) {
   return "Die Zwischenablage enthält kein Sudoku (" + std::to_string(felder) + " Felder statt 81).";
 }

@@ -42,6 +42,10 @@ class Zwischenablagetext {
   // Both readings are single passes, so a text of many megabytes is read in milliseconds.
   static Gelesen lese(std::string_view text);
 
+  // How many rows the reading by lines takes from this one line: 0 (no row), 1, or 9 (a
+  // line of 81 written-out cells).
+  static std::size_t zaehleReihen(std::string_view zeile);
+
   // The message for a text that holds no Sudoku, in UTF-8:
   // "Die Zwischenablage enthält kein Sudoku (N Felder statt 81)."
   static std::string meldeFehlendesSudoku(std::size_t felder);

@@ -18,21 +18,28 @@ std::string Verlauf::dekodiere(std::uint8_t code, std::size_t eintrag, bool nach
   return it == fremdtexte_.end() ? std::string() : it->second;
 }
 
+void Verlauf::haengeAenderungAn(std::size_t zelle, const Zellstand& a, const Zellstand& b) {
+  const std::size_t eintrag = aenderungen_.size();
+  aenderungen_.push_back(Aenderung{static_cast<std::uint8_t>(zelle),
+                                   kodiere(a.text, eintrag, false), kodiere(b.text, eintrag, true),
+                                   a.herkunft, b.herkunft, static_cast<std::uint16_t>(a.notizen),
+                                   static_cast<std::uint16_t>(b.notizen)});
+}
+
 void Verlauf::zeichneAuf(const Brettstand& vorher, const Brettstand& nachher) {
   if (vorher == nachher) return;
   kappe(beginnVon(position_));
   schrittEnden_.resize(position_);
+  festgehalten_.resize(position_);
   for (std::size_t i = 0; i < 81; ++i) {
     const Zellstand& a = vorher[i];
     const Zellstand& b = nachher[i];
     if (a == b) continue;
-    const std::size_t eintrag = aenderungen_.size();
-    aenderungen_.push_back(Aenderung{static_cast<std::uint8_t>(i), kodiere(a.text, eintrag, false),
-                                     kodiere(b.text, eintrag, true), a.herkunft, b.herkunft,
-                                     static_cast<std::uint16_t>(a.notizen),
-                                     static_cast<std::uint16_t>(b.notizen)});
+    haengeAenderungAn(i, a, b);
   }
   schrittEnden_.push_back(static_cast<std::uint32_t>(aenderungen_.size()));
+  festgehalten_.push_back(static_cast<std::uint8_t>((vorher.festgehalten ? 1U : 0U) |
+                                                    (nachher.festgehalten ? 2U : 0U)));
   position_ = schrittEnden_.size();
   // Forgetting a tenth at a time keeps the cost of forgetting small per step.
   if (schrittEnden_.size() > hoechsteSchritte) vergiss(hoechsteSchritte / 10);
@@ -46,6 +53,45 @@ void Verlauf::schreibe(Brettstand& stand, std::size_t schritt, bool nachher) con
     z.herkunft = nachher ? a.herkunftNachher : a.herkunftVorher;
     z.notizen = nachher ? a.notizenNachher : a.notizenVorher;
   }
+  stand.festgehalten = (festgehalten_[schritt] & (nachher ? 2U : 1U)) != 0;
+}
+
+Verlaufsschritt Verlauf::liesSchritt(std::size_t k) const {
+  Verlaufsschritt schritt;
+  schritt.festVorher = (festgehalten_[k] & 1U) != 0;
+  schritt.festNachher = (festgehalten_[k] & 2U) != 0;
+  for (std::size_t e = beginnVon(k); e < schrittEnden_[k]; ++e) {
+    const Aenderung& a = aenderungen_[e];
+    schritt.aenderungen.push_back(
+        Zellaenderung{a.zelle,
+                      {dekodiere(a.textVorher, e, false), a.herkunftVorher, a.notizenVorher},
+                      {dekodiere(a.textNachher, e, true), a.herkunftNachher, a.notizenNachher}});
+  }
+  return schritt;
+}
+
+bool Verlauf::haengeAn(const Verlaufsschritt& schritt) {
+  if (schrittEnden_.size() >= hoechsteSchritte) return false;
+  bool aendert = schritt.festVorher != schritt.festNachher;
+  for (const Zellaenderung& z : schritt.aenderungen) {
+    if (z.zelle >= 81) return false;
+    aendert = aendert || z.vorher != z.nachher;
+  }
+  if (!aendert) return false;
+  for (const Zellaenderung& z : schritt.aenderungen) {
+    if (z.vorher != z.nachher) haengeAenderungAn(z.zelle, z.vorher, z.nachher);
+  }
+  schrittEnden_.push_back(static_cast<std::uint32_t>(aenderungen_.size()));
+  festgehalten_.push_back(
+      static_cast<std::uint8_t>((schritt.festVorher ? 1U : 0U) | (schritt.festNachher ? 2U : 0U)));
+  position_ = schrittEnden_.size();
+  return true;
+}
+
+bool Verlauf::setzeZurueck(std::size_t position) {
+  if (position > schrittEnden_.size()) return false;
+  position_ = position;
+  return true;
 }
 
 bool Verlauf::geheZurueck(Brettstand& stand) {
@@ -65,6 +111,7 @@ bool Verlauf::geheVor(Brettstand& stand) {
 void Verlauf::leere() {
   aenderungen_ = {};
   schrittEnden_ = {};
+  festgehalten_ = {};
   fremdtexte_.clear();
   position_ = 0;
 }
@@ -83,6 +130,8 @@ void Verlauf::vergiss(std::size_t anzahl) {
   aenderungen_.erase(aenderungen_.begin(), aenderungen_.begin() + weg);
   schrittEnden_.erase(schrittEnden_.begin(),
                       schrittEnden_.begin() + static_cast<std::ptrdiff_t>(anzahl));
+  festgehalten_.erase(festgehalten_.begin(),
+                      festgehalten_.begin() + static_cast<std::ptrdiff_t>(anzahl));
   for (auto& ende : schrittEnden_) ende -= weg;
   std::map<std::size_t, std::string> verschoben;
   for (auto& [schluessel, text] : fremdtexte_) {
@@ -95,7 +144,7 @@ void Verlauf::vergiss(std::size_t anzahl) {
 
 std::size_t Verlauf::berechneSpeicher() const {
   std::size_t bytes = aenderungen_.capacity() * sizeof(Aenderung) +
-                      schrittEnden_.capacity() * sizeof(std::uint32_t);
+                      schrittEnden_.capacity() * sizeof(std::uint32_t) + festgehalten_.capacity();
   // A map node holds its key, its text and three links and a colour, roughly.
   for (const auto& [schluessel, text] : fremdtexte_) {
     bytes += sizeof(schluessel) + sizeof(std::string) + 4 * sizeof(void*) +

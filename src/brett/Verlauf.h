@@ -1,7 +1,8 @@
 // The board's history for "Rückgängig" and "Wiederholen": its 81 cell texts, their
-// origins and the player's notes. A step keeps only the cells it changed, each with its
-// state before and after, so a typed digit costs a few bytes however large the board's
-// state is; undoing or redoing a step writes those cells back.
+// origins, the player's notes and whether the puzzle is held. A step keeps only the cells
+// it changed, each with its state before and after, and whether the puzzle was held before
+// and after it, so a typed digit costs a few bytes however large the board's state is;
+// undoing or redoing a step writes those cells back.
 #pragma once
 
 #include <array>
@@ -24,8 +25,33 @@ struct Zellstand {
   bool operator==(const Zellstand&) const = default;
 };
 
-// The whole board, by cell index (see berechneZellindex).
-using Brettstand = std::array<Zellstand, 81>;
+// The whole board, by cell index (see berechneZellindex), and whether "Rätsel festhalten"
+// holds it as the puzzle.
+struct Brettstand {
+  std::array<Zellstand, 81> zellen{};
+  bool festgehalten = false;
+
+  Zellstand& operator[](std::size_t i) { return zellen[i]; }
+  const Zellstand& operator[](std::size_t i) const { return zellen[i]; }
+  bool operator==(const Brettstand&) const = default;
+};
+
+// One changed cell of a step, by cell index, as a saved game writes it.
+struct Zellaenderung {
+  std::size_t zelle = 0;
+  Zellstand vorher;
+  Zellstand nachher;
+  bool operator==(const Zellaenderung&) const = default;
+};
+
+// One step as a whole: its changed cells, in ascending cell order, and whether the puzzle
+// was held before and after it.
+struct Verlaufsschritt {
+  std::vector<Zellaenderung> aenderungen;
+  bool festVorher = false;
+  bool festNachher = false;
+  bool operator==(const Verlaufsschritt&) const = default;
+};
 
 class Verlauf {
  public:
@@ -51,6 +77,15 @@ class Verlauf {
 
   [[nodiscard]] std::size_t zaehleSchritte() const { return schrittEnden_.size(); }
   [[nodiscard]] std::size_t zaehleZurueck() const { return position_; }
+
+  // Step k (0 the oldest) as a whole, for writing it into a saved game.
+  [[nodiscard]] Verlaufsschritt liesSchritt(std::size_t k) const;
+  // Appends a step read from a saved game behind the last one, keeping every step before
+  // it; the step is in force afterwards. False (and nothing appended) for a step that
+  // changes nothing or names a cell outside the board, or beyond hoechsteSchritte.
+  bool haengeAn(const Verlaufsschritt& schritt);
+  // How many steps are in force (the rest can be redone); at most zaehleSchritte().
+  bool setzeZurueck(std::size_t position);
   // The bytes the history holds on the heap (its reserved capacity included).
   [[nodiscard]] std::size_t berechneSpeicher() const;
 
@@ -84,6 +119,9 @@ class Verlauf {
   std::size_t position_ = 0;
   // Texts that are neither empty nor one digit, by change entry * 2 + (1 after, 0 before).
   std::map<std::size_t, std::string> fremdtexte_;
+  // Per step whether the puzzle was held: bit 0 before the step, bit 1 after it.
+  std::vector<std::uint8_t> festgehalten_;
+  void haengeAenderungAn(std::size_t zelle, const Zellstand& a, const Zellstand& b);
 };
 
 }  // namespace kf

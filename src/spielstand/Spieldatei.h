@@ -1,0 +1,51 @@
+// The program's own file of a saved game: a text with a version line, the puzzle as a line
+// of 81 characters, the player's digits, notes, whether the puzzle is held, the playing
+// time, the level and the history for undo and redo. The automatic save and "Spiel
+// speichern…" write it, "Spiel öffnen…" reads it. docs/spielstand.md describes the format.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "spielstand/Spielstand.h"
+
+namespace kf {
+
+// Why a file cannot be read, and the line (counted from 1) where that shows.
+struct Lesefehler {
+  std::size_t zeile = 1;
+  std::string grund;
+  bool operator==(const Lesefehler&) const = default;
+};
+
+class Spieldatei {
+ public:
+  // The first line of every saved game; the number is the format's version.
+  static constexpr std::string_view kennung = "knobelfix-spielstand";
+  static constexpr int version = 1;
+  // A file larger than this is not read; the writer keeps every file below it, leaving out
+  // the oldest steps of the history where it must.
+  static constexpr std::size_t hoechsteGroesse = 10U * 1024U * 1024U;
+
+  // The text of the saved game. `hoechstens` bounds its size (for tests; the file's bound
+  // otherwise): steps of the history are left out, the oldest first, then the last ones
+  // that could be redone, until the text fits.
+  static std::string schreibe(const Brettstand& brett, const Verlauf& verlauf,
+                              const Spielangaben& angaben,
+                              std::size_t hoechstens = hoechsteGroesse);
+
+  // Whether a text begins as a saved game does (its first line names the format).
+  static bool istSpieldatei(std::string_view text);
+
+  struct Gelesen {
+    std::optional<Spielstand> spiel;
+    Lesefehler fehler;  // when spiel is none
+  };
+  // Reads a saved game. Anything that does not follow the format exactly, or whose history
+  // does not lead to its board, is refused with the line where it shows.
+  static Gelesen lese(std::string_view text);
+};
+
+}  // namespace kf
