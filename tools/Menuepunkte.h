@@ -8,7 +8,7 @@
 
 namespace kf {
 
-inline constexpr std::array<std::string_view, 17> waehlbareMenuepunkte = {"Sudoku einfügen",
+inline constexpr std::array<std::string_view, 20> waehlbareMenuepunkte = {"Sudoku einfügen",
                                                                           "Sudoku kopieren",
                                                                           "Lösungen zählen",
                                                                           "eindeutiges Sudoku",
@@ -23,6 +23,9 @@ inline constexpr std::array<std::string_view, 17> waehlbareMenuepunkte = {"Sudok
                                                                           "extrem",
                                                                           "Rätsel festhalten",
                                                                           "Notizen",
+                                                                          "Spiel öffnen…",
+                                                                          "Spiel speichern…",
+                                                                          "Nächstes Rätsel",
                                                                           "Rückgängig",
                                                                           "Wiederholen"};
 

@@ -180,6 +180,8 @@ class Szenario {
   Szenariooptionen optionen_;
   std::unique_ptr<Programm> p_;
   std::uint64_t ticks_ = 0;
+  // The answer of the next file dialog ("datei PATH"); none: the dialog is cancelled.
+  std::optional<std::string> dateiantwort_;
 
   TForm1& holeForm() { return p_->Form1; }
 
@@ -188,6 +190,13 @@ class Szenario {
     p_->Application.OnMessage = [this](const std::string& text) {
       if (optionen_.beiMeldung) optionen_.beiMeldung(*p_, text);
       out_ << "message: " << text << '\n' << std::flush;
+    };
+    // File dialogs take the answer of "datei"; questions are answered "Ja" (the default
+    // of a program without a window system).
+    p_->Application.dateidienst.beimWaehlen = [this](Dateidialog, const std::string&) {
+      std::optional<std::string> antwort = std::move(dateiantwort_);
+      dateiantwort_.reset();
+      return antwort;
     };
     p_->Form1.neustartgrenze = optionen_.neustartgrenze;
     if (optionen_.stufenversuchsgrenze > 0) {
@@ -253,6 +262,12 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
       out_ << "clipboard: " << verschluessele(holeApplication().Clipboard.AsText()) << '\n'
            << std::flush;
     }
+    return;
+  }
+  if (const auto rest = liesRestNach(zeile, "datei")) {
+    if (!rest->has_value() || (*rest)->empty()) abbrechen("missing argument");
+    const std::string pfad(**rest);
+    dateiantwort_ = optionen_.bildeDateipfad ? optionen_.bildeDateipfad(pfad) : pfad;
     return;
   }
   if (const auto rest = liesRestNach(zeile, "menu")) {

@@ -30,6 +30,9 @@ struct Szenariooptionen {
   // printed; each sees the program as it stands at that moment.
   std::function<void(const Programm&)> nachBefehl;
   std::function<void(const Programm&, const std::string& text)> beiMeldung;
+  // Where "datei PATH" points the program: the path the next file dialog answers with.
+  // Empty: PATH as it stands (a relative PATH from the runner's working folder).
+  std::function<std::string(const std::string& pfad)> bildeDateipfad;
 };
 
 // Exit statuses of a script.

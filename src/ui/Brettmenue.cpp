@@ -13,18 +13,23 @@ void TForm1::baueBrettmenueAuf() {
   brettmenue.Items = {&punktEinfuegen,  &punktKopieren,      &punktZaehlen,      &punktEindeutig,
                       &punktTipp,       &punktSchwierigkeit, &punktLoesungsweg,  &punktStufen,
                       &punktFesthalten, &punktNotizen,       &punktRueckgaengig, &punktWiederholen,
-                      &punktDrucken,    &punktPdf,           &punktHerkunft,     &punktUeber};
+                      &punktOeffnen,    &punktSpeichern,     &punktNaechstes,    &punktDrucken,
+                      &punktPdf,        &punktHerkunft,      &punktUeber};
   punktHerkunft.AutoCheck = true;
   baueBewertungsbefehleAuf();
   punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
   punktKopieren.OnClick = [this] { kopiereSudoku(); };
   punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
-  // Its puzzles are made to be played: the puzzle is held at once.
+  // Its puzzles are made to be played: the puzzle is held at once, within its step.
   punktEindeutig.OnClick = [this] {
-    fuehreAlsSchrittAus([this] { erzeugeEindeutigesSudoku(); });
-    punktFesthalten.Checked = true;
+    if (!darfSpielVerwerfen()) return;
+    fuehreAlsSchrittAus([this] {
+      erzeugeEindeutigesSudoku();
+      punktFesthalten.Checked = true;
+    });
   };
   bindeSpielen();
+  bindeSpielstand();
   punktDrucken.OnClick = [this] { druckeRaetsel(); };
   punktPdf.OnClick = [this] { speichereRaetselAlsPdf(); };
   punktUeber.OnClick = [this] { zeigeUeber(); };
@@ -63,6 +68,8 @@ void TForm1::fuegeSudokuEin() {
   Button4Click();
   Button2Click();
   schreibeZiffernbrett(gelesen.brett);
+  raetselstufe_.reset();
+  zeigeTitel({});
 }
 
 void TForm1::kopiereSudoku() {
@@ -82,6 +89,8 @@ void TForm1::erzeugeEindeutigesSudoku() {
     Button4Click();
     Button2Click();
     schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(felder).aufgabe);
+    raetselstufe_.reset();
+    zeigeTitel({});
     return;
   }
   const auto raetsel =
@@ -96,6 +105,8 @@ void TForm1::erzeugeEindeutigesSudoku() {
   Button4Click();
   Button2Click();
   schreibeZiffernbrett(raetsel->aufgabe);
+  raetselstufe_ = gewaehlteStufe_;
+  zeigeTitel({});
 }
 
 void TForm1::zeigeUeber() { Application.MessageBox(bildeUeberText(), ueberTitel); }

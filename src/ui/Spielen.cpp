@@ -10,6 +10,8 @@ void TForm1::bindeSpielen() {
   punktFesthalten.AutoCheck = true;
   punktNotizen.AutoCheck = true;
   punktWiederholen.SecondaryShortCuts = {"Ctrl+Shift+Z"};
+  // Whether the puzzle is held belongs to the game the automatic save keeps.
+  punktFesthalten.OnClick = [this] { vermerkeSpielaenderung(); };
   punktRueckgaengig.OnClick = [this] { macheRueckgaengig(); };
   punktWiederholen.OnClick = [this] { wiederhole(); };
 }
@@ -71,6 +73,7 @@ void TForm1::halteFest(Brettstand& stand) const {
     zelle.herkunft = liesHerkunft(c, r);
     zelle.notizen = notizen_.lies(i);
   }
+  stand.festgehalten = punktFesthalten.Checked;
 }
 
 void TForm1::stelleHer(const Brettstand& stand) {
@@ -82,6 +85,7 @@ void TForm1::stelleHer(const Brettstand& stand) {
     rechenwerk_.setzeHerkunft(c, r, stand[i].herkunft);
     notizen_.setze(i, stand[i].notizen);
   }
+  punktFesthalten.Checked = stand.festgehalten;
   stelltHer_ = false;
 }
 
@@ -95,6 +99,7 @@ void TForm1::schliesseSchritt() {
   halteFest(schrittEnde_);
   verlauf_.zeichneAuf(*schrittBeginn_, schrittEnde_);
   schrittBeginn_.reset();
+  vermerkeSpielaenderung();
 }
 
 void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
@@ -107,6 +112,7 @@ void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
     verlauf_.zeichneAuf(vorher, nachher);
     schrittBeginn_.reset();
     if (laeuftNoch()) schrittBeginn_ = std::move(nachher);
+    vermerkeSpielaenderung();
   } else if (!laeuftNoch()) {
     schliesseSchritt();
   }
@@ -135,14 +141,20 @@ void TForm1::macheRueckgaengig() {
   Button4Click();
   schliesseSchritt();
   Brettstand stand = bildeBrettstand();
-  if (verlauf_.geheZurueck(stand)) stelleHer(stand);
+  if (verlauf_.geheZurueck(stand)) {
+    stelleHer(stand);
+    vermerkeSpielaenderung();
+  }
 }
 
 void TForm1::wiederhole() {
   Button4Click();
   schliesseSchritt();
   Brettstand stand = bildeBrettstand();
-  if (verlauf_.geheVor(stand)) stelleHer(stand);
+  if (verlauf_.geheVor(stand)) {
+    stelleHer(stand);
+    vermerkeSpielaenderung();
+  }
 }
 
 }  // namespace kf

@@ -196,9 +196,15 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   baueBrettmenueAuf();
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
+  // "Neu" lets go of the puzzle, within its step: undoing it holds the puzzle again.
   Button2.OnClick = [this] {
-    fuehreAlsSchrittAus([this] { Button2Click(); });
-    punktFesthalten.Checked = false;
+    if (!darfSpielVerwerfen()) return;
+    fuehreAlsSchrittAus([this] {
+      Button2Click();
+      punktFesthalten.Checked = false;
+      raetselstufe_.reset();
+      zeigeTitel({});
+    });
   };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { stoppeImSchritt(); };

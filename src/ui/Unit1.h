@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "brett/Ziffernmenge.h"
 #include "rechenwerk/Fensterschnittstelle.h"
 #include "rechenwerk/Rechenwerk.h"
+#include "spielstand/Autosicherung.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
 #include "widgets/Controls.h"
@@ -247,6 +250,32 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // from the solution of the fixed digits.
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
   [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
+  // ---- keeping a game (ui/Spielstandbefehle.cpp): saved and opened by hand, the puzzle
+  // files people exchange, and the automatic save ----
+  TMenuItem punktOeffnen{"PunktOeffnen", "Spiel öffnen…", "Ctrl+O"};
+  TMenuItem punktSpeichern{"PunktSpeichern", "Spiel speichern…", "Ctrl+S"};
+  TMenuItem punktNaechstes{"PunktNaechstes", "Nächstes Rätsel", "Ctrl+Shift+N"};
+  void speichereSpiel();
+  void oeffneSpiel();
+  void nimmNaechstesRaetsel();
+  // The automatic save, in the data folder `ordner`. Without this call (the scenario
+  // runner, the tests) the window keeps no automatic save.
+  void richteAutosicherungEin(const std::filesystem::path& ordner);
+  [[nodiscard]] const Autosicherung* liesAutosicherung() const { return autosicherung_.get(); }
+  // At program start, once the window shows: the game saved last is taken back.
+  void setzeGesichertesSpielFort();
+  // The window closes: a running solve stops, and the game is saved at once.
+  void sichereBeimSchliessen();
+  // Ticks once a second after a change while the automatic save has something to write.
+  TTimer sicherungstakt{"Sicherungstakt"};
+  // The time played on the current puzzle, in seconds.
+  [[nodiscard]] long long gespielteSekunden() const { return gespielteSekunden_; }
+  void setzeGespielteSekunden(long long sekunden) { gespielteSekunden_ = sekunden; }
+  // The level of the puzzle being played, where it is known.
+  [[nodiscard]] std::optional<Stufe> liesRaetselstufe() const { return raetselstufe_; }
+  // Whether a held puzzle is being played and not yet solved: the game the automatic save
+  // keeps.
+  [[nodiscard]] bool istLaufendesSpiel() const;
   // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
   // The puzzle as a printed sheet: the board's givens, the level where it is known, and
   // the givens as one line of 81 characters.
@@ -331,6 +360,28 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // The board's digits: with `spieler` the player's alone, otherwise all but the player's.
   [[nodiscard]] Ziffernbrett liesZiffernVon(bool spieler) const;
   [[nodiscard]] bool istGeloest() const;
+
+  // ---- keeping a game (ui/Spielstandbefehle.cpp) ----
+  std::unique_ptr<Autosicherung> autosicherung_;
+  long long gespielteSekunden_ = 0;
+  std::optional<Stufe> raetselstufe_;
+  // The puzzles of the puzzle file opened last, the one on the board, and the file's name.
+  std::vector<std::string> dateiraetsel_;
+  std::size_t dateiraetselNummer_ = 0;
+  std::string raetseldatei_;
+  void bindeSpielstand();
+  // A change of the game: the automatic save writes it within a second.
+  void vermerkeSpielaenderung();
+  void sichereAutomatisch();
+  // "Neu", "eindeutiges Sudoku" and opening a file on a game in progress ask first, unless
+  // the automatic save keeps it for resuming. True when the game may go.
+  [[nodiscard]] bool darfSpielVerwerfen();
+  void zeigeTitel(const std::string& zusatz);
+  void uebernehmeSpiel(Spielstand spiel);
+  void zeigeDateiraetsel();
+  [[nodiscard]] Spielangaben bildeSpielangaben() const {
+    return {gespielteSekunden_, raetselstufe_};
+  }
 
   // Puzzles with exactly one solution, from a random stream of their own.
   EindeutigesSudoku eindeutigesSudoku_;

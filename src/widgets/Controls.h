@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "widgets/Clipboard.h"
+#include "widgets/Dateidienst.h"
 #include "widgets/Druckdienst.h"
 
 namespace kf {
@@ -353,10 +354,17 @@ class TApplication {
     }
   }
 
+  // A modal question with the buttons "Ja" and "Nein": true for "Ja". Without a window
+  // system (the tests, the scenario runner) every question is answered "Ja".
+  std::function<bool(const std::string& text)> beiFrage;
+  bool frage(const std::string& text) { return beiFrage ? beiFrage(text) : true; }
+
   // The clipboard's text: the system clipboard once the window system connects it.
   TClipboard Clipboard;
   // Printer and PDF files, once the window system connects them.
   Druckdienst druckdienst;
+  // The file dialogs of saved games and puzzle files.
+  Dateidienst dateidienst;
 
   // Handles the window system's pending events (repaint, input). Empty headless.
   std::function<void()> OnProcessMessages;

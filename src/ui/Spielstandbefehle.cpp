@@ -1,0 +1,185 @@
+// Keeping a game: "Spiel speichern…" and "Spiel öffnen…" with the program's own file and
+// the puzzle files people exchange, "Nächstes Rätsel" through a file of many puzzles, and
+// the automatic save of a held puzzle (spielstand/Autosicherung.h): written about a second
+// after each change and when the window closes, taken back at the next start.
+#include "spielstand/Dateiablage.h"
+#include "spielstand/Raetseldatei.h"
+#include "spielstand/Spieldatei.h"
+#include "ui/Unit1.h"
+
+namespace kf {
+
+namespace {
+constexpr const char* spielVorschlag = "Sudoku.knobelfix";
+constexpr const char* verwerfenFrage = "Das laufende Spiel verwerfen?";
+}  // namespace
+
+void TForm1::bindeSpielstand() {
+  punktOeffnen.OnClick = [this] { oeffneSpiel(); };
+  punktSpeichern.OnClick = [this] { speichereSpiel(); };
+  punktNaechstes.OnClick = [this] { nimmNaechstesRaetsel(); };
+  sicherungstakt.SetInterval(static_cast<unsigned>(Autosicherung::wartezeit.count()));
+  sicherungstakt.Enabled = false;
+  sicherungstakt.OnTimer = [this] { sichereAutomatisch(); };
+}
+
+bool TForm1::istLaufendesSpiel() const { return punktFesthalten.Checked && !istGeloest(); }
+
+// A game is in progress once the player has placed a digit or a note in the held puzzle;
+// a puzzle only just made or opened goes without a question.
+bool TForm1::darfSpielVerwerfen() {
+  if (!istLaufendesSpiel()) return true;
+  if (autosicherung_ && autosicherung_->istAktiv()) return true;
+  bool gespielt = !notizen_.istLeer();
+  for (int c = 0; c < 9 && !gespielt; ++c) {
+    for (int r = 0; r < 9 && !gespielt; ++r) gespielt = liesHerkunft(c, r) == Herkunft::Spieler;
+  }
+  return !gespielt || Application.frage(verwerfenFrage);
+}
+
+void TForm1::zeigeTitel(const std::string& zusatz) {
+  Caption = zusatz.empty() ? Application.Title : Application.Title + " – " + zusatz;
+}
+
+// ---- by hand ----
+
+void TForm1::speichereSpiel() {
+  // The game as it stands between steps: a running solve ends first, as with undo.
+  Button4Click();
+  schliesseSchritt();
+  const std::optional<std::string> pfad =
+      Application.dateidienst.waehle(Dateidialog::Speichern, spielVorschlag);
+  if (!pfad) return;
+  const std::string fehler = Dateiablage::schreibe(
+      *pfad, Spieldatei::schreibe(bildeBrettstand(), verlauf_, bildeSpielangaben()));
+  if (!fehler.empty()) {
+    Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht geschrieben werden: " + fehler +
+                            ".");
+  }
+}
+
+void TForm1::oeffneSpiel() {
+  const std::optional<std::string> pfad = Application.dateidienst.waehle(Dateidialog::Oeffnen, {});
+  if (!pfad) return;
+  const Dateiablage::Gelesen datei = Dateiablage::lies(*pfad, Spieldatei::hoechsteGroesse);
+  if (!datei.fehler.empty()) {
+    Application.ShowMessage("Die Datei „" + *pfad +
+                            "“ kann nicht geöffnet werden: " + datei.fehler + ".");
+    return;
+  }
+  Raetseldatei::Gelesen gelesen = Raetseldatei::lese(datei.inhalt);
+  if (!gelesen.spiel && gelesen.raetsel.empty()) {
+    Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht gelesen werden: Zeile " +
+                            std::to_string(gelesen.fehler.zeile) + ": " + gelesen.fehler.grund +
+                            ". Das Brett bleibt, wie es war.");
+    return;
+  }
+  if (!darfSpielVerwerfen()) return;
+  if (gelesen.spiel) {
+    // A saved game comes with its own history, in place of the current one.
+    uebernehmeSpiel(std::move(*gelesen.spiel));
+    zeigeTitel({});
+    vermerkeSpielaenderung();
+    return;
+  }
+  dateiraetsel_ = std::move(gelesen.raetsel);
+  dateiraetselNummer_ = 0;
+  raetseldatei_ = *pfad;
+  zeigeDateiraetsel();
+}
+
+void TForm1::nimmNaechstesRaetsel() {
+  if (dateiraetsel_.empty()) {
+    Application.ShowMessage("Es ist keine Datei mit Rätseln geöffnet („Spiel öffnen…“).");
+    return;
+  }
+  if (dateiraetselNummer_ + 1 >= dateiraetsel_.size()) {
+    Application.ShowMessage("Die Datei „" + raetseldatei_ + "“ hat nach Rätsel " +
+                            std::to_string(dateiraetsel_.size()) + " kein weiteres.");
+    return;
+  }
+  if (!darfSpielVerwerfen()) return;
+  ++dateiraetselNummer_;
+  zeigeDateiraetsel();
+}
+
+// The file's current puzzle goes on the board as one step, like a paste, and is held at
+// once, like the puzzles of "eindeutiges Sudoku".
+void TForm1::zeigeDateiraetsel() {
+  const std::string& zeile = dateiraetsel_[dateiraetselNummer_];
+  fuehreAlsSchrittAus([this, &zeile] {
+    Button4Click();
+    Button2Click();
+    Ziffernbrett brett{};
+    for (std::size_t i = 0; i < 81; ++i)
+      brett[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
+    schreibeZiffernbrett(brett);
+    punktFesthalten.Checked = true;
+  });
+  raetselstufe_.reset();
+  zeigeTitel(dateiraetsel_.size() > 1 ? "Rätsel " + std::to_string(dateiraetselNummer_ + 1) +
+                                            " von " + std::to_string(dateiraetsel_.size())
+                                      : std::string());
+}
+
+// The board becomes the saved game's, as after "Neu", with its digits, origins, notes and
+// whether it is held; its history replaces the board's.
+void TForm1::uebernehmeSpiel(Spielstand spiel) {
+  Button4Click();
+  schrittBeginn_.reset();
+  Button2Click();
+  stelleHer(spiel.brett);
+  loescheMarkierung();
+  verlauf_ = std::move(spiel.verlauf);
+  gespielteSekunden_ = spiel.angaben.sekunden;
+  raetselstufe_ = spiel.angaben.stufe;
+}
+
+// ---- the automatic save ----
+
+void TForm1::richteAutosicherungEin(const std::filesystem::path& ordner) {
+  autosicherung_ = std::make_unique<Autosicherung>(ordner);
+}
+
+void TForm1::setzeGesichertesSpielFort() {
+  if (!autosicherung_) return;
+  Autosicherung::Start start = autosicherung_->lade();
+  if (start.spiel) {
+    uebernehmeSpiel(std::move(*start.spiel));
+    zeigeTitel("gespeichertes Spiel fortgesetzt");
+  }
+  if (!start.meldung.empty()) Application.ShowMessage(start.meldung);
+}
+
+void TForm1::vermerkeSpielaenderung() {
+  if (autosicherung_ && autosicherung_->vermerkeAenderung()) sicherungstakt.Enabled = true;
+}
+
+// The file holds the game between two steps: while a solve runs, the timer waits for its
+// end.
+void TForm1::sichereAutomatisch() {
+  if (!autosicherung_) return;
+  if (laeuftNoch()) return;
+  sicherungstakt.Enabled = false;
+  const std::optional<std::string> meldung =
+      istLaufendesSpiel()
+          ? autosicherung_->sichere(bildeBrettstand(), verlauf_, bildeSpielangaben())
+          : autosicherung_->verwerfe();
+  if (meldung) Application.ShowMessage(*meldung);
+}
+
+void TForm1::sichereBeimSchliessen() {
+  if (!autosicherung_) return;
+  Button4Click();
+  schliesseSchritt();
+  sicherungstakt.Enabled = false;
+  // The playing time goes on with every second, so a held game is written whatever
+  // changed; messages are no longer shown.
+  if (istLaufendesSpiel()) {
+    (void)autosicherung_->sichere(bildeBrettstand(), verlauf_, bildeSpielangaben());
+  } else {
+    (void)autosicherung_->verwerfe();
+  }
+}
+
+}  // namespace kf
