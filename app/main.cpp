@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
+#include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
+#include "brett/Datenordner.h"
 #include "qt/Programmfenster.h"
 #include "qt/QtBruecke.h"
 #include "ui/Programm.h"
@@ -44,6 +47,19 @@ int main(int argc, char* argv[]) {
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
+  // The automatic save lives in the user's data folder ($XDG_DATA_HOME/knobelfix, else
+  // ~/.local/share/knobelfix); without either variable the program keeps none.
+  const std::filesystem::path datenordner =
+      kf::bestimmeDatenordner(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (!datenordner.empty()) programm->Form1.richteAutosicherungEin(datenordner);
   bruecke.zeige();
-  return QApplication::exec();
+  // The window shows as it always does, then takes the saved game back.
+  QTimer::singleShot(0, [&programm, &bruecke] {
+    programm->Form1.setzeGesichertesSpielFort();
+    bruecke.spiegle();
+  });
+  const int status = QApplication::exec();
+  // Also when the session ends without closing the window first.
+  programm->Form1.sichereBeimSchliessen();
+  return status;
 }

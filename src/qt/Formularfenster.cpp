@@ -294,6 +294,7 @@ void Formularfenster::resizeEvent(QResizeEvent* event) {
 
 void Formularfenster::closeEvent(QCloseEvent* event) {
   event->accept();
+  if (formular_.OnClose) formular_.OnClose();
   if (hauptfenster_) {
     bruecke_.schliesseProgramm();
     return;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "qt/Dateiansicht.h"
 #include "qt/Druckansicht.h"
 #include "qt/Formularfenster.h"
 #include "qt/Menueansicht.h"
@@ -99,6 +100,11 @@ QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_
     spiegle();
     return static_cast<QWidget*>(meldendesFenster());
   });
+  dateien_ = std::make_unique<qtansicht::Dateiansicht>(anwendung_.dateidienst, [this] {
+    spiegle();
+    return static_cast<QWidget*>(meldendesFenster());
+  });
+  anwendung_.beiFrage = [this](const std::string& text) { return stelleFrage(text); };
 }
 
 QtBruecke::~QtBruecke() {
@@ -107,7 +113,9 @@ QtBruecke::~QtBruecke() {
   anwendung_.OnProcessMessages = nullptr;
   anwendung_.Clipboard.OnRead = nullptr;
   anwendung_.Clipboard.OnWrite = nullptr;
+  anwendung_.beiFrage = nullptr;
   druck_.reset();
+  dateien_.reset();
   // The menus go before the windows that hold their button and their board.
   menues_.clear();
   taktgeber_.clear();
@@ -209,6 +217,23 @@ void QtBruecke::zeigeMeldung(const std::string& text) {
   Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text),
               meldendesFenster());
   box.exec();
+}
+
+// A question with "Ja" and "Nein", "Nein" first in the focus: nothing is lost by a key
+// pressed too soon.
+bool QtBruecke::stelleFrage(const std::string& text) {
+  if (anwendung_.Terminated) return false;
+  spiegle();
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(anwendung_.Title),
+                  QString::fromStdString(text), QMessageBox::NoButton, meldendesFenster());
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
+  QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+  box.setDefaultButton(nein);
+  box.setEscapeButton(nein);
+  box.exec();
+  return box.clickedButton() == ja;
 }
 
 // A box with its own title (the About box): centred over the main window, with the

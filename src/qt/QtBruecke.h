@@ -20,6 +20,7 @@ class QWidget;
 namespace kf {
 
 namespace qtansicht {
+class Dateiansicht;
 class Druckansicht;
 class Formularfenster;
 class Menueansicht;
@@ -68,6 +69,7 @@ class QtBruecke {
  private:
   void zeigeMeldung(const std::string& text);
   void zeigeKasten(const std::string& text, const std::string& titel);
+  bool stelleFrage(const std::string& text);
   void verbindeZwischenablage();
   [[nodiscard]] qtansicht::Formularfenster* meldendesFenster() const;
   void verarbeiteEreignisse();
@@ -77,6 +79,7 @@ class QtBruecke {
   std::vector<std::unique_ptr<qtansicht::Taktgeberansicht>> taktgeber_;
   std::vector<std::unique_ptr<qtansicht::Menueansicht>> menues_;
   std::unique_ptr<qtansicht::Druckansicht> druck_;
+  std::unique_ptr<qtansicht::Dateiansicht> dateien_;
   bool spiegelt_ = false;
 };
 

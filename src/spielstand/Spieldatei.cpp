@@ -367,20 +367,20 @@ Verlaufsschritt Leser::liesSchritt(std::string_view wert) {
 
 // The history must lead to the board: undoing every step in force from the board finds
 // in each cell what the step left there, and redoing the rest finds what they began with.
+// (A hand-edited history that did not would only make undo write odd cells; a damaged file
+// shows here.)
 void Leser::pruefeVerlauf(const std::vector<std::size_t>& schrittzeilen) {
   Brettstand stand = spiel_.brett;
   const Verlauf& v = spiel_.verlauf;
+  // Whether the puzzle is held is not compared: "Rätsel festhalten" changes it between
+  // steps.
   const auto passt = [&](const Verlaufsschritt& s, bool nachher, std::size_t k) {
-    if (stand.festgehalten != (nachher ? s.festNachher : s.festVorher)) {
-      throw Abbruch{{schrittzeilen[k], "der Schritt passt nicht zum Brett"}};
-    }
     for (const Zellaenderung& a : s.aenderungen) {
       if (stand[a.zelle] != (nachher ? a.nachher : a.vorher)) {
         throw Abbruch{{schrittzeilen[k], "der Schritt passt nicht zum Brett"}};
       }
       stand[a.zelle] = nachher ? a.vorher : a.nachher;
     }
-    stand.festgehalten = nachher ? s.festVorher : s.festNachher;
   };
   for (std::size_t k = v.zaehleZurueck(); k-- > 0;) passt(v.liesSchritt(k), true, k);
   stand = spiel_.brett;

@@ -187,6 +187,7 @@ void TForm1::baueFensterAuf() {
 
   // Event bindings
   OnResize = [this] { FormResize(); };
+  OnClose = [this] { sichereBeimSchliessen(); };
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
   // Every action that changes the board is a step of its history (ui/Spielen.cpp).
   StringGrid1.OnKeyPress = [this](char& key) {

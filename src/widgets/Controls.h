@@ -299,6 +299,8 @@ class TForm {
   int kleinsteInnenbreite = 0;
   int kleinsteInnenhoehe = 0;
   std::function<void()> OnResize;
+  // The user closes the window, before it goes.
+  std::function<void()> OnClose;
 
   [[nodiscard]] int Width() const { return width_; }
   [[nodiscard]] int Height() const { return height_; }

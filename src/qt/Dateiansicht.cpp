@@ -1,0 +1,44 @@
+// The file dialogs of saved games and puzzle files.
+#include "qt/Dateiansicht.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <utility>
+
+namespace kf::qtansicht {
+
+Dateiansicht::Dateiansicht(Dateidienst& dienst, std::function<QWidget*()> fenster)
+    : dienst_(dienst), fenster_(std::move(fenster)) {
+  letzterOrdner_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (letzterOrdner_.isEmpty() || !QFileInfo(letzterOrdner_).isDir())
+    letzterOrdner_ = QDir::homePath();
+  dienst_.beimWaehlen = [this](Dateidialog art, const std::string& vorschlag) {
+    return waehle(art, vorschlag);
+  };
+}
+
+Dateiansicht::~Dateiansicht() { dienst_.beimWaehlen = nullptr; }
+
+std::optional<std::string> Dateiansicht::waehle(Dateidialog art, const std::string& vorschlag) {
+  const bool speichern = art == Dateidialog::Speichern;
+  QFileDialog dialog(
+      fenster_(), speichern ? QStringLiteral("Spiel speichern") : QStringLiteral("Spiel öffnen"),
+      letzterOrdner_,
+      speichern
+          ? QStringLiteral("Knobelfix-Spiele (*.knobelfix)")
+          : QStringLiteral("Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)"));
+  dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (speichern) {
+    dialog.setDefaultSuffix(QStringLiteral("knobelfix"));
+    dialog.selectFile(QString::fromStdString(vorschlag));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  const QString pfad = dialog.selectedFiles().constFirst();
+  letzterOrdner_ = QFileInfo(pfad).absolutePath();
+  return pfad.toUtf8().toStdString();
+}
+
+}  // namespace kf::qtansicht
