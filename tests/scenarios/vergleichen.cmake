@@ -13,8 +13,17 @@ set(expected_err ${dir}/${name}.err)
 set(actual_out ${WORKDIR}/${name}.actual.out)
 set(actual_err ${WORKDIR}/${name}.actual.err)
 
+# The runner works in a fresh folder of its own, holding a copy of the files the scripts
+# open (dateien/), so that the files a script saves never reach the source tree and every
+# run starts alike.
+set(workfolder ${WORKDIR}/${name}.ordner)
+file(REMOVE_RECURSE ${workfolder})
+file(MAKE_DIRECTORY ${workfolder})
+file(COPY ${dir}/dateien DESTINATION ${workfolder})
+
 execute_process(COMMAND ${RUNNER}
                 INPUT_FILE ${SCRIPT}
+                WORKING_DIRECTORY ${workfolder}
                 OUTPUT_FILE ${actual_out}
                 ERROR_FILE ${actual_err}
                 RESULT_VARIABLE status)
