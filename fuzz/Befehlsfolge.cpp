@@ -193,7 +193,7 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
   Leser l(daten, groesse);
   std::string s;
   for (std::size_t befehl = 0; befehl < hoechsteBefehle && !l.istLeer(); ++befehl) {
-    switch (l.liesBis(18)) {
+    switch (l.liesBis(19)) {
       case 0:
         s += "click Button" + std::to_string(1 + l.liesBis(8));
         break;
@@ -263,6 +263,14 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         // A puzzle, a drawn row of it or anything else as the clipboard's text.
         s += l.liesBis(2) == 0 ? "clipboard " + bildePuzzle(l) : "clipboard " + bildeFeldtext(l);
         break;
+      case 17: {
+        // The next file dialog's answer: one of a few names, so that a game saved under
+        // a name may be opened again.
+        static constexpr std::array<std::string_view, 3> namen = {"a.knobelfix", "b.knobelfix",
+                                                                  "c.sdk"};
+        s += "datei " + std::string(namen[l.liesBis(namen.size())]);
+        break;
+      }
       default:
         s += "click Button4";
         break;

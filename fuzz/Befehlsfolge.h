@@ -1,6 +1,7 @@
 // Turns arbitrary bytes into a script for the scenario runner: clicks on every button and
 // check box, texts of every kind for the option fields, selections, keys, puzzles, ticks,
-// bounded runs, resizes from 0 x 0 to 100000 x 100000 and restarts. Every byte string
+// bounded runs, resizes from 0 x 0 to 100000 x 100000, restarts, and answers to the file
+// dialogs of saving and opening a game. Every byte string
 // gives a valid script, and every script comes to an end within the bounds below.
 #pragma once
 

@@ -4,9 +4,12 @@
 // script of valid commands (Befehlsfolge.h). Either way every command is followed by the
 // checks of Invarianten.h, every message box by its own check, and the script is run
 // twice: both runs must print the same. A broken rule aborts with its description.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -49,12 +52,45 @@ struct Anordnungspruefung {
   }
 };
 
+// The files a script saves and opens stay in a fresh folder of the run's own, the working
+// folder while it runs: "datei PATH" keeps the last part of PATH alone, so that no script
+// reaches any other file, and both runs of a script start from the same empty folder.
+class Dateiordner {
+ public:
+  Dateiordner() : vorher_(std::filesystem::current_path()) {
+    std::string vorlage =
+        (std::filesystem::temp_directory_path() / "knobelfix-fuzz-XXXXXX").string();
+    if (::mkdtemp(vorlage.data()) == nullptr) meldeVerletzung("no folder for the files of a run");
+    ordner_ = vorlage;
+    std::filesystem::current_path(ordner_);
+  }
+  ~Dateiordner() {
+    std::error_code fehler;
+    std::filesystem::current_path(vorher_, fehler);
+    std::filesystem::remove_all(ordner_, fehler);
+  }
+  Dateiordner(const Dateiordner&) = delete;
+  Dateiordner& operator=(const Dateiordner&) = delete;
+
+  static std::string bildePfad(const std::string& pfad) {
+    std::string name = std::filesystem::path(pfad).filename().string();
+    if (name.empty() || name == "." || name == "..") name = "datei";
+    return name;
+  }
+
+ private:
+  std::filesystem::path vorher_;
+  std::filesystem::path ordner_;
+};
+
 Lauf fuehreAus(const std::string& skript) {
+  const Dateiordner dateien;
   Anordnungspruefung anordnung;
   kf::Szenariooptionen o;
   o.neustartgrenze = kf::fuzz::neustartgrenze;
   o.tickgrenze = kf::fuzz::tickgrenze;
   o.stufenversuchsgrenze = kf::fuzz::stufenversuchsgrenze;
+  o.bildeDateipfad = &Dateiordner::bildePfad;
   o.nachBefehl = [&anordnung](const kf::Programm& p) {
     const std::string v = kf::pruefung::findeVerletzung(p);
     if (!v.empty()) meldeVerletzung(v);
