@@ -20,7 +20,7 @@ korpus="$(mktemp -d)"
 trap 'rm -rf "$korpus"' EXIT
 mkdir "$korpus/saat" "$korpus/neu" "$korpus/dateisaat" "$korpus/dateineu"
 cp tests/scenarios/*.scn tests/fuzz_corpus/* "$korpus/saat/"
-cp tests/fuzz_dateien/* tests/scenarios/dateien/* "$korpus/dateisaat/"
+cp tests/fuzz_dateien/* "$korpus/dateisaat/"
 dateisekunden=$((sekunden / 4))
 [ "$dateisekunden" -ge 1 ] || dateisekunden=1
 sekunden=$((sekunden - dateisekunden))
