@@ -254,7 +254,7 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // files people exchange, and the automatic save ----
   TMenuItem punktOeffnen{"PunktOeffnen", "Spiel öffnen…", "Ctrl+O"};
   TMenuItem punktSpeichern{"PunktSpeichern", "Spiel speichern…", "Ctrl+S"};
-  TMenuItem punktNaechstes{"PunktNaechstes", "Nächstes Rätsel", "Ctrl+Shift+N"};
+  TMenuItem punktNaechstes{"PunktNaechstes", "Nächstes Rätsel", "Ctrl+N"};
   void speichereSpiel();
   void oeffneSpiel();
   void nimmNaechstesRaetsel();

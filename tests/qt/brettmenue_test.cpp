@@ -121,7 +121,7 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
       {"Wiederholen", "Ctrl+Y", false},
       {"Spiel öffnen…", "Ctrl+O", false},
       {"Spiel speichern…", "Ctrl+S", false},
-      {"Nächstes Rätsel", "Ctrl+Shift+N", false},
+      {"Nächstes Rätsel", "Ctrl+N", false},
       {"Drucken…", "Ctrl+P", false},
       {"Als PDF speichern…", "", false},
       {"Herkunft zeigen", "Ctrl+H", true},
