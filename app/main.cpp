@@ -54,10 +54,13 @@ int main(int argc, char* argv[]) {
   if (!datenordner.empty()) programm->Form1.richteAutosicherungEin(datenordner);
   bruecke.zeige();
   // The window shows as it always does, then takes the saved game back.
-  QTimer::singleShot(0, [&programm, &bruecke] {
+  QTimer fortsetzen;
+  fortsetzen.setSingleShot(true);
+  QObject::connect(&fortsetzen, &QTimer::timeout, &fortsetzen, [&programm, &bruecke] {
     programm->Form1.setzeGesichertesSpielFort();
     bruecke.spiegle();
   });
+  fortsetzen.start(0);
   const int status = QApplication::exec();
   // Also when the session ends without closing the window first.
   programm->Form1.sichereBeimSchliessen();

@@ -34,7 +34,9 @@ class Deskriptor {
   int fd_;
 };
 
-std::string megabyte(std::size_t bytes) { return std::to_string(bytes / (1024U * 1024U)) + " MB"; }
+std::string megabyte(std::size_t bytes) {
+  return std::to_string(bytes / (std::size_t{1024} * 1024)) + " MB";
+}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class Spieldatei {
   static constexpr int version = 1;
   // A file larger than this is not read; the writer keeps every file below it, leaving out
   // the oldest steps of the history where it must.
-  static constexpr std::size_t hoechsteGroesse = 10U * 1024U * 1024U;
+  static constexpr std::size_t hoechsteGroesse = std::size_t{10} * 1024 * 1024;
 
   // The text of the saved game. `hoechstens` bounds its size (for tests; the file's bound
   // otherwise): steps of the history are left out, the oldest first, then the last ones
