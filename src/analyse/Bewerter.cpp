@@ -8,7 +8,7 @@ namespace kf {
 
 namespace {
 
-const Zellgeometrie& geo = zellgeometrie;
+using Geometrie = Spaltengeometrie;
 
 // The order in which the units are searched: blocks, then rows, then columns.
 constexpr std::array<std::uint8_t, 27> bildeEinheitsfolge() {
@@ -43,7 +43,8 @@ bool durchlaufeAuswahlen(const std::array<unsigned, 9>& mengen, int anzahl, int 
 
 Zellmenge vereinigeSichtbare(Zellmenge zellen) {
   Zellmenge ergebnis;
-  zellen.fuerJedeZelle([&](std::size_t z) { ergebnis = ergebnis.vereinige(geo.sichtbar[z]); });
+  zellen.fuerJedeZelle(
+      [&](std::size_t z) { ergebnis = ergebnis.vereinige(Geometrie::sichtbar[z]); });
   return ergebnis;
 }
 
@@ -76,11 +77,11 @@ void Bewerter::setzeZiffer(std::size_t zelle, int ziffer) {
   ziffernorte_[d].fuegeHinzu(zelle);
   einzelne_.entferne(zelle);
   const Ziffernmenge ohneZiffer = ~bildeMenge(ziffer);
-  orte_[d].schneide(geo.sichtbar[zelle]).fuerJedeZelle([&](std::size_t z) {
+  orte_[d].schneide(Geometrie::sichtbar[zelle]).fuerJedeZelle([&](std::size_t z) {
     kand_[z] &= ohneZiffer;
     merkeEinzelne(z);
   });
-  orte_[d] = orte_[d].ohne(geo.sichtbar[zelle]);
+  orte_[d] = orte_[d].ohne(Geometrie::sichtbar[zelle]);
 }
 
 void Bewerter::merkeEinzelne(std::size_t zelle) {
@@ -129,7 +130,7 @@ bool Bewerter::sucheNacktenEiner(Loesungsschritt& schritt) const {
   schritt.ziffer = findeNiedrigste(kand_[zelle]);
   schritt.ziffern = kand_[zelle];
   // The digits around it that leave only this one.
-  schritt.gruende = geo.sichtbar[zelle].ohne(leer_);
+  schritt.gruende = Geometrie::sichtbar[zelle].ohne(leer_);
   return true;
 }
 
@@ -137,7 +138,7 @@ bool Bewerter::sucheVerstecktenEiner(Loesungsschritt& schritt) const {
   for (const std::uint8_t u : einheitsfolge) {
     Ziffernmenge einmal = 0;
     Ziffernmenge mehrmals = 0;
-    for (const std::uint8_t z : geo.einheitsZellen[u]) {
+    for (const std::uint8_t z : Geometrie::zellenDerEinheit[u]) {
       mehrmals |= einmal & kand_[z];
       einmal |= kand_[z];
     }
@@ -145,13 +146,13 @@ bool Bewerter::sucheVerstecktenEiner(Loesungsschritt& schritt) const {
     if (einzeln == 0) continue;
     const int d = findeNiedrigste(einzeln);
     const std::size_t zelle =
-        orte_[static_cast<std::size_t>(d)].schneide(geo.einheit[u]).findeErste();
+        orte_[static_cast<std::size_t>(d)].schneide(Geometrie::einheitsmenge[u]).findeErste();
     schritt.zelle = static_cast<int>(zelle);
     schritt.ziffer = d;
     schritt.ziffern = bildeMenge(d);
     schritt.einheit = u;
     // The same digit elsewhere, where it shuts the unit's other cells out.
-    schritt.gruende = ziffernorte_[static_cast<std::size_t>(d)].schneide(geo.umfeld[u]);
+    schritt.gruende = ziffernorte_[static_cast<std::size_t>(d)].schneide(Geometrie::umfeld[u]);
     return true;
   }
   return false;
@@ -162,18 +163,20 @@ bool Bewerter::sucheVerstecktenEiner(Loesungsschritt& schritt) const {
 bool Bewerter::sucheGesperrtenKandidaten(Loesungsschritt& schritt) const {
   // A digit of a block confined to one of its rows or columns.
   for (std::size_t b = 18; b < 27; ++b) {
-    const auto& zellen = geo.einheitsZellen[b];
+    const auto& zellen = Geometrie::zellenDerEinheit[b];
     const std::array<std::uint8_t, 6> linien{
-        geo.zellEinheiten[zellen[0]][0], geo.zellEinheiten[zellen[3]][0],
-        geo.zellEinheiten[zellen[6]][0], geo.zellEinheiten[zellen[0]][1],
-        geo.zellEinheiten[zellen[1]][1], geo.zellEinheiten[zellen[2]][1]};
+        Geometrie::einheitenDerZelle[zellen[0]][0], Geometrie::einheitenDerZelle[zellen[3]][0],
+        Geometrie::einheitenDerZelle[zellen[6]][0], Geometrie::einheitenDerZelle[zellen[0]][1],
+        Geometrie::einheitenDerZelle[zellen[1]][1], Geometrie::einheitenDerZelle[zellen[2]][1]};
     for (int d = 1; d <= 9; ++d) {
-      const Zellmenge imBlock = orte_[static_cast<std::size_t>(d)].schneide(geo.einheit[b]);
+      const Zellmenge imBlock =
+          orte_[static_cast<std::size_t>(d)].schneide(Geometrie::einheitsmenge[b]);
       if (imBlock.istLeer()) continue;
       for (const std::uint8_t l : linien) {
-        if (!imBlock.istTeilVon(geo.einheit[l])) continue;
-        const Zellmenge rest =
-            orte_[static_cast<std::size_t>(d)].schneide(geo.einheit[l]).ohne(geo.einheit[b]);
+        if (!imBlock.istTeilVon(Geometrie::einheitsmenge[l])) continue;
+        const Zellmenge rest = orte_[static_cast<std::size_t>(d)]
+                                   .schneide(Geometrie::einheitsmenge[l])
+                                   .ohne(Geometrie::einheitsmenge[b]);
         if (rest.istLeer()) continue;
         schritt.einheit = static_cast<int>(b);
         schritt.zweiteEinheit = l;
@@ -187,12 +190,14 @@ bool Bewerter::sucheGesperrtenKandidaten(Loesungsschritt& schritt) const {
   // A digit of a row or column confined to one block.
   for (std::size_t l = 0; l < 18; ++l) {
     for (int d = 1; d <= 9; ++d) {
-      const Zellmenge inLinie = orte_[static_cast<std::size_t>(d)].schneide(geo.einheit[l]);
+      const Zellmenge inLinie =
+          orte_[static_cast<std::size_t>(d)].schneide(Geometrie::einheitsmenge[l]);
       if (inLinie.istLeer()) continue;
-      const std::uint8_t b = geo.zellEinheiten[inLinie.findeErste()][2];
-      if (!inLinie.istTeilVon(geo.einheit[b])) continue;
-      const Zellmenge rest =
-          orte_[static_cast<std::size_t>(d)].schneide(geo.einheit[b]).ohne(geo.einheit[l]);
+      const std::uint8_t b = Geometrie::einheitenDerZelle[inLinie.findeErste()][2];
+      if (!inLinie.istTeilVon(Geometrie::einheitsmenge[b])) continue;
+      const Zellmenge rest = orte_[static_cast<std::size_t>(d)]
+                                 .schneide(Geometrie::einheitsmenge[b])
+                                 .ohne(Geometrie::einheitsmenge[l]);
       if (rest.istLeer()) continue;
       schritt.einheit = static_cast<int>(l);
       schritt.zweiteEinheit = b;
@@ -212,14 +217,14 @@ bool Bewerter::sucheNackteMenge(int groesse, Loesungsschritt& schritt) const {
     std::array<unsigned, 9> mengen{};
     std::array<std::uint8_t, 9> zellen{};
     int anzahl = 0;
-    for (const std::uint8_t z : geo.einheitsZellen[u]) {
+    for (const std::uint8_t z : Geometrie::zellenDerEinheit[u]) {
       const int n = zaehleZiffern(kand_[z]);
       if (n < 2 || n > groesse) continue;
       mengen[static_cast<std::size_t>(anzahl)] = kand_[z];
       zellen[static_cast<std::size_t>(anzahl++)] = z;
     }
     if (anzahl < groesse) continue;
-    const Zellmenge leerInEinheit = geo.einheit[u].schneide(leer_);
+    const Zellmenge leerInEinheit = Geometrie::einheitsmenge[u].schneide(leer_);
     auto pruefe = [&](unsigned auswahl, unsigned vereinigung) {
       if (zaehleZiffern(vereinigung) != groesse) return false;
       Zellmenge gewaehlt;
@@ -243,7 +248,7 @@ bool Bewerter::sucheNackteMenge(int groesse, Loesungsschritt& schritt) const {
 bool Bewerter::sucheVersteckteMenge(int groesse, Loesungsschritt& schritt) const {
   for (const std::uint8_t u : einheitsfolge) {
     std::array<unsigned, 10> plaetze{};
-    const auto& einheitsZellen = geo.einheitsZellen[u];
+    const auto& einheitsZellen = Geometrie::zellenDerEinheit[u];
     for (unsigned j = 0; j < 9; ++j) {
       for (Ziffernmenge rest = kand_[einheitsZellen[j]]; rest != 0;
            rest = entferneNiedrigste(rest)) {
@@ -319,13 +324,13 @@ bool Bewerter::sucheFisch(int groesse, Loesungsschritt& schritt) const {
         for (; auswahl != 0; auswahl &= auswahl - 1U) {
           const int l = basis[static_cast<std::size_t>(std::countr_zero(auswahl))];
           if (ersteBasis < 0) ersteBasis = l;
-          basiszellen =
-              basiszellen.vereinige(geo.einheit[static_cast<std::size_t>(basisVersatz + l)]);
+          basiszellen = basiszellen.vereinige(
+              Geometrie::einheitsmenge[static_cast<std::size_t>(basisVersatz + l)]);
         }
         Zellmenge deckzellen;
         for (; vereinigung != 0; vereinigung &= vereinigung - 1U) {
-          deckzellen = deckzellen.vereinige(
-              geo.einheit[static_cast<std::size_t>(deckVersatz + std::countr_zero(vereinigung))]);
+          deckzellen = deckzellen.vereinige(Geometrie::einheitsmenge[static_cast<std::size_t>(
+              deckVersatz + std::countr_zero(vereinigung))]);
         }
         const Zellmenge weg = orte.schneide(deckzellen).ohne(basiszellen);
         if (weg.istLeer()) return false;
@@ -357,7 +362,7 @@ bool Bewerter::sucheXYWing(Loesungsschritt& schritt) const {
   paare.fuerJedeZelle([&](std::size_t p) {
     if (gefunden) return;
     const Ziffernmenge xy = kand_[p];
-    const Zellmenge fluegel = paare.schneide(geo.sichtbar[p]);
+    const Zellmenge fluegel = paare.schneide(Geometrie::sichtbar[p]);
     fluegel.fuerJedeZelle([&](std::size_t a) {
       if (gefunden) return;
       const Ziffernmenge gemeinsam = kand_[a] & xy;
@@ -367,8 +372,8 @@ bool Bewerter::sucheXYWing(Loesungsschritt& schritt) const {
       fluegel.fuerJedeZelle([&](std::size_t b) {
         if (gefunden || kand_[b] != gesucht) return;
         const Zellmenge weg = orte_[static_cast<std::size_t>(findeNiedrigste(z))]
-                                  .schneide(geo.sichtbar[a])
-                                  .schneide(geo.sichtbar[b]);
+                                  .schneide(Geometrie::sichtbar[a])
+                                  .schneide(Geometrie::sichtbar[b]);
         if (weg.istLeer()) return;
         notiereStreichungen(schritt, weg, z);
         schritt.ziffern = xy | z;
@@ -390,16 +395,16 @@ bool Bewerter::sucheXYZWing(Loesungsschritt& schritt) const {
   leer_.fuerJedeZelle([&](std::size_t p) {
     if (gefunden || zaehleZiffern(kand_[p]) != 3) return;
     const Ziffernmenge xyz = kand_[p];
-    const Zellmenge fluegel = paare.schneide(geo.sichtbar[p]);
+    const Zellmenge fluegel = paare.schneide(Geometrie::sichtbar[p]);
     fluegel.fuerJedeZelle([&](std::size_t a) {
       if (gefunden || (kand_[a] & ~xyz) != 0) return;
       fluegel.fuerJedeZelle([&](std::size_t b) {
         if (gefunden || b <= a || (kand_[b] & ~xyz) != 0 || (kand_[a] | kand_[b]) != xyz) return;
         const Ziffernmenge z = kand_[a] & kand_[b];
         const Zellmenge weg = orte_[static_cast<std::size_t>(findeNiedrigste(z))]
-                                  .schneide(geo.sichtbar[p])
-                                  .schneide(geo.sichtbar[a])
-                                  .schneide(geo.sichtbar[b]);
+                                  .schneide(Geometrie::sichtbar[p])
+                                  .schneide(Geometrie::sichtbar[a])
+                                  .schneide(Geometrie::sichtbar[b]);
         if (weg.istLeer()) return;
         notiereStreichungen(schritt, weg, z);
         schritt.ziffern = xyz;
@@ -417,7 +422,7 @@ Bewerter::Verbindungen Bewerter::findeStarkeVerbindungen(int ziffer) const {
   Verbindungen v;
   const Zellmenge orte = orte_[static_cast<std::size_t>(ziffer)];
   for (std::size_t u = 0; u < 27; ++u) {
-    const Zellmenge inEinheit = orte.schneide(geo.einheit[u]);
+    const Zellmenge inEinheit = orte.schneide(Geometrie::einheitsmenge[u]);
     if (!inEinheit.istPaar()) continue;
     const auto a = static_cast<std::uint8_t>(inEinheit.findeErste());
     const auto b = static_cast<std::uint8_t>(inEinheit.ohneErste().findeErste());
@@ -447,12 +452,13 @@ bool Bewerter::sucheTurbotFisch(Loesungsschritt& schritt) const {
           const std::size_t c = (richtung & 2) != 0 ? zwei.b : zwei.a;
           const std::size_t e = (richtung & 2) != 0 ? zwei.a : zwei.b;
           if (a == c || a == e || b == c || b == e) continue;
-          if (!geo.sichtbar[b].enthaeltZelle(c)) continue;
+          if (!Geometrie::sichtbar[b].enthaeltZelle(c)) continue;
           const Zellmenge vier = Zellmenge::ausZelle(a)
                                      .vereinige(Zellmenge::ausZelle(b))
                                      .vereinige(Zellmenge::ausZelle(c))
                                      .vereinige(Zellmenge::ausZelle(e));
-          const Zellmenge weg = orte.schneide(geo.sichtbar[a]).schneide(geo.sichtbar[e]).ohne(vier);
+          const Zellmenge weg =
+              orte.schneide(Geometrie::sichtbar[a]).schneide(Geometrie::sichtbar[e]).ohne(vier);
           if (weg.istLeer()) continue;
           notiereStreichungen(schritt, weg, bildeMenge(d));
           schritt.ziffern = bildeMenge(d);
@@ -474,14 +480,14 @@ bool Bewerter::sucheWWing(Loesungsschritt& schritt) const {
   bool gefunden = false;
   paare.fuerJedeZelle([&](std::size_t p) {
     if (gefunden) return;
-    paare.ohne(geo.sichtbar[p]).fuerJedeZelle([&](std::size_t q) {
+    paare.ohne(Geometrie::sichtbar[p]).fuerJedeZelle([&](std::size_t q) {
       if (gefunden || q <= p || kand_[q] != kand_[p]) return;
       for (Ziffernmenge rest = kand_[p]; rest != 0 && !gefunden; rest = entferneNiedrigste(rest)) {
         const int x = findeNiedrigste(rest);
         const Ziffernmenge y = kand_[p] & ~bildeMenge(x);
         const Zellmenge weg = orte_[static_cast<std::size_t>(findeNiedrigste(y))]
-                                  .schneide(geo.sichtbar[p])
-                                  .schneide(geo.sichtbar[q]);
+                                  .schneide(Geometrie::sichtbar[p])
+                                  .schneide(Geometrie::sichtbar[q]);
         if (weg.istLeer()) continue;
         const auto xi = static_cast<std::size_t>(x);
         if (!bekannt[xi]) {
@@ -491,9 +497,10 @@ bool Bewerter::sucheWWing(Loesungsschritt& schritt) const {
         for (int i = 0; i < verbindungen[xi].anzahl; ++i) {
           const Verbindung v = verbindungen[xi].liste[static_cast<std::size_t>(i)];
           if (v.a == p || v.a == q || v.b == p || v.b == q) continue;
-          const bool passt =
-              (geo.sichtbar[v.a].enthaeltZelle(p) && geo.sichtbar[v.b].enthaeltZelle(q)) ||
-              (geo.sichtbar[v.b].enthaeltZelle(p) && geo.sichtbar[v.a].enthaeltZelle(q));
+          const bool passt = (Geometrie::sichtbar[v.a].enthaeltZelle(p) &&
+                              Geometrie::sichtbar[v.b].enthaeltZelle(q)) ||
+                             (Geometrie::sichtbar[v.b].enthaeltZelle(p) &&
+                              Geometrie::sichtbar[v.a].enthaeltZelle(q));
           if (!passt) continue;
           notiereStreichungen(schritt, weg, y);
           schritt.ziffern = kand_[p];
@@ -552,7 +559,7 @@ bool Bewerter::sucheEinfacheFaerbung(Loesungsschritt& schritt) const {
       for (std::size_t k = 0; k < 2; ++k) {
         bool widerspruch = false;
         farbe[k].fuerJedeZelle([&](std::size_t z) {
-          widerspruch = widerspruch || geo.sichtbar[z].schneidet(farbe[k]);
+          widerspruch = widerspruch || Geometrie::sichtbar[z].schneidet(farbe[k]);
         });
         if (widerspruch) {
           notiereStreichungen(schritt, farbe[k], bildeMenge(d));

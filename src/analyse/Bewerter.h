@@ -10,7 +10,7 @@
 
 #include "analyse/Loesungsweg.h"
 #include "analyse/Technik.h"
-#include "analyse/Zellmenge.h"
+#include "brett/Zellmenge.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analyse/Technik.h"
-#include "analyse/Zellmenge.h"
+#include "brett/Zellmenge.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 

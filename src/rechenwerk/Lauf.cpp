@@ -43,7 +43,7 @@ std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
 }
 
 void Rechenwerk::Berechnung() {
-  Laufzustand zustand = Laufzustand::Pass;
+  Laufzustand zustand = Laufzustand::Durchgang;
   std::uint64_t durchgaenge = 0;
   bool vomZufallsschritt = false;  // origin of a restart
   std::uint64_t neustarts = 0;
@@ -51,42 +51,42 @@ void Rechenwerk::Berechnung() {
   auto zuletzt = std::chrono::steady_clock::now();
   stoppAngefordert = false;
 
-  while (zustand != Laufzustand::End) {
+  while (zustand != Laufzustand::Ende) {
     switch (zustand) {
-      case Laufzustand::Pass: {
+      case Laufzustand::Durchgang: {
         const Durchgangsergebnis e = Durchgang();
         ++durchgaenge;
         if (e == Durchgangsergebnis::Gesetzt) {
-          zustand = Laufzustand::LogicCount;
+          zustand = Laufzustand::Logikzaehlung;
         } else if (e == Durchgangsergebnis::Widerspruch) {
           vomZufallsschritt = false;
-          zustand = Laufzustand::Restart;
+          zustand = Laufzustand::Neustart;
         } else {
-          zustand = Laufzustand::Stuck;
+          zustand = Laufzustand::Festgefahren;
         }
         break;
       }
-      case Laufzustand::LogicCount:
+      case Laufzustand::Logikzaehlung:
         ++Logikzahlen;
         zeigeZaehler(Zaehler::Logikzahlen, Logikzahlen);
         zeigeZaehler(Zaehler::Gesamt, std::int64_t{Zufallszahlen} + Logikzahlen);
-        zustand = Laufzustand::Pass;
+        zustand = Laufzustand::Durchgang;
         break;
-      case Laufzustand::Stuck:
+      case Laufzustand::Festgefahren:
         if (Sicherung_vorhanden == 0) {
           speichern();
           Sicherung_vorhanden = 1;
         }
         if (zaehleGefuellteZellen() == 81) {
-          zustand = Laufzustand::Full;
+          zustand = Laufzustand::Voll;
         } else if (fenster_.liesKaestchen(Kontrollkaestchen::Zufallsschritte)) {
           Kandidatenzahl = 1;
-          zustand = Laufzustand::RandomStep;
+          zustand = Laufzustand::Zufallsschritt;
         } else {
-          zustand = Laufzustand::GiveUp;
+          zustand = Laufzustand::Aufgeben;
         }
         break;
-      case Laufzustand::Full:
+      case Laufzustand::Voll:
         fenster_.beendeLangenLauf();
         fenster_.schalteTaktgeber(false);
         if (Generiermodus == 1) {
@@ -97,24 +97,25 @@ void Rechenwerk::Berechnung() {
           fenster_.zeigeMeldung("Berechnung beendet!");
         }
         Generiermodus = 0;
-        zustand = Laufzustand::End;
+        zustand = Laufzustand::Ende;
         break;
-      case Laufzustand::GiveUp:
+      case Laufzustand::Aufgeben:
         fenster_.beendeLangenLauf();
         fenster_.schalteTaktgeber(false);
         fenster_.zeigeMeldung("keine rein logische Lösung möglich!");
-        zustand = Laufzustand::End;
+        zustand = Laufzustand::Ende;
         break;
-      case Laufzustand::RandomStep:
+      case Laufzustand::Zufallsschritt:
         if (Zufallszahl_setzen() == Zufallsergebnis::Gesetzt) {
-          zustand = fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell) ? Laufzustand::Pass
-                                                                             : Laufzustand::End;
+          zustand = fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)
+                        ? Laufzustand::Durchgang
+                        : Laufzustand::Ende;
         } else {
           vomZufallsschritt = true;
-          zustand = Laufzustand::Restart;
+          zustand = Laufzustand::Neustart;
         }
         break;
-      case Laufzustand::Restart:
+      case Laufzustand::Neustart:
         if (const auto meldung = begruendeBrettOhneLoesung()) {
           // No restart can mend this board. It would put back the snapshot, which before
           // the first stuck pass of this solve is an earlier puzzle's board or an empty
@@ -123,32 +124,32 @@ void Rechenwerk::Berechnung() {
           fenster_.schalteTaktgeber(false);
           Generiermodus = 0;
           fenster_.zeigeMeldung(*meldung);
-          zustand = Laufzustand::End;
+          zustand = Laufzustand::Ende;
           break;
         }
         Zuruecksetzen();
         ++neustarts;
         if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {
           Kandidatenzahl = 1;
-          zustand = Laufzustand::RandomStep;
+          zustand = Laufzustand::Zufallsschritt;
         } else {
-          zustand = vomZufallsschritt ? Laufzustand::End : Laufzustand::Stuck;
+          zustand = vomZufallsschritt ? Laufzustand::Ende : Laufzustand::Festgefahren;
         }
         break;
-      case Laufzustand::End:
+      case Laufzustand::Ende:
         break;
     }
 
     // A step boundary. A solve with "extrem schnell" on a board without a solution
     // would restart for ever; it lets the window system run now and then, and ends here
     // when "Stopp" was pressed or the window closed meanwhile.
-    if (zustand == Laufzustand::End) break;
+    if (zustand == Laufzustand::Ende) break;
     if (neustartgrenze != 0 && neustarts >= neustartgrenze) {
       fenster_.schalteTaktgeber(false);
-      zustand = Laufzustand::End;
+      zustand = Laufzustand::Ende;
     } else if ((++schritte & 255U) == 0) {
       const bool schliesst = fenster_.gewaehreFensterzeit(zuletzt);
-      if (stoppAngefordert || schliesst) zustand = Laufzustand::End;
+      if (stoppAngefordert || schliesst) zustand = Laufzustand::Ende;
     }
   }
   fenster_.beendeLangenLauf();

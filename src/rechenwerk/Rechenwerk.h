@@ -25,7 +25,16 @@ enum class Durchgangsergebnis { Gesetzt, Widerspruch, Nichts };
 // Outcome of one random step.
 enum class Zufallsergebnis { Gesetzt, Keine };
 // The states of one solve run.
-enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Restart, End };
+enum class Laufzustand {
+  Durchgang,
+  Logikzaehlung,
+  Festgefahren,
+  Voll,
+  Aufgeben,
+  Zufallsschritt,
+  Neustart,
+  Ende
+};
 
 class Rechenwerk {
  public:

@@ -20,7 +20,7 @@
 #include "analyse/Spielerpruefung.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
-#include "analyse/Zellmenge.h"
+#include "brett/Zellmenge.h"
 #include "brett/Herkunft.h"
 #include "brett/Notizblock.h"
 #include "brett/Verlauf.h"
