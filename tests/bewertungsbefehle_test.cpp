@@ -63,7 +63,7 @@ void tippeEin(TForm1& f, const std::string& puzzle) { test::eintippen(f, puzzle)
 
 std::string tippText(Sitzung& s) {
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktTipp);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   EXPECT_EQ(s.meldungen.size(), 1U);
   return s.meldungen.empty() ? std::string() : s.meldungen.back();
 }
@@ -155,14 +155,14 @@ TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
   Sitzung s;
   EXPECT_EQ(tippText(s), "Das Sudoku hat mehrere Lösungen.");
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktSchwierigkeit);
-  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Schwierigkeit));
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
   EXPECT_EQ(s.meldungen, (std::vector<std::string>(2, "Das Sudoku hat mehrere Lösungen.")));
   EXPECT_FALSE(s.f.wegfenster.Visible());
 
   tippeEin(s.f, "11" + std::string(79, '.'));
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktTipp);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0].rfind("Das Sudoku hat keine Lösung", 0), 0U) << s.meldungen[0];
 
@@ -180,12 +180,12 @@ TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
   tippeEin(s.f, leichtesRaetsel);
   const Laufstand vorher(s.f);
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktSchwierigkeit);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Schwierigkeit));
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0],
             "Schwierigkeit: leicht. Schwerste Technik: Nackter Einer, 51 Schritte.");
-  s.f.brettmenue.Click(s.f.punktLoesungsweg);
-  s.f.brettmenue.Click(s.f.punktTipp);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   EXPECT_EQ(Laufstand(s.f), vorher);
   EXPECT_TRUE(s.f.wegfenster.Visible());
   const auto& zeilen = s.f.wegfenster.Wegliste.Items();
@@ -197,7 +197,7 @@ TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
 TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
   Sitzung s;
   tippeEin(s.f, test::liesPuzzles("graded_hard.txt", 1).at(0));
-  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
   const auto& zeilen = s.f.wegfenster.Wegliste.Items();
   // A step that only removes candidates marks the cells it clears and its reason.
   int streichzeile = -1;
@@ -226,19 +226,19 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
 
 std::string erzeuge(Sitzung& s) {
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktEindeutig);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
   return test::liesBrett(s.f);
 }
 
 // At each level: unique puzzles of that level, the same ones after a fresh start, and
 // "Felder" as with any level.
 TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
-  for (TMenuItem TForm1::*punkt :
-       {&TForm1::punktLeicht, &TForm1::punktMittel, &TForm1::punktSchwer, &TForm1::punktExtrem}) {
+  for (const Brettbefehl befehl :
+       {Brettbefehl::Leicht, Brettbefehl::Mittel, Brettbefehl::Schwer, Brettbefehl::Extrem}) {
     std::vector<std::string> erste;
     for (int lauf = 0; lauf < 2; ++lauf) {
       Sitzung s;
-      s.f.brettmenue.Click(s.f.*punkt);
+      s.f.brettmenue.Click(s.f.punkt(befehl));
       const Stufe stufe = *s.f.liesGewaehlteStufe();
       std::vector<std::string> puzzles;
       for (int i = 0; i < 3; ++i) {
@@ -262,11 +262,11 @@ TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
 TEST(Bewertungsbefehle, BeliebigMachtDieSelbenPuzzlesWieBisher) {
   Sitzung mitWahl;
   Sitzung ohneWahl;
-  mitWahl.f.brettmenue.Click(mitWahl.f.punktSchwer);
-  mitWahl.f.brettmenue.Click(mitWahl.f.punktBeliebig);
+  mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Schwer));
+  mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Beliebig));
   EXPECT_FALSE(mitWahl.f.liesGewaehlteStufe());
-  EXPECT_TRUE(mitWahl.f.punktBeliebig.Checked);
-  EXPECT_FALSE(mitWahl.f.punktSchwer.Checked);
+  EXPECT_TRUE(mitWahl.f.punkt(Brettbefehl::Beliebig).Checked);
+  EXPECT_FALSE(mitWahl.f.punkt(Brettbefehl::Schwer).Checked);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(erzeuge(mitWahl), erzeuge(ohneWahl));
 }
 
@@ -276,7 +276,7 @@ TEST(Bewertungsbefehle, StufeAusserReichweiteLaesstDasBrett) {
   s.f.Edit3.SetText("81");
   tippeEin(s.f, leichtesRaetsel);
   const Laufstand vorher(s.f);
-  s.f.brettmenue.Click(s.f.punktExtrem);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Extrem));
   erzeuge(s);
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0],

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Menuepunkte.h"
 #include "brett/Zelltext.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Programm.h"
 
 namespace kf {
@@ -364,8 +364,8 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
 // "menu LABEL": the user chooses an item of the board's menu by its caption.
 void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
   TMenuItem* punkt = nullptr;
-  for (const std::string_view b : waehlbareMenuepunkte) {
-    if (b == beschriftung) punkt = holeForm().brettmenue.FindItem(std::string(b));
+  for (const Befehlseintrag* e : brettbefehle::bildeWaehlbare()) {
+    if (e->beschriftung == beschriftung) punkt = &holeForm().punkt(e->befehl);
   }
   if (punkt == nullptr) abbrechen("unknown menu item " + zitieren(beschriftung));
   // "Lösungsweg zeigen" prints the lines of the path window when it opens it.
@@ -391,7 +391,7 @@ void Szenario::druckeMarken() {
     }
     text += '\n';
   }
-  text += f.punktHerkunft.Checked ? "Herkunft=an\n" : "Herkunft=aus\n";
+  text += f.punkt(Brettbefehl::Herkunft).Checked ? "Herkunft=an\n" : "Herkunft=aus\n";
   out_ << text << std::flush;
 }
 

@@ -9,6 +9,7 @@
 #include "analyse/Bewerter.h"
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Spielerpruefung.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -26,30 +27,19 @@ Zellmenge sammleZiele(const Loesungsschritt& schritt) {
 }  // namespace
 
 void TForm1::baueBewertungsbefehleAuf() {
-  punktStufen.SetItems({&punktBeliebig, &punktLeicht, &punktMittel, &punktSchwer, &punktExtrem});
-  for (TMenuItem* punkt : punktStufen.Items) punkt->RadioItem = true;
-  punktBeliebig.Checked = true;
-  punktTipp.OnClick = [this] { gibTipp(); };
-  punktSchwierigkeit.OnClick = [this] { bestimmeSchwierigkeit(); };
-  punktLoesungsweg.OnClick = [this] { zeigeLoesungsweg(); };
-  punktBeliebig.OnClick = [this] { waehleStufe(std::nullopt); };
-  punktLeicht.OnClick = [this] { waehleStufe(Stufe::Leicht); };
-  punktMittel.OnClick = [this] { waehleStufe(Stufe::Mittel); };
-  punktSchwer.OnClick = [this] { waehleStufe(Stufe::Schwer); };
-  punktExtrem.OnClick = [this] { waehleStufe(Stufe::Extrem); };
   wegfenster.Wegliste.OnClick = [this] { markiereGewaehltenSchritt(); };
 }
 
 void TForm1::waehleStufe(std::optional<Stufe> stufe) {
   gewaehlteStufe_ = stufe;
-  const std::array<std::pair<TMenuItem*, std::optional<Stufe>>, 5> punkte{{
-      {&punktBeliebig, std::nullopt},
-      {&punktLeicht, Stufe::Leicht},
-      {&punktMittel, Stufe::Mittel},
-      {&punktSchwer, Stufe::Schwer},
-      {&punktExtrem, Stufe::Extrem},
+  const std::array<std::pair<Brettbefehl, std::optional<Stufe>>, 5> punkte{{
+      {Brettbefehl::Beliebig, std::nullopt},
+      {Brettbefehl::Leicht, Stufe::Leicht},
+      {Brettbefehl::Mittel, Stufe::Mittel},
+      {Brettbefehl::Schwer, Stufe::Schwer},
+      {Brettbefehl::Extrem, Stufe::Extrem},
   }};
-  for (const auto& [punkt, s] : punkte) punkt->Checked = s == stufe;
+  for (const auto& [befehl, s] : punkte) punkt(befehl).Checked = s == stufe;
 }
 
 std::optional<std::string> TForm1::meldeFalscheSpielerziffer() const {

@@ -1,33 +1,52 @@
-// The board's menu: a puzzle in from the clipboard and out to it, the count of the
-// board's solutions, a puzzle with exactly one solution, and the About box. Each command
-// writes the board through the same cell writes as typing does.
+// The board's menu, built from its table (ui/Brettbefehle.h), and its commands: a puzzle
+// in from the clipboard and out to it, the count of the board's solutions, a puzzle with
+// exactly one solution, and the About box. Each command writes the board through the
+// same cell writes as typing does.
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Zwischenablagetext.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 
 namespace kf {
 
+// One item per line of the table; a submenu's choices go into the submenu above them.
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen,  &punktKopieren,      &punktZaehlen,      &punktEindeutig,
-                      &punktTipp,       &punktSchwierigkeit, &punktLoesungsweg,  &punktStufen,
-                      &punktFesthalten, &punktNotizen,       &punktRueckgaengig, &punktWiederholen,
-                      &punktDrucken,    &punktPdf,           &punktHerkunft,     &punktUeber};
-  punktHerkunft.AutoCheck = true;
-  baueBewertungsbefehleAuf();
-  punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
-  punktKopieren.OnClick = [this] { kopiereSudoku(); };
-  punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
-  // Its puzzles are made to be played: the puzzle is held at once.
-  punktEindeutig.OnClick = [this] {
-    fuehreAlsSchrittAus([this] { erzeugeEindeutigesSudoku(); });
-    punktFesthalten.Checked = true;
+  TMenuItem* untermenue = nullptr;
+  std::vector<TMenuItem*> auswahl;
+  const auto schliesseUntermenueAb = [&] {
+    if (untermenue != nullptr) untermenue->SetItems(std::move(auswahl));
+    untermenue = nullptr;
+    auswahl.clear();
   };
-  bindeSpielen();
-  punktDrucken.OnClick = [this] { druckeRaetsel(); };
-  punktPdf.OnClick = [this] { speichereRaetselAlsPdf(); };
-  punktUeber.OnClick = [this] { zeigeUeber(); };
+  for (const Befehlseintrag& e : Brettbefehle::tabelle) {
+    TMenuItem& p = brettpunkte_.emplace_back(std::string(e.name), std::string(e.beschriftung),
+                                             std::string(e.kuerzel));
+    if (!e.weiteresKuerzel.empty()) p.SecondaryShortCuts = {std::string(e.weiteresKuerzel)};
+    p.AutoCheck = e.art == Befehlsart::Ankreuzpunkt;
+    p.RadioItem = e.art == Befehlsart::Auswahl;
+    if (e.fuehreAus != nullptr) p.OnClick = [this, aus = e.fuehreAus] { aus(*this); };
+    if (e.istFrei != nullptr) p.EnabledWhen = [this, frei = e.istFrei] { return frei(*this); };
+    if (e.art == Befehlsart::Auswahl) {
+      auswahl.push_back(&p);
+      continue;
+    }
+    schliesseUntermenueAb();
+    brettmenue.Items.push_back(&p);
+    if (e.art == Befehlsart::Untermenue) untermenue = &p;
+  }
+  schliesseUntermenueAb();
+  punkt(Brettbefehl::Beliebig).Checked = true;
+  baueBewertungsbefehleAuf();
+}
+
+TMenuItem& TForm1::punkt(Brettbefehl befehl) {
+  return brettpunkte_[static_cast<std::size_t>(befehl)];
+}
+
+const TMenuItem& TForm1::punkt(Brettbefehl befehl) const {
+  return brettpunkte_[static_cast<std::size_t>(befehl)];
 }
 
 Ziffernbrett TForm1::liesZiffernbrett() const {

@@ -3,6 +3,7 @@
 // puzzle being played with its fixed digits bold, the player's digits in their colour and
 // the player's notes; with "Herkunft zeigen" on, the digits in the colour of their origin
 // and the solver's last digit framed.
+#include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -42,7 +43,7 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
     stil.Notes = notizen_.beschreibe(zelle);
   }
-  if (!punktHerkunft.Checked) return stil;
+  if (!punkt(Brettbefehl::Herkunft).Checked) return stil;
   switch (herkunft) {
     case Herkunft::Logik:
       stil.FontColor = logikfarbe;

@@ -2,20 +2,13 @@
 // what the player types from then on; "Notizen" lets digit keys note candidates; every
 // action that changes the board becomes one step of its history, which "Rückgängig" and
 // "Wiederholen" walk back and forth.
+#include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
 namespace kf {
 
-void TForm1::bindeSpielen() {
-  punktFesthalten.AutoCheck = true;
-  punktNotizen.AutoCheck = true;
-  punktWiederholen.SecondaryShortCuts = {"Ctrl+Shift+Z"};
-  punktRueckgaengig.OnClick = [this] { macheRueckgaengig(); };
-  punktWiederholen.OnClick = [this] { wiederhole(); };
-}
-
 bool TForm1::istFesteZiffer(int c, int r) const {
-  if (!punktFesthalten.Checked) return false;
+  if (!punkt(Brettbefehl::Festhalten).Checked) return false;
   const Herkunft h = liesHerkunft(c, r);
   return h != Herkunft::Leer && h != Herkunft::Spieler;
 }
@@ -33,7 +26,7 @@ Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
 }
 
 std::optional<FalscheZiffer> TForm1::findeFalscheSpielerziffer() const {
-  if (!punktFesthalten.Checked) return std::nullopt;
+  if (!punkt(Brettbefehl::Festhalten).Checked) return std::nullopt;
   return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
 }
 

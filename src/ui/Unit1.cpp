@@ -1,6 +1,7 @@
 // The main window: its controls, their places and bindings, board entry, the small
 // commands and the resizing of the board.
 #include "ui/Unit1.h"
+#include "ui/Brettbefehle.h"
 
 #include <cmath>
 
@@ -176,11 +177,14 @@ void TForm1::baueFensterAuf() {
   Button8.TabOrder = reihe++;
   ActiveControl = &StringGrid1;
 
+  baueBrettmenueAuf();
+
   // Tooltips
   Button5.Hint =
       "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann "
       "viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „" +
-      punktEindeutig.Caption + "“ im Menü (" + punktEindeutig.ShortCut + ").";
+      punkt(Brettbefehl::Eindeutig).Caption + "“ im Menü (" +
+      punkt(Brettbefehl::Eindeutig).ShortCut + ").";
   brettmenue.Hint =
       "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku "
       "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.";
@@ -194,11 +198,10 @@ void TForm1::baueFensterAuf() {
   };
   StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
-  baueBrettmenueAuf();
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
   Button2.OnClick = [this] {
     fuehreAlsSchrittAus([this] { Button2Click(); });
-    punktFesthalten.Checked = false;
+    punkt(Brettbefehl::Festhalten).Checked = false;
   };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { stoppeImSchritt(); };
@@ -235,11 +238,11 @@ void TForm1::StringGrid1KeyPress(char& key) {
   const int r = gewaehlte_Zeile;
   if (istFesteZiffer(c, r)) return;
   const bool ziffer = key >= '1' && key <= '9';
-  if (ziffer && punktNotizen.Checked && liesInhalt(c, r) == 0) {
+  if (ziffer && punkt(Brettbefehl::Notizen).Checked && liesInhalt(c, r) == 0) {
     notizen_.schalte(berechneZellindex(c, r), key - '0');
     return;
   }
-  const bool spielt = punktFesthalten.Checked;
+  const bool spielt = punkt(Brettbefehl::Festhalten).Checked;
   const bool warGeloest = spielt && istGeloest();
   setzeZelle(c, r, std::string(1, key));
   if (!ziffer) setzeZelle(c, r, "");

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,10 +21,10 @@
 #include "analyse/Spielerpruefung.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
-#include "brett/Zellmenge.h"
 #include "brett/Herkunft.h"
 #include "brett/Notizblock.h"
 #include "brett/Verlauf.h"
+#include "brett/Zellmenge.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 #include "rechenwerk/Fensterschnittstelle.h"
@@ -34,6 +35,10 @@
 #include "widgets/Menus.h"
 
 namespace kf {
+
+// The commands of the board's menu and their table (ui/Brettbefehle.h).
+enum class Brettbefehl : std::uint8_t;
+struct Brettbefehle;
 
 class TForm1 : public TForm, private Fensterschnittstelle {
   // The engine and its run state; first, so that the names below can refer to it.
@@ -188,24 +193,9 @@ class TForm1 : public TForm, private Fensterschnittstelle {
 
   // ---- the board's menu (ui/Brettmenue.cpp): context menu, menu button, shortcuts ----
   TPopupMenu brettmenue{"Brettmenue"};
-  TMenuItem punktEinfuegen{"PunktEinfuegen", "Sudoku einfügen", "Ctrl+V"};
-  TMenuItem punktKopieren{"PunktKopieren", "Sudoku kopieren", "Ctrl+C"};
-  TMenuItem punktZaehlen{"PunktZaehlen", "Lösungen zählen", "Ctrl+L"};
-  TMenuItem punktEindeutig{"PunktEindeutig", "eindeutiges Sudoku", "Ctrl+E"};
-  TMenuItem punktTipp{"PunktTipp", "Tipp", "Ctrl+T"};
-  TMenuItem punktSchwierigkeit{"PunktSchwierigkeit", "Schwierigkeit bestimmen"};
-  TMenuItem punktLoesungsweg{"PunktLoesungsweg", "Lösungsweg zeigen"};
-  // The level of the puzzles "eindeutiges Sudoku" makes: a submenu of radio items.
-  TMenuItem punktStufen{"PunktStufen", "Schwierigkeit"};
-  TMenuItem punktBeliebig{"PunktBeliebig", "beliebig"};
-  TMenuItem punktLeicht{"PunktLeicht", "leicht"};
-  TMenuItem punktMittel{"PunktMittel", "mittel"};
-  TMenuItem punktSchwer{"PunktSchwer", "schwer"};
-  TMenuItem punktExtrem{"PunktExtrem", "extrem"};
-  TMenuItem punktDrucken{"PunktDrucken", "Drucken…", "Ctrl+P"};
-  TMenuItem punktPdf{"PunktPdf", "Als PDF speichern…"};
-  TMenuItem punktHerkunft{"PunktHerkunft", "Herkunft zeigen", "Ctrl+H"};
-  TMenuItem punktUeber{"PunktUeber", "Über Knobelfix…"};
+  // The item of each command, made from the table in ui/Brettbefehle.h.
+  [[nodiscard]] TMenuItem& punkt(Brettbefehl befehl);
+  [[nodiscard]] const TMenuItem& punkt(Brettbefehl befehl) const;
   void fuegeSudokuEin();
   void kopiereSudoku();
   void zaehleLoesungen();
@@ -229,10 +219,6 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   [[nodiscard]] Zellmenge liesMarkierteGruende() const { return markierteGruende_; }
   // ---- playing a puzzle (ui/Spielen.cpp): fixed givens, the player's digits and notes,
   // undo and redo ----
-  TMenuItem punktFesthalten{"PunktFesthalten", "Rätsel festhalten"};
-  TMenuItem punktNotizen{"PunktNotizen", "Notizen"};
-  TMenuItem punktRueckgaengig{"PunktRueckgaengig", "Rückgängig", "Ctrl+Z"};
-  TMenuItem punktWiederholen{"PunktWiederholen", "Wiederholen", "Ctrl+Y"};
   // "Rückgängig" and "Wiederholen": each first acts as "Stopp".
   void macheRueckgaengig();
   void wiederhole();
@@ -298,6 +284,9 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // such a board into the cells.
   [[nodiscard]] Ziffernbrett liesZiffernbrett() const;
   void schreibeZiffernbrett(const Ziffernbrett& brett);
+  friend struct Brettbefehle;
+  // The items of the board's menu, one per line of the table, in its order.
+  std::deque<TMenuItem> brettpunkte_;
   void baueBrettmenueAuf();
   void baueBewertungsbefehleAuf();
   // The board's history, the player's notes and the glue that makes each user action
@@ -327,7 +316,6 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void startetLaufAlsSchritt(const std::function<void()>& aktion);
   void tickeImSchritt();
   void stoppeImSchritt();
-  void bindeSpielen();
   // The board's digits: with `spieler` the player's alone, otherwise all but the player's.
   [[nodiscard]] Ziffernbrett liesZiffernVon(bool spieler) const;
   [[nodiscard]] bool istGeloest() const;

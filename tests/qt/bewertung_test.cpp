@@ -86,7 +86,7 @@ TEST(QtBewertung, TippMarkiertBisZurNaechstenAenderung) {
 
 TEST(QtBewertung, LoesungswegFensterKopiertUndMarkiertDenGewaehltenSchritt) {
   Bewertungsfenster w;
-  w.aktion(w.F.punktLoesungsweg)->trigger();
+  w.aktion(w.F.punkt(Brettbefehl::Loesungsweg))->trigger();
   QApplication::processEvents();
   QWidget* fenster = w.f.bruecke.findeFenster(w.F.wegfenster);
   ASSERT_TRUE(fenster->isVisible());
@@ -118,7 +118,7 @@ TEST(QtBewertung, LoesungswegFensterKopiertUndMarkiertDenGewaehltenSchritt) {
 
 TEST(QtBewertung, UntermenueZeigtDieGewaehlteSchwierigkeit) {
   Bewertungsfenster w;
-  QAction* stufen = w.aktion(w.F.punktStufen);
+  QAction* stufen = w.aktion(w.F.punkt(Brettbefehl::Stufen));
   ASSERT_NE(stufen, nullptr);
   ASSERT_NE(stufen->menu(), nullptr);
   EXPECT_EQ(stufen->text(), QString("Schwierigkeit"));
@@ -135,7 +135,7 @@ TEST(QtBewertung, UntermenueZeigtDieGewaehlteSchwierigkeit) {
   auswahl[3]->trigger();  // choosing it again keeps it chosen
   QApplication::processEvents();
   EXPECT_TRUE(auswahl[3]->isChecked());
-  EXPECT_TRUE(w.F.punktSchwer.Checked);
+  EXPECT_TRUE(w.F.punkt(Brettbefehl::Schwer).Checked);
 
   // The menu's order: the rater's entries right after "eindeutiges Sudoku".
   const QList<QAction*> alle = w.ansicht().qtMenue()->actions();

@@ -98,48 +98,51 @@ struct Menuewaehler {
 
 }  // namespace
 
+// The menu shows the table's commands in its order, a submenu's choices in the submenu,
+// each with its caption, its shortcuts and its kind.
 TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
   Menuefenster w;
-  struct Erwartet {
-    const char* text;
-    const char* kuerzel;
-    bool ankreuzbar;
-    bool untermenue = false;
-  };
-  const std::vector<Erwartet> erwartet = {
-      {"Sudoku einfügen", "Ctrl+V", false},
-      {"Sudoku kopieren", "Ctrl+C", false},
-      {"Lösungen zählen", "Ctrl+L", false},
-      {"eindeutiges Sudoku", "Ctrl+E", false},
-      {"Tipp", "Ctrl+T", false},
-      {"Schwierigkeit bestimmen", "", false},
-      {"Lösungsweg zeigen", "", false},
-      {"Schwierigkeit", "", false, true},
-      {"Rätsel festhalten", "", true},
-      {"Notizen", "", true},
-      {"Rückgängig", "Ctrl+Z", false},
-      {"Wiederholen", "Ctrl+Y", false},
-      {"Drucken…", "Ctrl+P", false},
-      {"Als PDF speichern…", "", false},
-      {"Herkunft zeigen", "Ctrl+H", true},
-      {"Über Knobelfix…", "", false},
-  };
   const QList<QAction*> aktionen = w.menue()->actions();
-  ASSERT_EQ(aktionen.size(), static_cast<qsizetype>(erwartet.size()));
-  for (std::size_t i = 0; i < erwartet.size(); ++i) {
-    const QAction* a = aktionen[static_cast<qsizetype>(i)];
-    EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].text));
-    EXPECT_EQ(a->shortcut().toString(), QString::fromUtf8(erwartet[i].kuerzel)) << erwartet[i].text;
-    EXPECT_EQ(a->isCheckable(), erwartet[i].ankreuzbar) << erwartet[i].text;
+  qsizetype oben = 0;
+  QList<QAction*> auswahl;
+  qsizetype gewaehlt = 0;
+  for (const Befehlseintrag& e : Brettbefehle::tabelle) {
+    const QString text =
+        QString::fromUtf8(e.beschriftung.data(), static_cast<qsizetype>(e.beschriftung.size()));
+    const QAction* a = nullptr;
+    if (e.art == Befehlsart::Auswahl) {
+      ASSERT_LT(gewaehlt, auswahl.size()) << text.toStdString();
+      a = auswahl[gewaehlt++];
+    } else {
+      ASSERT_LT(oben, aktionen.size()) << text.toStdString();
+      EXPECT_EQ(gewaehlt, auswahl.size()) << "the submenu before " << text.toStdString();
+      a = aktionen[oben++];
+      auswahl = a->menu() != nullptr ? a->menu()->actions() : QList<QAction*>{};
+      gewaehlt = 0;
+    }
+    EXPECT_EQ(a, w.aktion(w.F.punkt(e.befehl)));
+    EXPECT_EQ(a->text(), text);
+    EXPECT_EQ(a->objectName().toStdString(), e.name);
+    QList<QKeySequence> tasten;
+    for (const std::string_view t : {e.kuerzel, e.weiteresKuerzel}) {
+      if (!t.empty())
+        tasten.append(QKeySequence(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))));
+    }
+    EXPECT_EQ(a->shortcuts(), tasten) << text.toStdString();
+    EXPECT_EQ(a->isCheckable(), e.art == Befehlsart::Ankreuzpunkt || e.art == Befehlsart::Auswahl)
+        << text.toStdString();
     EXPECT_TRUE(a->isEnabled());
-    EXPECT_EQ(a->menu() != nullptr, erwartet[i].untermenue) << erwartet[i].text;
-    if (erwartet[i].untermenue) continue;
+    EXPECT_EQ(a->menu() != nullptr, e.art == Befehlsart::Untermenue) << text.toStdString();
+    if (e.art == Befehlsart::Untermenue) continue;
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
     // Every shortcut works from anywhere in the main window.
     EXPECT_TRUE(w.f.haupt()->actions().contains(const_cast<QAction*>(a)));
   }
+  EXPECT_EQ(oben, aktionen.size());
+  EXPECT_EQ(gewaehlt, auswahl.size());
   // "Wiederholen" also answers to Ctrl+Shift+Z.
-  const QList<QKeySequence> wiederholen = w.aktion(w.F.punktWiederholen)->shortcuts();
+  const QList<QKeySequence> wiederholen =
+      w.aktion(w.F.punkt(Brettbefehl::Wiederholen))->shortcuts();
   ASSERT_EQ(wiederholen.size(), 2);
   EXPECT_EQ(wiederholen[1].toString(), "Ctrl+Shift+Z");
   EXPECT_EQ(w.knopf()->text(), "Menü");
@@ -277,14 +280,14 @@ TEST(QtBrettmenue, KuerzelErreichenIhreBefehleVonJedemBedienelement) {
          EXPECT_TRUE(w.m.meldungen.empty());
          EXPECT_GE(w.F.zaehleGefuellteZellen(), 20);
          EXPECT_LT(w.F.zaehleGefuellteZellen(), 81);
-         w.F.punktZaehlen.Click();
+         w.F.punkt(Brettbefehl::Zaehlen).Click();
          ASSERT_EQ(w.m.meldungen.size(), 1U);
          EXPECT_EQ(w.m.meldungen[0].text, "Das Sudoku hat genau eine Lösung.");
        }},
       {"Ctrl+H", Qt::Key_H, [](Menuefenster&) {},
        [](Menuefenster& w) {
-         EXPECT_TRUE(w.F.punktHerkunft.Checked);
-         EXPECT_TRUE(w.aktion(w.F.punktHerkunft)->isChecked());
+         EXPECT_TRUE(w.F.punkt(Brettbefehl::Herkunft).Checked);
+         EXPECT_TRUE(w.aktion(w.F.punkt(Brettbefehl::Herkunft))->isChecked());
        }},
   };
   for (const Fall& fall : faelle) {
@@ -382,10 +385,10 @@ TEST(QtBrettmenue, RueckgaengigUndWiederholenMitIhrenKuerzeln) {
   EXPECT_EQ(w.f.brettText(), beide);
   EXPECT_TRUE(w.m.meldungen.empty());
 
-  w.F.brettmenue.Click(w.F.punktFesthalten);
+  w.F.brettmenue.Click(w.F.punkt(Brettbefehl::Festhalten));
   w.f.bruecke.spiegle();
-  EXPECT_TRUE(w.aktion(w.F.punktFesthalten)->isChecked());
-  EXPECT_FALSE(w.aktion(w.F.punktNotizen)->isChecked());
+  EXPECT_TRUE(w.aktion(w.F.punkt(Brettbefehl::Festhalten))->isChecked());
+  EXPECT_FALSE(w.aktion(w.F.punkt(Brettbefehl::Notizen))->isChecked());
 }
 
 // In an option field, Ctrl+Z and Ctrl+Y undo and redo the field's own typing; the board

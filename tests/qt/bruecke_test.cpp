@@ -162,8 +162,8 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
             "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges "
             "Sudoku und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.");
   // The shortcut named is the one the menu has.
-  const QAction* eindeutig =
-      f.bruecke.findeMenue(f.p.Form1.brettmenue)->findeAktion(f.p.Form1.punktEindeutig);
+  const QAction* eindeutig = f.bruecke.findeMenue(f.p.Form1.brettmenue)
+                                 ->findeAktion(f.p.Form1.punkt(Brettbefehl::Eindeutig));
   EXPECT_TRUE(neu->toolTip().contains(eindeutig->shortcut().toString()));
   for (QWidget* w : {neu, static_cast<QWidget*>(knopf)}) {
     const QPoint mitte = w->rect().center();

@@ -150,7 +150,7 @@ TEST(QtDruck, DateidialogSchreibtDieGewaehlteDatei) {
     static_cast<QDialog*>(dialog)->accept();
   });
   waehler.start();
-  f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+  f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
   EXPECT_EQ(titel, "Als PDF speichern");
   const QString pfad = ordner.filePath("mein Blatt.pdf");
   ASSERT_TRUE(QFileInfo::exists(pfad)) << QDir(ordner.path()).entryList().join(' ').toStdString();
@@ -186,7 +186,7 @@ TEST(QtDruck, UnschreibbareDateiMeldetIhrenNamen) {
     f.p.Application.druckdienst.beimWaehlenDerPdfDatei = [&](const std::string&) {
       return std::optional<std::string>(fall.pfad.toStdString());
     };
-    f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+    f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
     ASSERT_EQ(m.meldungen.size(), 1U);
     EXPECT_EQ(m.meldungen[0].text,
               QString("Die Datei „%1“ kann nicht geschrieben werden.").arg(fall.pfad));
