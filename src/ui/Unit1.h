@@ -230,12 +230,15 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // ---- playing a puzzle (ui/Spielen.cpp): fixed givens, the player's digits and notes,
   // undo and redo ----
   TMenuItem punktFesthalten{"PunktFesthalten", "Rätsel festhalten"};
-  TMenuItem punktNotizen{"PunktNotizen", "Notizen"};
+  TMenuItem punktNotizen{"PunktNotizen", "Notizen", "Ctrl+N"};
   TMenuItem punktRueckgaengig{"PunktRueckgaengig", "Rückgängig", "Ctrl+Z"};
   TMenuItem punktWiederholen{"PunktWiederholen", "Wiederholen", "Ctrl+Y"};
   // "Rückgängig" and "Wiederholen": each first acts as "Stopp".
   void macheRueckgaengig();
   void wiederhole();
+  // Ctrl+1 to Ctrl+9: switches that note of the selected cell, whether "Notizen" is on or
+  // not; only an empty cell takes notes.
+  void schalteNotiz(int ziffer);
   // The player's note digits of cell (c, r).
   [[nodiscard]] Ziffernmenge liesNotizen(int c, int r) const {
     return notizen_.lies(berechneZellindex(c, r));
