@@ -230,6 +230,51 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
   EXPECT_EQ(beschreibe(*falsch), "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch.");
 }
 
+// ---- notes by keyboard ----
+
+// Ctrl+1 to Ctrl+9 switch a note of the selected cell whether "Notizen" is on or not, each
+// press one step of the history; a filled cell, a given of a held puzzle included, takes
+// no note, and no digit is ever written.
+TEST(Spielen, StrgZifferSchaltetEineNotizUnabhaengigVonNotizen) {
+  for (const bool notizen : {false, true}) {
+    SCOPED_TRACE(notizen ? "Notizen on" : "Notizen off");
+    Sitzung s;
+    TForm1& f = s.f;
+    test::eintippen(f, raetsel);
+    f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
+    if (notizen) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
+    const test::Zeile81 brett = test::liesBrett(f);
+    ASSERT_EQ(f.liesZelle(2, 0), "");
+    f.StringGrid1.SelectCell(2, 0);
+    const std::size_t schritte = f.liesVerlauf().zaehleZurueck();
+
+    f.StringGrid1.CtrlDigit(4);
+    f.StringGrid1.CtrlDigit(7);
+    EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
+    f.StringGrid1.CtrlDigit(4);
+    EXPECT_EQ(f.liesNotizen(2, 0), bildeMenge(7));
+    EXPECT_EQ(f.liesVerlauf().zaehleZurueck(), schritte + 3);
+    EXPECT_EQ(f.bildeZellstil(2, 0).Notes, "7");
+    f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
+    EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
+
+    // A given and a digit of the player take no note.
+    if (notizen) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));  // digit keys write digits again
+    f.StringGrid1.SelectCell(3, 0);
+    f.StringGrid1.KeyPress('2');
+    f.StringGrid1.CtrlDigit(5);
+    f.StringGrid1.SelectCell(0, 0);
+    f.StringGrid1.CtrlDigit(3);
+    EXPECT_EQ(f.liesNotizen(3, 0), 0U);
+    EXPECT_EQ(f.liesNotizen(0, 0), 0U);
+    EXPECT_EQ(f.liesZelle(0, 0), "5");
+    // Ctrl with a digit never writes one; only the typed 2 changed the board.
+    test::Zeile81 erwartet = brett;
+    erwartet[3] = '2';
+    EXPECT_EQ(test::liesBrett(f), erwartet);
+  }
+}
+
 // ---- how the board draws a played puzzle ----
 
 TEST(Spielen, ZellstilZeigtFesteZiffernSpielerzifferUndNotizen) {

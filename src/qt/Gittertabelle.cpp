@@ -114,6 +114,14 @@ void Gittertabelle::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Ctrl+1 to Ctrl+9 (on the keypad too) switch a note of the current cell.
+  const Qt::KeyboardModifiers mit = event->modifiers() & ~Qt::KeypadModifier;
+  if (mit == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+    gitter_.CtrlDigit(event->key() - Qt::Key_0);
+    bruecke_.spiegle();
+    event->accept();
+    return;
+  }
   const char c = zeichen(event);
   if (c == 0) {
     event->ignore();

@@ -24,12 +24,7 @@ void Rechenwerk::starteBerechnung() {
   }
 }
 
-// Without a digit of a random step on the board, every digit there is a given or follows
-// from the givens by logic; if that board has no solution, no restart can find one.
-std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
-  for (const Herkunft h : herkunft_) {
-    if (h == Herkunft::Zufall) return std::nullopt;
-  }
+Ziffernbrett Rechenwerk::bildeZiffernbrett() const {
   Ziffernbrett brett{};
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -37,9 +32,26 @@ std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
       brett[berechneZeilenindex(c, r)] = inhalt <= 9 ? inhalt : 0;
     }
   }
-  const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
-  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::Keine) return std::nullopt;
-  return Loesungszaehler::beschreibe(ergebnis);
+  return brett;
+}
+
+// Without a digit of a random step on the board, every digit there is a given or follows
+// from the givens by logic; if that board has no solution, no restart can find one.
+std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
+  for (const Herkunft h : herkunft_) {
+    if (h == Herkunft::Zufall) return std::nullopt;
+  }
+  return Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+}
+
+// A restart has just put the snapshot back. If the snapshot has no solution, every
+// further restart would put back the same board, and the solve would never end.
+const std::optional<std::string>& Rechenwerk::begruendeSicherungOhneLoesung() {
+  if (sicherungGeprueft_ && gepruefteSicherung_ == inhalt_) return sicherungOhneLoesung_;
+  sicherungOhneLoesung_ = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+  gepruefteSicherung_ = inhalt_;
+  sicherungGeprueft_ = true;
+  return sicherungOhneLoesung_;
 }
 
 void Rechenwerk::Berechnung() {
@@ -129,6 +141,16 @@ void Rechenwerk::Berechnung() {
         }
         Zuruecksetzen();
         ++neustarts;
+        if (const auto& meldung = begruendeSicherungOhneLoesung()) {
+          // The snapshot itself has no solution, so no guess from it can succeed. The run
+          // ends with the snapshot on the board, this restart counted.
+          fenster_.beendeLangenLauf();
+          fenster_.schalteTaktgeber(false);
+          Generiermodus = 0;
+          fenster_.zeigeMeldung(*meldung);
+          zustand = Laufzustand::End;
+          break;
+        }
         if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {
           Kandidatenzahl = 1;
           zustand = Laufzustand::Zufallsschritt;

@@ -14,6 +14,7 @@
 
 #include "brett/Herkunft.h"
 #include "brett/Zelltext.h"
+#include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 #include "brett/Ziffernzaehlung.h"
 #include "rechenwerk/Fensterschnittstelle.h"
@@ -146,6 +147,11 @@ class Rechenwerk {
   // step and the board has no solution (a digit twice in a unit, or none found); then the
   // solve run makes no restart. Otherwise none.
   [[nodiscard]] std::optional<std::string> begruendeBrettOhneLoesung() const;
+  // Right after a restart, the board being the snapshot: the message of "Lösungen zählen"
+  // when the snapshot has no solution (a digit twice in a unit, or none found); then no
+  // further restart can help and the solve run ends. Otherwise none. Decided once for each
+  // snapshot: the answer is kept with the digits it was found for.
+  [[nodiscard]] const std::optional<std::string>& begruendeSicherungOhneLoesung();
   void Paarpruefung();
   void neues_Sudoku();
 
@@ -160,6 +166,11 @@ class Rechenwerk {
   // The cell index of the digit the solver placed last; 81 for none.
   std::size_t letzteSolverzelle_ = 81;
   int gefuellt_ = 0;
+  // The board's contents (as inhalt_) for which begruendeSicherungOhneLoesung last
+  // decided, and what it found; nothing decided yet while the flag is false.
+  std::array<std::uint8_t, 81> gepruefteSicherung_{};
+  bool sicherungGeprueft_ = false;
+  std::optional<std::string> sicherungOhneLoesung_;
 
   // State derived from the board and the table, kept in step with every cell write and
   // every change of the table, so that a logic pass reads it instead of counting afresh.
@@ -176,6 +187,8 @@ class Rechenwerk {
   void aendereKandidaten(std::size_t i, Ziffernmenge neu);
   // A logic pass or a random step has just written cell (c, r).
   void merkeSolverziffer(int c, int r, Herkunft herkunft);
+  // The board's digits; a cell with any other text counts as empty.
+  [[nodiscard]] Ziffernbrett bildeZiffernbrett() const;
   // Every digit on the board becomes a given (the end of a generation).
   void macheZiffernZuGegebenen();
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) { fenster_.zeigeZaehler(zaehler, wert); }

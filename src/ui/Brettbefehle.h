@@ -110,7 +110,7 @@ struct Brettbefehle {
        [](TForm1& f) { f.waehleStufe(Stufe::Extrem); }},
       {Brettbefehl::Festhalten, "PunktFesthalten", "Rätsel festhalten", "", "",
        Befehlsart::Ankreuzpunkt, 13, nullptr},
-      {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "", "", Befehlsart::Ankreuzpunkt, 14,
+      {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "Ctrl+N", "", Befehlsart::Ankreuzpunkt, 14,
        nullptr},
       // Both first act as "Stopp".
       {Brettbefehl::Rueckgaengig, "PunktRueckgaengig", "Rückgängig", "Ctrl+Z", "",

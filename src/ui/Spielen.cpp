@@ -124,6 +124,13 @@ void TForm1::stoppeImSchritt() {
   if (!langerLauf_) schliesseSchritt();
 }
 
+void TForm1::schalteNotiz(int ziffer) {
+  const int c = gewaehlte_Spalte;
+  const int r = gewaehlte_Zeile;
+  if (liesInhalt(c, r) != 0) return;
+  notizen_.schalte(berechneZellindex(c, r), ziffer);
+}
+
 void TForm1::macheRueckgaengig() {
   Button4Click();
   schliesseSchritt();

@@ -196,6 +196,9 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnKeyPress = [this](char& key) {
     fuehreAlsSchrittAus([this, &key] { StringGrid1KeyPress(key); });
   };
+  StringGrid1.OnCtrlDigit = [this](int ziffer) {
+    fuehreAlsSchrittAus([this, ziffer] { schalteNotiz(ziffer); });
+  };
   StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };

@@ -222,6 +222,9 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // "Rückgängig" and "Wiederholen": each first acts as "Stopp".
   void macheRueckgaengig();
   void wiederhole();
+  // Ctrl+1 to Ctrl+9: switches that note of the selected cell, whether "Notizen" is on or
+  // not; only an empty cell takes notes.
+  void schalteNotiz(int ziffer);
   // The player's note digits of cell (c, r).
   [[nodiscard]] Ziffernmenge liesNotizen(int c, int r) const {
     return notizen_.lies(berechneZellindex(c, r));

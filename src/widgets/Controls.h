@@ -245,6 +245,8 @@ class TStringGrid : public TControl {
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   // A character key reached the grid.
   std::function<void(char& key)> OnKeyPress;
+  // Ctrl with a digit key from 1 to 9 reached the grid.
+  std::function<void(int digit)> OnCtrlDigit;
   // Runs after every cell write, for state derived from the texts.
   std::function<void(int col, int row)> OnCellWritten;
   // Asked by the window system for how each cell is drawn, whenever it brings the grid up
@@ -258,6 +260,8 @@ class TStringGrid : public TControl {
   void SelectCell(int col, int row);
   // A character key, as the keyboard delivers it.
   void KeyPress(char key);
+  // Ctrl with a digit key from 1 to 9.
+  void CtrlDigit(int digit);
 
   // Cells written since the last call, for the bridge's repaint.
   std::vector<int> TakeChangedCells();

@@ -391,6 +391,35 @@ TEST(QtBrettmenue, RueckgaengigUndWiederholenMitIhrenKuerzeln) {
   EXPECT_FALSE(w.aktion(w.F.punkt(Brettbefehl::Notizen))->isChecked());
 }
 
+// Ctrl+N switches "Notizen" from the board and from a button; Ctrl+1 to Ctrl+9, also on
+// the keypad, switch a note of the current cell on the board whether "Notizen" is on or
+// not, and the board draws it.
+TEST(QtBrettmenue, NotizenMitDerTastatur) {
+  Menuefenster w;
+  QTest::mouseClick(w.f.brett()->viewport(), Qt::LeftButton, {}, w.zellmitte(4, 4));
+  w.taste(w.f.brett(), Qt::Key_5);
+  w.taste(w.f.brett(), Qt::Key_9, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w.F.liesNotizen(4, 4), vereinige(bildeMenge(5), bildeMenge(9)));
+  EXPECT_EQ(w.f.brettText(), std::string(81, '.'));
+  EXPECT_FALSE(w.F.punkt(Brettbefehl::Notizen).Checked);
+  EXPECT_EQ(w.F.bildeZellstil(4, 4).Notes, "59");
+
+  w.taste(w.f.brett(), Qt::Key_N);
+  EXPECT_TRUE(w.F.punkt(Brettbefehl::Notizen).Checked);
+  EXPECT_TRUE(w.aktion(w.F.punkt(Brettbefehl::Notizen))->isChecked());
+  w.taste(w.f.brett(), Qt::Key_5);
+  EXPECT_EQ(w.F.liesNotizen(4, 4), bildeMenge(9));
+  QWidget* knopf = w.f.haupt()->findChild<QWidget*>("Button3");
+  ASSERT_NE(knopf, nullptr);
+  w.taste(knopf, Qt::Key_N);
+  EXPECT_FALSE(w.F.punkt(Brettbefehl::Notizen).Checked);
+  // Without "Notizen" a plain digit key writes the digit, and the cell's notes go.
+  w.taste(w.f.brett(), Qt::Key_3, Qt::NoModifier);
+  EXPECT_EQ(w.F.liesZelle(4, 4), "3");
+  EXPECT_EQ(w.F.liesNotizen(4, 4), 0U);
+  EXPECT_TRUE(w.m.meldungen.empty());
+}
+
 // In an option field, Ctrl+Z and Ctrl+Y undo and redo the field's own typing; the board
 // keeps its digits.
 TEST(QtBrettmenue, OptionsfeldBehaeltSeinEigenesRueckgaengig) {
@@ -458,8 +487,8 @@ TEST(QtBrettmenue, EinfuegenNimmtJedenInhaltDerZwischenablage) {
 // its shortcuts are off: Ctrl+V would stop the run. Afterwards they work again.
 TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   Menuefenster w;
-  // Two fives in row 0: no solution, so the solve restarts until "Stopp".
-  w.legeAuf(kf::test::zweiFuenfenInZeile0);
+  // A solve of thousands of restarts, stopped on the way.
+  w.legeAuf(kf::test::zehntausendNeustarts);
   w.f.klick(w.F.CheckBox2);
   ablage().setText(QString::fromStdString(Raetsel));
 
@@ -469,7 +498,12 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   bool alleAktionenAus = true;
   bool laeuftNachStrgV = false;
   bool kontextmenueBliebZu = false;
-  QTimer::singleShot(200, [&] {
+  // At the first look the run lets the window system take.
+  QTimer wache;
+  wache.setInterval(1);
+  QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
+    if (!w.F.istLangerLauf()) return;
+    wache.stop();
     mitten = w.F.istLangerLauf();
     knopfAus = !w.knopf()->isEnabled();
     menueAus = !w.menue()->isEnabled();
@@ -486,6 +520,7 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
     kontextmenueBliebZu = !w.menue()->isVisible();
     w.f.klick(w.F.Button4);
   });
+  wache.start();
   QTimer::singleShot(20000, [&] { w.f.p.Application.Terminated = true; });
   w.f.klick(w.F.Button1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.F.istLangerLauf(); }, 30000));
