@@ -148,7 +148,7 @@ void Rechenwerk::Berechnung() {
           fenster_.schalteTaktgeber(false);
           Generiermodus = 0;
           fenster_.zeigeMeldung(*meldung);
-          zustand = Laufzustand::End;
+          zustand = Laufzustand::Ende;
           break;
         }
         if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {
