@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <cstdlib>
 #include <iostream>
 
 #include "QtFenster.h"
@@ -135,6 +136,16 @@ TEST(QtLangerLauf, SicherungOhneLoesungEndetMitDerMeldung) {
     Meldungsfaenger m;
     TForm1& F = f.p.Form1;
     const std::string& puzzle = kf::test::ohneNeunInZeile0;
+    // Pictures of the message and of the window after it, on request.
+    const char* bilder = std::getenv("KNOBELFIX_TESTBILDER");
+    const QString name = QString::fromUtf8(bilder != nullptr ? bilder : "") +
+                         "/sicherung-ohne-loesung-" + (extrem ? "extrem" : "getaktet");
+    if (bilder != nullptr) {
+      m.beimOeffnen = [&] {
+        if (QWidget* box = QApplication::activeModalWidget())
+          box->grab().save(name + "-meldung.png");
+      };
+    }
     f.eintippen(puzzle);
     if (extrem) f.klick(F.CheckBox2);
     for (const int druck : {1, 2}) {
@@ -151,6 +162,7 @@ TEST(QtLangerLauf, SicherungOhneLoesungEndetMitDerMeldung) {
       EXPECT_TRUE(f.brett()->isEnabled());
     }
     EXPECT_EQ(m.meldungen.size(), 2U);
+    if (bilder != nullptr) f.haupt()->grab().save(name + "-fenster.png");
   }
 }
 
