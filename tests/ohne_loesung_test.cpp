@@ -147,7 +147,7 @@ TEST_P(SicherungOhneLoesung, EndetBeimErstenNeustart) {
   }
   // "Lösungen zählen" says of the board what the solve said.
   s.meldungen.clear();
-  f.punktZaehlen.Click();
+  f.punkt(Brettbefehl::Zaehlen).Click();
   EXPECT_EQ(s.meldungen, std::vector<std::string>{keineLoesung});
 }
 
