@@ -27,7 +27,7 @@ void Rechenwerk::starteBerechnung() {
 // Without a digit of a random step on the board, every digit there is a given or follows
 // from the givens by logic; if that board has no solution, no restart can find one.
 std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
-  for (const Herkunft h : herkunft_) {
+  for (const Herkunft h : brett_.liesHerkunftstafel()) {
     if (h == Herkunft::Zufall) return std::nullopt;
   }
   Ziffernbrett brett{};
@@ -92,7 +92,7 @@ void Rechenwerk::Berechnung() {
         if (Generiermodus == 1) {
           const std::int32_t n = fenster_.liesZahl(Zahlenfeld::Felder);
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
-          macheZiffernZuGegebenen();
+          brett_.macheZiffernZuGegebenen();
         } else {
           fenster_.zeigeMeldung("Berechnung beendet!");
         }
