@@ -26,7 +26,9 @@ TEST(Brettbefehle, KeineZweiBefehleTeilenBeschriftungNameOderTaste) {
       }
     }
     // A submenu is only a place for its choices; a command and a choice do something.
-    if (e.art == Befehlsart::Untermenue) EXPECT_EQ(e.fuehreAus, nullptr) << e.beschriftung;
+    if (e.art == Befehlsart::Untermenue) {
+      EXPECT_EQ(e.fuehreAus, nullptr) << e.beschriftung;
+    }
     if (e.art == Befehlsart::Befehl || e.art == Befehlsart::Auswahl) {
       EXPECT_NE(e.fuehreAus, nullptr) << e.beschriftung;
     }

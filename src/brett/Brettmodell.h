@@ -60,9 +60,15 @@ class Brettmodell {
   // themselves). Returns whether what the cell holds changed.
   bool schreibe(std::size_t zelle, const std::string& text, bool raeumtNotizenAuf = true) {
     text_[zelle] = text;
-    const bool geaendert = erfasse(zelle, raeumtNotizenAuf);
-    for (Brettbeobachter* b : beobachter_) b->zelleGeschrieben(zelle, geaendert);
-    return geaendert;
+    return melde(zelle, erfasse(zelle, raeumtNotizenAuf));
+  }
+  // The same for the text of digit `ziffer` (1 to 9), the write of every solver step: the
+  // digit goes into the cell's own storage, without a string of its own.
+  bool schreibeZiffer(std::size_t zelle, int ziffer) {
+    std::string& text = text_[zelle];
+    text.clear();
+    text.push_back(static_cast<char>('0' + ziffer));
+    return melde(zelle, erfasse(zelle, true));
   }
   void setzeHerkunft(std::size_t zelle, Herkunft herkunft) { herkunft_[zelle] = herkunft; }
   // The origins of all cells at once (the engine's snapshot).
@@ -96,6 +102,10 @@ class Brettmodell {
   void beobachte(Brettbeobachter& b) { beobachter_.push_back(&b); }
 
  private:
+  bool melde(std::size_t zelle, bool geaendert) {
+    for (Brettbeobachter* b : beobachter_) b->zelleGeschrieben(zelle, geaendert);
+    return geaendert;
+  }
   bool erfasse(std::size_t zelle, bool raeumtNotizenAuf) {
     const std::uint8_t alt = inhalt_[zelle];
     const std::uint8_t neu = bestimmeInhalt(text_[zelle]);

@@ -36,7 +36,7 @@ void Rechenwerk::setzeKandidat(int c, int r, int d, int wert) {
 }
 
 void Rechenwerk::Zahl_setzen(int c, int r, int d) {
-  setzeZelle(c, r, std::string(1, static_cast<char>('0' + d)));
+  brett_.schreibeZiffer(berechneZellindex(c, r), d);
   // The digit leaves the candidates of the cell's row, column and block ...
   const Ziffernmenge bit = bildeMenge(d);
   const std::size_t i = berechneZellindex(c, r);

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -285,7 +284,7 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void schreibeZiffernbrett(const Ziffernbrett& brett);
   friend struct Brettbefehle;
   // The items of the board's menu, one per line of the table, in its order.
-  std::deque<TMenuItem> brettpunkte_;
+  std::vector<std::optional<TMenuItem>> brettpunkte_;
   void baueBrettmenueAuf();
   void baueBewertungsbefehleAuf();
   // The board's history, the player's notes and the glue that makes each user action
