@@ -25,10 +25,13 @@ TEST(Brettbefehle, KeineZweiBefehleTeilenBeschriftungNameOderTaste) {
         EXPECT_TRUE(tasten.insert(t).second) << t << " of " << e.beschriftung;
       }
     }
-    // A submenu is only a place for its choices; the rest do something.
-    EXPECT_EQ(e.fuehreAus == nullptr,
-              e.art == Befehlsart::Untermenue || e.art == Befehlsart::Ankreuzpunkt)
-        << e.beschriftung;
+    // A submenu is only a place for its choices; a command and a choice do something.
+    if (e.art == Befehlsart::Untermenue) {
+      EXPECT_EQ(e.fuehreAus, nullptr) << e.beschriftung;
+    }
+    if (e.art == Befehlsart::Befehl || e.art == Befehlsart::Auswahl) {
+      EXPECT_NE(e.fuehreAus, nullptr) << e.beschriftung;
+    }
   }
 }
 

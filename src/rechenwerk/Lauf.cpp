@@ -38,7 +38,7 @@ Ziffernbrett Rechenwerk::bildeZiffernbrett() const {
 // Without a digit of a random step on the board, every digit there is a given or follows
 // from the givens by logic; if that board has no solution, no restart can find one.
 std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
-  for (const Herkunft h : herkunft_) {
+  for (const Herkunft h : brett_.liesHerkunftstafel()) {
     if (h == Herkunft::Zufall) return std::nullopt;
   }
   return Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
@@ -47,9 +47,9 @@ std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
 // A restart has just put the snapshot back. If the snapshot has no solution, every
 // further restart would put back the same board, and the solve would never end.
 const std::optional<std::string>& Rechenwerk::begruendeSicherungOhneLoesung() {
-  if (sicherungGeprueft_ && gepruefteSicherung_ == inhalt_) return sicherungOhneLoesung_;
+  if (sicherungGeprueft_ && gepruefteSicherung_ == brett_.liesInhaltstafel()) return sicherungOhneLoesung_;
   sicherungOhneLoesung_ = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
-  gepruefteSicherung_ = inhalt_;
+  gepruefteSicherung_ = brett_.liesInhaltstafel();
   sicherungGeprueft_ = true;
   return sicherungOhneLoesung_;
 }
@@ -104,7 +104,7 @@ void Rechenwerk::Berechnung() {
         if (Generiermodus == 1) {
           const std::int32_t n = fenster_.liesZahl(Zahlenfeld::Felder);
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
-          macheZiffernZuGegebenen();
+          brett_.macheZiffernZuGegebenen();
         } else {
           fenster_.zeigeMeldung("Berechnung beendet!");
         }

@@ -87,7 +87,7 @@ struct Brettbefehle {
        Befehlsart::Befehl, 3,
        [](TForm1& f) {
          f.fuehreAlsSchrittAus([&f] { f.erzeugeEindeutigesSudoku(); });
-         f.punkt(Brettbefehl::Festhalten).Checked = true;
+         f.halteRaetselFest(true);
        }},
       {Brettbefehl::Tipp, "PunktTipp", "Tipp", "Ctrl+T", "", Befehlsart::Befehl, 5,
        [](TForm1& f) { f.gibTipp(); }},
@@ -109,7 +109,8 @@ struct Brettbefehle {
       {Brettbefehl::Extrem, "PunktExtrem", "extrem", "", "", Befehlsart::Auswahl, 12,
        [](TForm1& f) { f.waehleStufe(Stufe::Extrem); }},
       {Brettbefehl::Festhalten, "PunktFesthalten", "Rätsel festhalten", "", "",
-       Befehlsart::Ankreuzpunkt, 13, nullptr},
+       Befehlsart::Ankreuzpunkt, 13,
+       [](TForm1& f) { f.halteRaetselFest(f.punkt(Brettbefehl::Festhalten).Checked); }},
       {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "Ctrl+N", "", Befehlsart::Ankreuzpunkt, 14,
        nullptr},
       // Both first act as "Stopp".

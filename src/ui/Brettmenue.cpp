@@ -13,6 +13,9 @@ namespace kf {
 
 // One item per line of the table; a submenu's choices go into the submenu above them.
 void TForm1::baueBrettmenueAuf() {
+  // Made in place, all at once: the menu and the views keep pointers to the items.
+  std::vector<std::optional<TMenuItem>>(Brettbefehle::tabelle.size()).swap(brettpunkte_);
+  brettmenue.Items.reserve(Brettbefehle::tabelle.size());
   TMenuItem* untermenue = nullptr;
   std::vector<TMenuItem*> auswahl;
   const auto schliesseUntermenueAb = [&] {
@@ -21,8 +24,8 @@ void TForm1::baueBrettmenueAuf() {
     auswahl.clear();
   };
   for (const Befehlseintrag& e : Brettbefehle::tabelle) {
-    TMenuItem& p = brettpunkte_.emplace_back(std::string(e.name), std::string(e.beschriftung),
-                                             std::string(e.kuerzel));
+    TMenuItem& p = brettpunkte_[static_cast<std::size_t>(e.befehl)].emplace(
+        std::string(e.name), std::string(e.beschriftung), std::string(e.kuerzel));
     if (!e.weiteresKuerzel.empty()) p.SecondaryShortCuts = {std::string(e.weiteresKuerzel)};
     p.AutoCheck = e.art == Befehlsart::Ankreuzpunkt;
     p.RadioItem = e.art == Befehlsart::Auswahl;
@@ -42,11 +45,11 @@ void TForm1::baueBrettmenueAuf() {
 }
 
 TMenuItem& TForm1::punkt(Brettbefehl befehl) {
-  return brettpunkte_[static_cast<std::size_t>(befehl)];
+  return *brettpunkte_[static_cast<std::size_t>(befehl)];
 }
 
 const TMenuItem& TForm1::punkt(Brettbefehl befehl) const {
-  return brettpunkte_[static_cast<std::size_t>(befehl)];
+  return *brettpunkte_[static_cast<std::size_t>(befehl)];
 }
 
 Ziffernbrett TForm1::liesZiffernbrett() const {

@@ -41,7 +41,7 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   const Herkunft herkunft = liesHerkunft(c, r);
   if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
   if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
-    stil.Notes = notizen_.beschreibe(zelle);
+    stil.Notes = brett().beschreibeNotizen(zelle);
   }
   if (!punkt(Brettbefehl::Herkunft).Checked) return stil;
   switch (herkunft) {

@@ -7,11 +7,7 @@
 
 namespace kf {
 
-bool TForm1::istFesteZiffer(int c, int r) const {
-  if (!punkt(Brettbefehl::Festhalten).Checked) return false;
-  const Herkunft h = liesHerkunft(c, r);
-  return h != Herkunft::Leer && h != Herkunft::Spieler;
-}
+bool TForm1::istFesteZiffer(int c, int r) const { return brett().istFest(berechneZellindex(c, r)); }
 
 Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
   Ziffernbrett brett = liesZiffernbrett();
@@ -26,7 +22,7 @@ Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
 }
 
 std::optional<FalscheZiffer> TForm1::findeFalscheSpielerziffer() const {
-  if (!punkt(Brettbefehl::Festhalten).Checked) return std::nullopt;
+  if (!brett().istFestgehalten()) return std::nullopt;
   return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
 }
 
@@ -34,15 +30,15 @@ bool TForm1::istGeloest() const {
   return zaehleGefuellteZellen() == 81 && kf::istGeloest(liesZiffernbrett());
 }
 
-// Every write of a board cell goes to the engine; a digit placed there, by anyone, also
-// leaves the player's notes of its row, column and block and of its own cell. The engine
-// never sees the notes.
-void TForm1::erfasseZelle(int c, int r) {
-  if (!rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r))) return;
-  const int jetzt = rechenwerk_.liesInhalt(c, r);
-  if (jetzt >= 1 && jetzt <= 9 && !stelltHer_) notizen_.raeumeAuf(berechneZellindex(c, r), jetzt);
+void TForm1::zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) {
+  StringGrid1.SetCell(liesSpalte(zelle), liesZeile(zelle), brett().liesText(zelle));
   // The marks of a hint or a chosen step go with the next change of the board.
-  loescheMarkierung();
+  if (inhaltGeaendert) loescheMarkierung();
+}
+
+void TForm1::halteRaetselFest(bool an) {
+  punkt(Brettbefehl::Festhalten).Checked = an;
+  brett().halteFest(an);
 }
 
 // ---- the history ----
@@ -62,20 +58,19 @@ void TForm1::halteFest(Brettstand& stand) const {
     Zellstand& zelle = stand[i];
     zelle.text = liesZelle(c, r);
     zelle.herkunft = liesHerkunft(c, r);
-    zelle.notizen = notizen_.lies(i);
+    zelle.notizen = brett().liesNotizen(i);
   }
 }
 
 void TForm1::stelleHer(const Brettstand& stand) {
-  stelltHer_ = true;
   for (std::size_t i = 0; i < 81; ++i) {
     const int c = static_cast<int>(i / 9);
     const int r = static_cast<int>(i % 9);
-    if (liesZelle(c, r) != stand[i].text) setzeZelle(c, r, stand[i].text);
+    // A digit written back leaves the notes alone: they come back as they were.
+    if (liesZelle(c, r) != stand[i].text) brett().schreibe(i, stand[i].text, false);
     rechenwerk_.setzeHerkunft(c, r, stand[i].herkunft);
-    notizen_.setze(i, stand[i].notizen);
+    brett().setzeNotizen(i, stand[i].notizen);
   }
-  stelltHer_ = false;
 }
 
 void TForm1::beginneSchritt() {
@@ -128,7 +123,7 @@ void TForm1::schalteNotiz(int ziffer) {
   const int c = gewaehlte_Spalte;
   const int r = gewaehlte_Zeile;
   if (liesInhalt(c, r) != 0) return;
-  notizen_.schalte(berechneZellindex(c, r), ziffer);
+  brett().schalteNotiz(berechneZellindex(c, r), ziffer);
 }
 
 void TForm1::macheRueckgaengig() {

@@ -199,12 +199,13 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnCtrlDigit = [this](int ziffer) {
     fuehreAlsSchrittAus([this, ziffer] { schalteNotiz(ziffer); });
   };
-  StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
+  // The grid shows the board: every write of a cell, by anyone, reaches it from there.
+  brett().beobachte(*this);
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
   Button2.OnClick = [this] {
     fuehreAlsSchrittAus([this] { Button2Click(); });
-    punkt(Brettbefehl::Festhalten).Checked = false;
+    halteRaetselFest(false);
   };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { stoppeImSchritt(); };
@@ -242,10 +243,10 @@ void TForm1::StringGrid1KeyPress(char& key) {
   if (istFesteZiffer(c, r)) return;
   const bool ziffer = key >= '1' && key <= '9';
   if (ziffer && punkt(Brettbefehl::Notizen).Checked && liesInhalt(c, r) == 0) {
-    notizen_.schalte(berechneZellindex(c, r), key - '0');
+    brett().schalteNotiz(berechneZellindex(c, r), key - '0');
     return;
   }
-  const bool spielt = punkt(Brettbefehl::Festhalten).Checked;
+  const bool spielt = brett().istFestgehalten();
   const bool warGeloest = spielt && istGeloest();
   setzeZelle(c, r, std::string(1, key));
   if (!ziffer) setzeZelle(c, r, "");
@@ -259,7 +260,7 @@ void TForm1::StringGrid1KeyPress(char& key) {
 void TForm1::Button2Click() {
   rechenwerk_.Sicherung_vorhanden = 0;
   rechenwerk_.leereZaehlerUndBrett();
-  notizen_.leere();
+  brett().leereNotizen();
 }
 
 // "kontrollieren"

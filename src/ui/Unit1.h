@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +20,8 @@
 #include "analyse/Spielerpruefung.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
+#include "brett/Brettmodell.h"
 #include "brett/Herkunft.h"
-#include "brett/Notizblock.h"
 #include "brett/Verlauf.h"
 #include "brett/Zellmenge.h"
 #include "brett/Ziffernbrett.h"
@@ -40,7 +39,7 @@ namespace kf {
 enum class Brettbefehl : std::uint8_t;
 struct Brettbefehle;
 
-class TForm1 : public TForm, private Fensterschnittstelle {
+class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobachter {
   // The engine and its run state; first, so that the names below can refer to it.
   Rechenwerk rechenwerk_{*this};
 
@@ -146,11 +145,13 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   std::int32_t gewaehlte_Spalte = 0;
   std::int32_t gewaehlte_Zeile = 0;
 
-  // ---- the board's cells: the grid's own texts ----
-  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
-    return StringGrid1.Cell(c, r);
+  // ---- the board's cells: the board (the engine's Brettmodell), which StringGrid1 shows ----
+  [[nodiscard]] Brettmodell& brett() { return rechenwerk_.brett(); }
+  [[nodiscard]] const Brettmodell& brett() const { return rechenwerk_.brett(); }
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const {
+    return rechenwerk_.liesZelle(c, r);
   }
-  void setzeZelle(int c, int r, const std::string& text) { StringGrid1.SetCell(c, r, text); }
+  void setzeZelle(int c, int r, const std::string& text) { rechenwerk_.setzeZelle(c, r, text); }
   // How the board draws cell (c, r): conflict background, origin colour, outline.
   [[nodiscard]] TCellStyle bildeZellstil(int c, int r) const;
 
@@ -227,7 +228,7 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void schalteNotiz(int ziffer);
   // The player's note digits of cell (c, r).
   [[nodiscard]] Ziffernmenge liesNotizen(int c, int r) const {
-    return notizen_.lies(berechneZellindex(c, r));
+    return brett().liesNotizen(berechneZellindex(c, r));
   }
   // True while "Rätsel festhalten" holds the puzzle and the cell holds one of its digits:
   // any digit that is not the player's.
@@ -266,9 +267,6 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void baueFensterAuf();
 
   // ---- the window as the engine sees it (ui/Rechenwerkanbindung.cpp) ----
-  void schreibeZelle(int c, int r, const std::string& text) override {
-    StringGrid1.SetCell(c, r, text);
-  }
   [[nodiscard]] bool liesKaestchen(Kontrollkaestchen kaestchen) const override;
   void setzeKaestchen(Kontrollkaestchen kaestchen, bool an) override;
   [[nodiscard]] std::int32_t liesZahl(Zahlenfeld feld) const override;
@@ -289,22 +287,21 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void schreibeZiffernbrett(const Ziffernbrett& brett);
   friend struct Brettbefehle;
   // The items of the board's menu, one per line of the table, in its order.
-  std::deque<TMenuItem> brettpunkte_;
+  std::vector<std::optional<TMenuItem>> brettpunkte_;
   void baueBrettmenueAuf();
   void baueBewertungsbefehleAuf();
   // The board's history, the player's notes and the glue that makes each user action
   // one step of the history (ui/Spielen.cpp).
   Verlauf verlauf_;
-  Notizblock notizen_;
   // The board as the step that is still open (a solve that runs) began; empty when none.
   std::optional<Brettstand> schrittBeginn_;
   // Where a step's end is copied before it is recorded; kept to reuse its storage.
   Brettstand schrittEnde_;
-  // While undo or redo writes the cells back, a written digit leaves the notes alone.
-  bool stelltHer_ = false;
-  // A board cell was written: the engine takes note, a placed digit the notes, and a
-  // changed digit ends the marks of a hint.
-  void erfasseZelle(int c, int r);
+  // A board cell was written: StringGrid1 shows its new text, and a changed cell ends the
+  // marks of a hint.
+  void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) override;
+  // "Rätsel festhalten" on or off: the check item and the board.
+  void halteRaetselFest(bool an);
   [[nodiscard]] Brettstand bildeBrettstand() const;
   void halteFest(Brettstand& stand) const;
   void stelleHer(const Brettstand& stand);

@@ -249,7 +249,7 @@ TEST(QtZellstil, TaktMeldetNurGeaenderteZellen) {
   const auto vorher = gitter.OnCellWritten;
   gitter.OnCellWritten = [&](int c, int r) {
     geschrieben.insert(c * 9 + r);
-    vorher(c, r);
+    if (vorher) vorher(c, r);
   };
   const auto stile = [&] {
     std::vector<TCellStyle> s;
