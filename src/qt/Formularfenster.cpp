@@ -45,7 +45,7 @@ std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, const TForm& formular
     return std::make_unique<Eingabefeldansicht>(*e, fenster, bruecke);
   }
   if (auto* l = dynamic_cast<TLabel*>(&c)) {
-    return std::make_unique<Beschriftungsansicht>(*l, fenster, bruecke);
+    return std::make_unique<Beschriftungsansicht>(*l, formular, fenster, bruecke);
   }
   if (auto* p = dynamic_cast<TPanel*>(&c)) {
     return std::make_unique<Tafelansicht>(*p, formular, fenster, bruecke);
@@ -70,13 +70,18 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   setObjectName(QString::fromStdString(formular.Name));
   kennzeichneAlsFenster(this);
   // Controls are made in the form's order, so that a later one lies above an earlier one
-  // where they overlap (the board's block lines above the grid).
+  // where they overlap (the board's block lines above the grid). Labels lie below all
+  // other controls, in their own order: whatever the font makes of a label's text, the
+  // board's cells and every control stay above it.
   try {
     for (TControl* c : formular.Controls) {
       std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, formular, this, bruecke);
       ansicht->element()->setObjectName(QString::fromStdString(c->Name));
       ansicht->element()->raise();
       ansichten_.push_back(std::move(ansicht));
+    }
+    for (auto a = ansichten_.rbegin(); a != ansichten_.rend(); ++a) {
+      if (dynamic_cast<const TLabel*>(&(*a)->steuerelement()) != nullptr) (*a)->element()->lower();
     }
   } catch (...) {
     for (auto& a : ansichten_) delete a->element();
