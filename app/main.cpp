@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
   QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
   kf::QtBruecke::installiereSchriftersatz();
+  kf::QtBruecke::installiereQtUebersetzung();
 
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);

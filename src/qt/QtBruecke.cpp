@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMargins>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -252,6 +254,18 @@ void QtBruecke::installiereSchriftersatz() {
   // old bitmap face "MS Sans Serif" has no such twin, so a plain sans face stands in.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "DejaVu Sans"});
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
+}
+
+bool QtBruecke::installiereQtUebersetzung() {
+  // The translator lives as long as the application; it is German whatever the system's
+  // language, as every other text of the program.
+  auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete uebersetzung;
+    return false;
+  }
+  return QCoreApplication::installTranslator(uebersetzung);
 }
 
 QIcon QtBruecke::erzeugeProgrammsymbol() {

@@ -59,6 +59,11 @@ class QtBruecke {
   // Maps the fonts the program asks for to faces this system has. Call once after the
   // QApplication exists.
   static void installiereSchriftersatz();
+  // Qt's own dialogs and buttons (file, print, overwrite questions) speak German, as the
+  // program does: Qt's German translation from the system's translations (Debian's
+  // qt6-translations-l10n). Returns false when the system has none; the dialogs then stay
+  // English. Call once after the QApplication exists.
+  static bool installiereQtUebersetzung();
   // The program's icon: a 3x3 block of a Sudoku board, drawn at run time.
   static QIcon erzeugeProgrammsymbol();
 
