@@ -173,7 +173,7 @@ void Formularfenster::spiegle() {
     p.setColor(QPalette::Window, wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_));
     setPalette(p);
     setAutoFillBackground(true);
-    setFont(wandleSchrift(formular_.Font));
+    setFont(bruecke_.schriftwahl().wandle(formular_.Font));
   }
   if (formular_.Left != links_ || formular_.Top != oben_) {
     links_ = formular_.Left;
