@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -38,7 +39,6 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
-  QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
   kf::QtBruecke::installiereSchriftersatz();
   kf::QtBruecke::installiereQtUebersetzung();
 
@@ -46,5 +46,9 @@ int main(int argc, char* argv[]) {
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
   bruecke.zeige();
+  // The icon comes once the window is on its way to the screen: the window manager shows
+  // it a moment later, and the window does not wait for its pictures to be read.
+  QTimer::singleShot(0,
+                     [] { QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol()); });
   return QApplication::exec();
 }
