@@ -22,22 +22,32 @@ if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
   # shellcheck source=scripts/xvfb.sh
   source scripts/xvfb.sh
   xvfb_starten :97 1280x1024x24
-  # Milliseconds from the start of a program until a window of that title is viewable.
+  # Tenths of milliseconds from the start of a program until a window of that title is
+  # viewable. A run that ends before its window shows (the X server, busy, refused the
+  # connection) is made again, up to three times.
   starte_und_miss() {
-    local programm="$1" titel="$2" heim t0 t1 pid
-    heim="$(mktemp -d)"
-    t0=$(date +%s%N)
-    HOME="$heim" XDG_RUNTIME_DIR="$heim" "$programm" >/dev/null 2>&1 &
-    pid=$!
-    until xwininfo -name "$titel" 2>/dev/null | grep -q IsViewable; do
-      kill -0 "$pid" 2>/dev/null || { echo "bench: $programm ended before its window showed" >&2; return 1; }
-      sleep 0.002
+    local programm="$1" titel="$2" heim t0 t1 pid versuch
+    for versuch in 1 2 3; do
+      heim="$(mktemp -d)"
+      t0=$(date +%s%N)
+      HOME="$heim" XDG_RUNTIME_DIR="$heim" "$programm" >/dev/null 2>&1 &
+      pid=$!
+      until xwininfo -name "$titel" 2>/dev/null | grep -q IsViewable; do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.005
+      done
+      t1=$(date +%s%N)
+      if kill "$pid" 2>/dev/null; then
+        wait "$pid" 2>/dev/null || true
+        rm -rf "$heim"
+        echo $(((t1 - t0) / 100000))
+        return 0
+      fi
+      wait "$pid" 2>/dev/null || true
+      rm -rf "$heim"
+      echo "bench: $programm ended before its window showed (attempt $versuch)" >&2
     done
-    t1=$(date +%s%N)
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    rm -rf "$heim"
-    echo $(((t1 - t0) / 100000))
+    return 1
   }
   median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
   knopf=()
