@@ -8,7 +8,7 @@
 namespace kf::qtansicht {
 
 QString Dialogordner::dokumentenordner() {
-  const QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QString dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!dokumente.isEmpty() && QFileInfo(dokumente).isDir()) return dokumente;
   return QDir::homePath();
 }

@@ -80,8 +80,15 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
       ansicht->element()->raise();
       ansichten_.push_back(std::move(ansicht));
     }
-    for (auto a = ansichten_.rbegin(); a != ansichten_.rend(); ++a) {
-      if (dynamic_cast<const TLabel*>(&(*a)->steuerelement()) != nullptr) (*a)->element()->lower();
+    const auto istBeschriftung = [](const Ansichtsbasis& a) {
+      return dynamic_cast<const TLabel*>(&a.steuerelement()) != nullptr;
+    };
+    const auto unterstes = std::find_if(ansichten_.begin(), ansichten_.end(),
+                                        [&](const auto& a) { return !istBeschriftung(*a); });
+    if (unterstes != ansichten_.end()) {
+      for (const auto& a : ansichten_) {
+        if (istBeschriftung(*a)) a->element()->stackUnder((*unterstes)->element());
+      }
     }
   } catch (...) {
     for (auto& a : ansichten_) delete a->element();
