@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyle>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -38,12 +39,16 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
-  QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
   kf::QtBruecke::installiereSchriftersatz();
+  kf::QtBruecke::installiereQtUebersetzung();
 
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
   bruecke.zeige();
+  // The icon comes once the window is on its way to the screen: the window manager shows
+  // it a moment later, and the window does not wait for its pictures to be read.
+  QTimer::singleShot(0,
+                     [] { QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol()); });
   return QApplication::exec();
 }

@@ -45,7 +45,7 @@ std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, const TForm& formular
     return std::make_unique<Eingabefeldansicht>(*e, fenster, bruecke);
   }
   if (auto* l = dynamic_cast<TLabel*>(&c)) {
-    return std::make_unique<Beschriftungsansicht>(*l, fenster, bruecke);
+    return std::make_unique<Beschriftungsansicht>(*l, formular, fenster, bruecke);
   }
   if (auto* p = dynamic_cast<TPanel*>(&c)) {
     return std::make_unique<Tafelansicht>(*p, formular, fenster, bruecke);
@@ -70,13 +70,25 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   setObjectName(QString::fromStdString(formular.Name));
   kennzeichneAlsFenster(this);
   // Controls are made in the form's order, so that a later one lies above an earlier one
-  // where they overlap (the board's block lines above the grid).
+  // where they overlap (the board's block lines above the grid). Labels lie below all
+  // other controls, in their own order: whatever the font makes of a label's text, the
+  // board's cells and every control stay above it.
   try {
     for (TControl* c : formular.Controls) {
       std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, formular, this, bruecke);
       ansicht->element()->setObjectName(QString::fromStdString(c->Name));
       ansicht->element()->raise();
       ansichten_.push_back(std::move(ansicht));
+    }
+    const auto istBeschriftung = [](const Ansichtsbasis& a) {
+      return dynamic_cast<const TLabel*>(&a.steuerelement()) != nullptr;
+    };
+    const auto unterstes = std::find_if(ansichten_.begin(), ansichten_.end(),
+                                        [&](const auto& a) { return !istBeschriftung(*a); });
+    if (unterstes != ansichten_.end()) {
+      for (const auto& a : ansichten_) {
+        if (istBeschriftung(*a)) a->element()->stackUnder((*unterstes)->element());
+      }
     }
   } catch (...) {
     for (auto& a : ansichten_) delete a->element();
@@ -168,7 +180,7 @@ void Formularfenster::spiegle() {
     p.setColor(QPalette::Window, wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_));
     setPalette(p);
     setAutoFillBackground(true);
-    setFont(wandleSchrift(formular_.Font));
+    setFont(bruecke_.schriftwahl().wandle(formular_.Font));
   }
   if (formular_.Left != links_ || formular_.Top != oben_) {
     links_ = formular_.Left;

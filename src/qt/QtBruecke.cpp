@@ -7,17 +7,18 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QLibraryInfo>
 #include <QMargins>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QSpacerItem>
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -254,38 +255,24 @@ void QtBruecke::installiereSchriftersatz() {
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 
+bool QtBruecke::installiereQtUebersetzung() {
+  // The translator lives as long as the application; it is German whatever the system's
+  // language, as every other text of the program.
+  auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete uebersetzung;
+    return false;
+  }
+  return QCoreApplication::installTranslator(uebersetzung);
+}
+
 QIcon QtBruecke::erzeugeProgrammsymbol() {
   QIcon symbol;
   for (const int n : {16, 32, 48, 64, 128}) {
-    QPixmap bild(n, n);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const double z = n / 48.0;
-    p.fillRect(QRectF(2 * z, 2 * z, 44 * z, 44 * z), Qt::white);
-    p.setPen(QPen(Qt::red, std::max(1.0, 2 * z)));
-    for (const int k : {1, 2}) {
-      const double x = 2 * z + k * 44 * z / 3;
-      p.drawLine(QPointF(x, 2 * z), QPointF(x, 46 * z));
-      p.drawLine(QPointF(2 * z, x), QPointF(46 * z, x));
-    }
-    p.setPen(QPen(Qt::black, std::max(1.0, 3 * z)));
-    p.drawRect(QRectF(2 * z, 2 * z, 44 * z, 44 * z));
-    if (n >= 32) {
-      QFont f("Times New Roman");
-      f.setBold(true);
-      f.setPixelSize(std::max(1, static_cast<int>(12 * z)));
-      p.setFont(f);
-      const char* ziffern[3][3] = {{"5", "", "3"}, {"", "7", ""}, {"1", "", "9"}};
-      for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-          p.drawText(QRectF(2 * z + c * 44 * z / 3, 2 * z + r * 44 * z / 3, 44 * z / 3, 44 * z / 3),
-                     Qt::AlignCenter, QString::fromLatin1(ziffern[r][c]));
-        }
-      }
-    }
-    p.end();
-    symbol.addPixmap(bild);
+    symbol.addFile(
+        QStringLiteral(":/programmsymbol/%1x%1/apps/" KNOBELFIX_ANWENDUNGS_ID ".png").arg(n),
+        QSize(n, n));
   }
   return symbol;
 }

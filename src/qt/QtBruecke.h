@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/Schriftwahl.h"
 #include "widgets/Controls.h"
 #include "widgets/Menus.h"
 
@@ -59,11 +60,19 @@ class QtBruecke {
   // Maps the fonts the program asks for to faces this system has. Call once after the
   // QApplication exists.
   static void installiereSchriftersatz();
-  // The program's icon: a 3x3 block of a Sudoku board, drawn at run time.
+  // Qt's own dialogs and buttons (file, print, overwrite questions) speak German, as the
+  // program does: Qt's German translation from the system's translations (Debian's
+  // qt6-translations-l10n). Returns false when the system has none; the dialogs then stay
+  // English. Call once after the QApplication exists.
+  static bool installiereQtUebersetzung();
+  // The program's icon: a 3x3 block of a Sudoku board, the package's icon in five sizes.
   static QIcon erzeugeProgrammsymbol();
 
   // The main window was closed: the program ends.
   void schliesseProgramm();
+
+  // The faces of the program's fonts, for every view.
+  [[nodiscard]] qtansicht::Schriftwahl& schriftwahl() { return schriftwahl_; }
 
  private:
   void zeigeMeldung(const std::string& text);
@@ -78,6 +87,7 @@ class QtBruecke {
   std::vector<std::unique_ptr<qtansicht::Menueansicht>> menues_;
   std::unique_ptr<qtansicht::Druckansicht> druck_;
   bool spiegelt_ = false;
+  qtansicht::Schriftwahl schriftwahl_;
 };
 
 }  // namespace kf

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -218,6 +219,12 @@ TEST_P(QtBrettmenueWege, OeffnetDasMenueUndFuehrtDenBefehlAus) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return waehler.geklickt; }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.menue()->isVisible(); }, 5000));
+  if (GetParam() == Weg::Knopf) {
+    // A menu wider than the room right of the button is moved left to stay on the screen
+    // (the German names of the shortcut keys are longer than the English ones).
+    const QRect schirm = w.knopf()->screen()->geometry();
+    erwartet.setX(std::min(erwartet.x(), schirm.right() + 1 - w.menue()->width()));
+  }
   EXPECT_EQ(waehler.geoeffnetBei, erwartet);
   EXPECT_EQ(ablage().text().toStdString(), Raetsel);
   EXPECT_EQ(w.f.brettText(), Raetsel);

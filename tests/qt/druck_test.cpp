@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -245,4 +248,134 @@ TEST(QtDruck, DruckdialogAbbrechenOderInDateiDrucken) {
     EXPECT_EQ(QFileInfo::exists(pfad), drucken);
     if (drucken && QFileInfo::exists(pfad)) pruefeBlatt(pfad, Raetsel);
   }
+}
+
+namespace {
+
+// An environment variable set for the length of a test, and given back afterwards.
+class Umgebungsvariable {
+ public:
+  Umgebungsvariable(const char* name, const QByteArray& wert)
+      : name_(name), vorher_(qgetenv(name)), gesetzt_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, wert);
+  }
+  ~Umgebungsvariable() {
+    if (gesetzt_) {
+      qputenv(name_, vorher_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  Umgebungsvariable(const Umgebungsvariable&) = delete;
+  Umgebungsvariable& operator=(const Umgebungsvariable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray vorher_;
+  bool gesetzt_;
+};
+
+}  // namespace
+
+// "Als PDF speichern…" opens its dialog in the user's documents folder (the home folder
+// where there is none), later in the folder of the last file written, and never in a
+// folder whose write failed; a folder that has gone since gives way to the documents
+// folder again.
+TEST(QtDruck, DateidialogBeginntImDokumentenordnerOderBeiDerLetztenGeschriebenenDatei) {
+  for (const bool mitDokumenten : {true, false}) {
+    SCOPED_TRACE(mitDokumenten ? "mit Dokumentenordner" : "ohne Dokumentenordner");
+    QTemporaryDir heim;
+    QTemporaryDir ablage;
+    ASSERT_TRUE(heim.isValid() && ablage.isValid());
+    const Umgebungsvariable home("HOME", heim.path().toUtf8());
+    // No user-dirs.dirs: the documents folder is ~/Documents.
+    const Umgebungsvariable konfiguration("XDG_CONFIG_HOME", heim.filePath("konfig").toUtf8());
+    if (mitDokumenten) {
+      ASSERT_TRUE(QDir(heim.path()).mkdir("Documents"));
+    }
+    const QString dokumente = mitDokumenten ? heim.filePath("Documents") : heim.path();
+    QFile notiz(ablage.filePath("notiz.txt"));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.close();
+    const QString gut = ablage.filePath("gut");
+    ASSERT_TRUE(QDir(ablage.path()).mkdir("gut"));
+
+    struct Schritt {
+      const char* was;
+      QString datei;  // empty: the dialog is cancelled
+      bool geschrieben;
+      QString startordner;  // where the dialog opens
+    };
+    const Schritt schritte[] = {
+        {"ein Ordner, den es nicht gibt", ablage.filePath("fehlt/Sudoku.pdf"), false, dokumente},
+        {"ein guter Ordner", gut + "/eins.pdf", true, dokumente},
+        {"unter einer Datei", ablage.filePath("notiz.txt/Sudoku.pdf"), false, gut},
+        {"/proc", "/proc/x.pdf", false, gut},
+        {"abgebrochen", "", false, gut},
+        {"wieder der gute", gut + "/zwei.pdf", true, gut},
+    };
+    QtFenster f;
+    test::eintippen(f.p, Raetsel);
+    f.bruecke.spiegle();
+    for (const Schritt& s : schritte) {
+      SCOPED_TRACE(s.was);
+      Meldungsfaenger m;
+      QString geoeffnetIn;
+      QTimer waehler;
+      waehler.setInterval(5);
+      QObject::connect(&waehler, &QTimer::timeout, &waehler, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        waehler.stop();
+        geoeffnetIn = dialog->directory().absolutePath();
+        if (s.datei.isEmpty()) {
+          dialog->reject();
+          return;
+        }
+        // Typed into the name field, as a user types a whole path.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(s.datei);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      waehler.start();
+      f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+      EXPECT_EQ(geoeffnetIn, s.startordner);
+      EXPECT_EQ(QFileInfo::exists(s.datei), s.geschrieben);
+      EXPECT_EQ(m.meldungen.size(), !s.datei.isEmpty() && !s.geschrieben ? 1U : 0U);
+    }
+    // The folder of the last file written is gone: the documents folder again.
+    ASSERT_TRUE(QDir(gut).removeRecursively());
+    QString geoeffnetIn;
+    QTimer waehler;
+    waehler.setInterval(5);
+    QObject::connect(&waehler, &QTimer::timeout, &waehler, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      waehler.stop();
+      geoeffnetIn = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    waehler.start();
+    f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+    EXPECT_EQ(geoeffnetIn, dokumente);
+  }
+}
+
+// Qt's own dialogs answer in German: the file dialog's fields and buttons, the question
+// before a file is overwritten, the buttons of a dialog.
+TEST(QtDruck, QtsEigeneDialogeSprechenDeutsch) {
+  QFileDialog dialog(nullptr, "Als PDF speichern");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  auto* namensfeld = dialog.findChild<QLabel*>("fileNameLabel");
+  ASSERT_NE(namensfeld, nullptr);
+  EXPECT_EQ(namensfeld->text(), "Datei&name:");
+  auto* knoepfe = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  ASSERT_NE(knoepfe, nullptr);
+  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Save)->text(), "S&peichern");
+  EXPECT_EQ(
+      QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+      "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?");
 }
