@@ -58,9 +58,62 @@ std::string listeLinien(Zellmenge zellen, bool spalten) {
   return text;
 }
 
+using Zellname = std::string (*)(std::size_t);
+
+// The links of a chain in order: "wenn Z2S5 die 4 ist, ist Z2S8 nicht 4, also die 7, …",
+// each cell named by `benenne`.
+std::string verketteGlieder(const std::vector<Kettenglied>& kette, Zellname benenne) {
+  std::string text;
+  for (std::size_t i = 0; i < kette.size(); ++i) {
+    const Kettenglied& g = kette[i];
+    const std::string ziffer = std::to_string(g.ziffer);
+    if (i == 0) {
+      text += "wenn " + benenne(g.zelle) + " die " + ziffer + " ist";
+    } else if (!g.wahr) {
+      text += ", ist " + benenne(g.zelle) + " nicht " + ziffer;
+    } else if (g.zelle == kette[i - 1].zelle) {
+      text += ", also die " + ziffer;
+    } else {
+      text += ", also ist " + benenne(g.zelle) + " die " + ziffer;
+    }
+  }
+  const Kettenglied& x = kette.front();
+  text += ", und dann ist " + benenne(x.zelle) + " nicht die " + std::to_string(x.ziffer);
+  return text;
+}
+
+// Where a trial broke: "Z8S1 keinen Kandidaten mehr" or "die 2 in Block 7 keinen Platz mehr".
+std::string beschreibeBruch(const Loesungsschritt& s, Zellname benenne) {
+  if (s.bruchZelle >= 0) {
+    return benenne(static_cast<std::size_t>(s.bruchZelle)) + " keinen Kandidaten mehr";
+  }
+  return "die " + std::to_string(s.bruchZiffer) + " in " + benenneEinheit(s.einheit) +
+         " keinen Platz mehr";
+}
+
+std::string beschreibeWiderspruch(const Loesungsschritt& s, Zellname benenne) {
+  const Streichung& annahme = s.streichungen.front();
+  const std::string schritte = std::to_string(s.probeschritte);
+  const char* womit = s.probestufe == Stufe::Leicht   ? "mit Einern "
+                      : s.probestufe == Stufe::Mittel ? "bis mittel "
+                                                      : "bis schwer ";
+  return "wenn " + benenne(annahme.zelle) + " die " + std::to_string(findeNiedrigste(s.ziffern)) +
+         " ist, hat " +
+         (s.probeschritte == 0
+              ? std::string("sofort ")
+              : "nach " + schritte + (s.probeschritte == 1 ? " Schritt " : " Schritten ") + womit) +
+         beschreibeBruch(s, benenne);
+}
+
 std::string beschreibeGrund(const Loesungsschritt& s) {
   const std::string ziffern = listeZiffern(s.ziffern);
   switch (s.technik) {
+    case Technik::XKette:
+    case Technik::XYKette:
+    case Technik::Kette:
+      return verketteGlieder(s.kette, kuerzeZelle);
+    case Technik::Widerspruch:
+      return beschreibeWiderspruch(s, kuerzeZelle);
     case Technik::GesperrterKandidat:
       return "die " + ziffern + " in " + benenneEinheit(s.einheit) + " nur in " +
              benenneEinheit(s.zweiteEinheit);
@@ -133,7 +186,7 @@ std::vector<std::string> schreibeWeg(const Loesungsweg& weg) {
   for (const Loesungsschritt& s : weg.schritte) {
     zeilen.push_back(std::to_string(++nummer) + ". " + beschreibeSchritt(s));
   }
-  if (weg.stufe == Stufe::Extrem) zeilen.emplace_back("Weiter nur durch Probieren.");
+  if (weg.festgefahren) zeilen.emplace_back("Weiter nur durch Probieren.");
   return zeilen;
 }
 
