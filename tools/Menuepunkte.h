@@ -8,7 +8,7 @@
 
 namespace kf {
 
-inline constexpr std::array<std::string_view, 17> waehlbareMenuepunkte = {"Sudoku einfügen",
+inline constexpr std::array<std::string_view, 18> waehlbareMenuepunkte = {"Sudoku einfügen",
                                                                           "Sudoku kopieren",
                                                                           "Lösungen zählen",
                                                                           "eindeutiges Sudoku",
@@ -20,6 +20,7 @@ inline constexpr std::array<std::string_view, 17> waehlbareMenuepunkte = {"Sudok
                                                                           "leicht",
                                                                           "mittel",
                                                                           "schwer",
+                                                                          "teuflisch",
                                                                           "extrem",
                                                                           "Rätsel festhalten",
                                                                           "Notizen",

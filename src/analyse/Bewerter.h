@@ -45,6 +45,8 @@ class Bewerter {
 
   [[nodiscard]] bool istVoll() const { return leer_.istLeer(); }
   [[nodiscard]] Ziffernmenge liesKandidaten(std::size_t zelle) const { return kand_[zelle]; }
+  // The digit of a cell (index c * 9 + r), 0 for an empty one.
+  [[nodiscard]] int liesZiffer(std::size_t zelle) const { return ziffer_[zelle]; }
 
  private:
   Loesungsweg laufe(bool nurBisZurErstenZiffer, Technik letzte);

@@ -30,15 +30,16 @@ std::string listeZiffern(Ziffernmenge ziffern) {
   return text;
 }
 
-// The cells row by row.
-std::string listeZellen(Zellmenge zellen) {
+// The cells row by row: "Z1S2, Z3S4" in the short form, "Zeile 1, Spalte 2; Zeile 3,
+// Spalte 4" in the long one.
+std::string listeZellen(Zellmenge zellen, bool lang = false) {
   std::string text;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const std::size_t z = berechneZellindex(c, r);
       if (!zellen.enthaeltZelle(z)) continue;
-      if (!text.empty()) text += ", ";
-      text += kuerzeZelle(z);
+      if (!text.empty()) text += lang ? "; " : ", ";
+      text += lang ? benenneZelle(z) : kuerzeZelle(z);
     }
   }
   return text;
@@ -105,26 +106,29 @@ std::string beschreibeWiderspruch(const Loesungsschritt& s, Zellname benenne) {
          beschreibeBruch(s, benenne);
 }
 
-std::string beschreibeGrund(const Loesungsschritt& s) {
+std::string beschreibeGrund(const Loesungsschritt& s, bool lang = false) {
   const std::string ziffern = listeZiffern(s.ziffern);
+  const Zellname benenne = lang ? benenneZelle : kuerzeZelle;
   switch (s.technik) {
     case Technik::XKette:
     case Technik::XYKette:
     case Technik::Kette:
-      return verketteGlieder(s.kette, kuerzeZelle);
+      return verketteGlieder(s.kette, benenne);
     case Technik::Widerspruch:
-      return beschreibeWiderspruch(s, kuerzeZelle);
+      return beschreibeWiderspruch(s, benenne);
     case Technik::GesperrterKandidat:
       return "die " + ziffern + " in " + benenneEinheit(s.einheit) + " nur in " +
              benenneEinheit(s.zweiteEinheit);
     case Technik::NacktesPaar:
     case Technik::NacktesTripel:
     case Technik::NacktesQuartett:
-      return listeZellen(s.gruende) + " in " + benenneEinheit(s.einheit) + " haben nur " + ziffern;
+      return listeZellen(s.gruende, lang) + " in " + benenneEinheit(s.einheit) + " haben nur " +
+             ziffern;
     case Technik::VerstecktesPaar:
     case Technik::VerstecktesTripel:
     case Technik::VerstecktesQuartett:
-      return ziffern + " in " + benenneEinheit(s.einheit) + " nur in " + listeZellen(s.gruende);
+      return ziffern + " in " + benenneEinheit(s.einheit) + " nur in " +
+             listeZellen(s.gruende, lang);
     case Technik::XWing:
     case Technik::Swordfish:
     case Technik::Jellyfish: {
@@ -142,7 +146,7 @@ std::string beschreibeGrund(const Loesungsschritt& s) {
     case Technik::EinfacheFaerbung:
       break;
   }
-  return ziffern + " in " + listeZellen(s.gruende);
+  return ziffern + " in " + listeZellen(s.gruende, lang);
 }
 
 }  // namespace
@@ -158,6 +162,22 @@ Technik Loesungsweg::findeSchwersteTechnik() const {
     if (s.technik > schwerste) schwerste = s.technik;
   }
   return schwerste;
+}
+
+std::string erklaereSchritt(const Loesungsschritt& schritt) {
+  std::string text(benenneTechnik(schritt.technik));
+  if (schritt.setztZiffer()) {
+    return text + ": " + benenneZelle(static_cast<std::size_t>(schritt.zelle)) + " ist die " +
+           std::to_string(schritt.ziffer);
+  }
+  text += ": " + beschreibeGrund(schritt, true) + "; weg fällt ";
+  bool erste = true;
+  for (const Streichung& s : schritt.streichungen) {
+    if (!erste) text += ", ";
+    erste = false;
+    text += "die " + listeZiffern(s.ziffern) + " in " + benenneZelle(s.zelle);
+  }
+  return text;
 }
 
 std::string beschreibeSchritt(const Loesungsschritt& schritt) {
@@ -176,6 +196,22 @@ std::string beschreibeSchritt(const Loesungsschritt& schritt) {
     text += listeZiffern(s.ziffern) + " in " + kuerzeZelle(s.zelle);
   }
   return text;
+}
+
+std::size_t findeLoesungszelle(const Loesungsweg& weg) {
+  std::size_t zelle = 81;
+  int wenigste = 10;
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::size_t z = berechneZellindex(c, r);
+      const int n = zaehleZiffern(weg.restkandidaten[z]);
+      if (weg.endstand[berechneZeilenindex(c, r)] == 0 && n < wenigste) {
+        wenigste = n;
+        zelle = z;
+      }
+    }
+  }
+  return zelle;
 }
 
 std::vector<std::string> schreibeWeg(const Loesungsweg& weg) {

@@ -83,6 +83,16 @@ struct Loesungsweg {
 // where and why, with no "=".
 std::string beschreibeSchritt(const Loesungsschritt& schritt);
 
+// A step in words a player can follow, with the cells named in full: its technique, the
+// pattern (a chain as its links in order, a contradiction as its assumption and where it
+// breaks) and what it removes: "X-Kette: wenn Zeile 2, Spalte 5 die 4 ist, …; weg fällt die
+// 4 in Zeile 2, Spalte 5".
+std::string erklaereSchritt(const Loesungsschritt& schritt);
+
+// Where every technique stops: the first empty cell (rows first) with the fewest candidates
+// left at the path's end; 81 when the board is full.
+std::size_t findeLoesungszelle(const Loesungsweg& weg);
+
 // The lines of the path window: "Schwierigkeit: LEVEL.", one numbered line per step, and
 // "Weiter nur durch Probieren." where every technique stops before the board is full.
 std::vector<std::string> schreibeWeg(const Loesungsweg& weg);

@@ -14,10 +14,12 @@ namespace {
 constexpr TColor logikfarbe = 0x1F5FBF;     // blue, 6.1 : 1 against white
 constexpr TColor zufallsfarbe = 0xB35300;   // orange, 5.0 : 1 against white
 constexpr TColor konfliktfarbe = 0xFFD6D6;  // light red
-// The marks of a hint or of a step chosen in the path window: the cell the step writes or
-// clears in light green, the cells of its reason in light yellow.
+// The marks of a hint or of a step chosen in the path window: the cell the step writes in
+// light green, the cells of its pattern in light yellow, the cells that lose a candidate in
+// light blue.
 constexpr TColor zielfarbe = 0xC6EFC6;
 constexpr TColor grundfarbe = 0xFFF0B3;
+constexpr TColor streichfarbe = 0xCFE0FF;
 // The player's digits: plum, 7.3 : 1 against white and 5.6 : 1 against the conflict
 // background, told apart from the blue and the orange by hue.
 constexpr TColor spielerfarbe = 0x8E2A8E;
@@ -31,6 +33,8 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
     stil.Background = konfliktfarbe;
   } else if (markierteZiele_.enthaeltZelle(zelle)) {
     stil.Background = zielfarbe;
+  } else if (markierteStreichzellen_.enthaeltZelle(zelle)) {
+    stil.Background = streichfarbe;
   } else if (markierteGruende_.enthaeltZelle(zelle)) {
     stil.Background = grundfarbe;
   }
@@ -39,7 +43,17 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   stil.Bold = istFesteZiffer(c, r);
   const Herkunft herkunft = liesHerkunft(c, r);
   if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
-  if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
+  if (herkunft == Herkunft::Leer && vorschau_) {
+    // The board before a chosen step: the digits placed up to there, the candidates left.
+    const int ziffer = vorschau_->ziffern[zelle];
+    if (ziffer != 0) {
+      stil.Preview = std::to_string(ziffer);
+    } else {
+      for (int d = 1; d <= 9; ++d) {
+        if (enthaelt(vorschau_->kandidaten[zelle], d)) stil.Notes += static_cast<char>('0' + d);
+      }
+    }
+  } else if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
     stil.Notes = notizen_.beschreibe(zelle);
   }
   if (!punktHerkunft.Checked) return stil;

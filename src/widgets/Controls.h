@@ -215,6 +215,7 @@ struct TCellStyle {
   bool Outline = false;        // a frame inside the cell's border
   bool Bold = false;           // a fixed given of the puzzle being played
   std::string Notes;           // the player's note digits, ascending; drawn small, 3 x 3
+  std::string Preview;         // an empty cell's digit in a preview of the board, drawn light
   bool operator==(const TCellStyle&) const = default;
 };
 
