@@ -3,6 +3,8 @@
 // puzzle being played with its fixed digits bold, the player's digits in their colour and
 // the player's notes; with "Herkunft zeigen" on, the digits in the colour of their origin
 // and the solver's last digit framed.
+#include <algorithm>
+
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -71,6 +73,41 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   }
   stil.Outline = c == liesLetzteSpalte() && r == liesLetzteZeile();
   return stil;
+}
+
+TGridSketch TForm1::bildeSkizze() const {
+  TGridSketch skizze;
+  if (markierteKette_.empty()) return skizze;
+  auto ziffer = [](std::size_t zelle, int wert, bool gestrichen) {
+    return TGridSketch::Digit{liesSpalte(zelle), liesZeile(zelle), wert, gestrichen};
+  };
+  auto istGestrichen = [&](std::size_t zelle, int wert) {
+    for (const Streichung& s : markierteStreichungen_) {
+      if (s.zelle == zelle && enthaelt(s.ziffern, wert)) return true;
+    }
+    return false;
+  };
+  for (const Kettenglied& g : markierteKette_) {
+    skizze.Digits.push_back(ziffer(g.zelle, g.ziffer, istGestrichen(g.zelle, g.ziffer)));
+  }
+  // From a true candidate a weak link (dashed) leads on, from a false one a strong link
+  // (solid); the last true candidate rules the first out through a weak link.
+  for (std::size_t i = 0; i < markierteKette_.size(); ++i) {
+    const Kettenglied& von = markierteKette_[i];
+    const Kettenglied& zu = markierteKette_[(i + 1) % markierteKette_.size()];
+    skizze.Lines.push_back(
+        {ziffer(von.zelle, von.ziffer, false), ziffer(zu.zelle, zu.ziffer, false), von.wahr});
+  }
+  for (const Streichung& s : markierteStreichungen_) {
+    for (int d = 1; d <= 9; ++d) {
+      if (!enthaelt(s.ziffern, d)) continue;
+      const bool inKette =
+          std::any_of(markierteKette_.begin(), markierteKette_.end(),
+                      [&](const Kettenglied& g) { return g.zelle == s.zelle && g.ziffer == d; });
+      if (!inKette) skizze.Digits.push_back(ziffer(s.zelle, d, true));
+    }
+  }
+  return skizze;
 }
 
 }  // namespace kf

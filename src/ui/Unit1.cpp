@@ -194,6 +194,7 @@ void TForm1::baueFensterAuf() {
   };
   StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
+  StringGrid1.OnSketch = [this] { return bildeSkizze(); };
   baueBrettmenueAuf();
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
   Button2.OnClick = [this] {

@@ -148,6 +148,9 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void setzeZelle(int c, int r, const std::string& text) { StringGrid1.SetCell(c, r, text); }
   // How the board draws cell (c, r): conflict background, origin colour, outline.
   [[nodiscard]] TCellStyle bildeZellstil(int c, int r) const;
+  // The chain of the marked step over the cells: its candidates, its links (strong solid,
+  // weak dashed) and the candidates it removes crossed out; nothing without a chain.
+  [[nodiscard]] TGridSketch bildeSkizze() const;
 
   // ---- run control (ui/Laufsteuerung.cpp) and option fields (ui/Optionsfelder.cpp) ----
   void Button1Click();
