@@ -165,6 +165,48 @@ TEST(Bewertungsbefehle, TippNachEinerKetteNenntIhreGlieder) {
   EXPECT_TRUE(s.f.liesMarkierteStreichzellen().istLeer());
 }
 
+// A chain step chosen in the path window is drawn over the board: its candidates, a link
+// from each to the next (dashed from a true candidate, solid from a false one, the last
+// back to the first), the removed candidates crossed out; other steps draw nothing.
+TEST(Bewertungsbefehle, GewaehlteKetteWirdGezeichnet) {
+  Sitzung s;
+  tippeEin(s.f,
+           "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6");
+  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  ASSERT_EQ(s.f.wegfenster.Wegliste.Items().at(1).rfind("1. Kette: ", 0), 0U);
+  s.f.wegfenster.Wegliste.SelectItem(1);
+  const auto& kette = s.f.liesMarkierteKette();
+  ASSERT_EQ(kette.size(), 7U);
+  const TGridSketch skizze = s.f.bildeSkizze();
+  ASSERT_EQ(skizze.Lines.size(), kette.size());
+  for (std::size_t i = 0; i < kette.size(); ++i) {
+    const TGridSketch::Line& l = skizze.Lines[i];
+    const Kettenglied& von = kette[i];
+    const Kettenglied& zu = kette[(i + 1) % kette.size()];
+    EXPECT_EQ(l.Dashed, von.wahr) << i;
+    EXPECT_EQ(std::make_tuple(l.From.Col, l.From.Row, l.From.Value),
+              std::make_tuple(liesSpalte(von.zelle), liesZeile(von.zelle), int{von.ziffer}));
+    EXPECT_EQ(std::make_tuple(l.To.Col, l.To.Row, l.To.Value),
+              std::make_tuple(liesSpalte(zu.zelle), liesZeile(zu.zelle), int{zu.ziffer}));
+  }
+  // The chain starts at the candidate it removes (row 5, column 4, the 1): crossed out.
+  int gestrichen = 0;
+  for (const TGridSketch::Digit& d : skizze.Digits) {
+    if (!d.Crossed) continue;
+    ++gestrichen;
+    EXPECT_EQ(std::make_tuple(d.Col, d.Row, d.Value), std::make_tuple(3, 4, 1));
+  }
+  EXPECT_EQ(gestrichen, 1);
+  // A step of another technique draws nothing.
+  const auto& zeilen = s.f.wegfenster.Wegliste.Items();
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    if (zeilen[i].find("Kette") != std::string::npos) continue;
+    s.f.wegfenster.Wegliste.SelectItem(static_cast<int>(i));
+    EXPECT_TRUE(s.f.bildeSkizze().Empty()) << zeilen[i];
+    break;
+  }
+}
+
 // Where every technique stops, the hint's cell is the first with the fewest candidates.
 TEST(Bewertungsbefehle, LoesungszelleIstDieErsteMitDenWenigstenKandidaten) {
   Loesungsweg weg;
