@@ -787,7 +787,7 @@ bool Bewerter::sucheKette(Kettenart art, Loesungsschritt& schritt) const {
   constexpr std::uint16_t keiner = 0xFFFF;
   std::array<std::uint16_t, 1458> vorgaenger{};
   std::array<std::uint16_t, 1458> marke{};
-  std::array<std::uint8_t, 1458> tiefe{};
+  std::array<std::uint16_t, 1458> tiefe{};
   std::array<std::uint16_t, 1458> schlange{};
   std::uint16_t runde = 0;
   int besteLaenge = 1 << 30;
@@ -831,14 +831,14 @@ bool Bewerter::sucheKette(Kettenart art, Loesungsschritt& schritt) const {
           if (marke[falscherZustand] == runde) return;
           marke[falscherZustand] = runde;
           vorgaenger[falscherZustand] = static_cast<std::uint16_t>(wahrerZustand);
-          tiefe[falscherZustand] = static_cast<std::uint8_t>(t + 1);
+          tiefe[falscherZustand] = static_cast<std::uint16_t>(t + 1);
           for (std::size_t i = 0; i < stark[falsch].anzahl && !gefunden; ++i) {
             const std::size_t wahr = stark[falsch].liste[i];
             const std::size_t neuerZustand = 2 * wahr + 1;
             if (marke[neuerZustand] == runde) continue;
             marke[neuerZustand] = runde;
             vorgaenger[neuerZustand] = static_cast<std::uint16_t>(falscherZustand);
-            tiefe[neuerZustand] = static_cast<std::uint8_t>(t + 2);
+            tiefe[neuerZustand] = static_cast<std::uint16_t>(t + 2);
             if (sindSchwachVerbunden(wahr, x)) {
               besteLaenge = t + 3;
               halteFest(neuerZustand);
