@@ -57,10 +57,13 @@ void Gittertabelle::paintEvent(QPaintEvent* event) {
   // The centre of a digit's ninth of its cell, and the radius of its disc.
   auto ort = [&](const TGridSketch::Digit& d) {
     const QRect zelle = visualRect(model()->index(d.Row, d.Col)).adjusted(0, 0, -g, -g);
+    // Digit d stands in column (d - 1) % 3 and row (d - 1) / 3 of the cell's 3 x 3 layout.
     const int i = d.Value - 1;
+    const int spalte = i % 3;
+    const int zeile = i / 3;
     const double b = zelle.width() / 3.0;
     const double h = zelle.height() / 3.0;
-    return QPointF(zelle.left() + (i % 3 + 0.5) * b, zelle.top() + (i / 3 + 0.5) * h);
+    return QPointF(zelle.left() + (spalte + 0.5) * b, zelle.top() + (zeile + 0.5) * h);
   };
   const QRect ersteZelle = visualRect(model()->index(0, 0)).adjusted(0, 0, -g, -g);
   const double radius = std::max(5.0, std::min(ersteZelle.width(), ersteZelle.height()) / 6.0);
