@@ -34,6 +34,7 @@ const QColor notizfarbe(0x4A, 0x4A, 0x4A);
 // than the smallest pixel size that still reads as a digit.
 constexpr double notizanteil = 0.78;
 constexpr int kleinsteNotizschrift = 7;
+const QColor vorschaufarbe(0x76, 0x76, 0x76);
 
 // The notes of a cell as small digits, digit d in column (d - 1) % 3 and row (d - 1) / 3
 // of a 3 x 3 layout over the cell's face.
@@ -110,6 +111,15 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(ziffernschrift);
     painter->setPen(schrift);
     painter->drawText(flaeche, Qt::AlignCenter | Qt::TextSingleLine, t);
+  } else if (!stil.Preview.empty()) {
+    // A digit of the board as it stood before a chosen step of the path: grey, 4.5 : 1
+    // against white, in the regular weight.
+    QFont vorschauschrift = tabelle_->font();
+    vorschauschrift.setBold(false);
+    painter->setFont(vorschauschrift);
+    painter->setPen(vorschaufarbe);
+    painter->drawText(flaeche, Qt::AlignCenter | Qt::TextSingleLine,
+                      QString::fromStdString(stil.Preview));
   } else if (!stil.Notes.empty()) {
     const bool aufMarkierung = aktuell && !eigeneFarben;
     maleNotizen(

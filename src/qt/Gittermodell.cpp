@@ -99,8 +99,17 @@ void Gittermodell::gleicheAb() {
       }
     }
   }
-  // The first fixed given, or the last one gone, changes the weight of every other digit.
-  if (hatFesteZiffern() != festVorher) {
+  // The first fixed given, or the last one gone, changes the weight of every other digit;
+  // marks over the cells that come, go or change may cross any cell.
+  bool ganz = hatFesteZiffern() != festVorher;
+  if (gitter_.OnSketch) {
+    TGridSketch neu = gitter_.Sketch();
+    if (!(neu == skizze_)) {
+      skizze_ = std::move(neu);
+      ganz = true;
+    }
+  }
+  if (ganz) {
     for (auto& m : zuMelden_) m |= stilGeaendert;
   }
   for (std::size_t i = 0; i < zuMelden_.size(); ++i) {

@@ -39,7 +39,7 @@ std::string TForm1::bestimmeBlattschwierigkeit(const Ziffernbrett& raetsel) {
   if (Loesungszaehler::zaehleLoesungen(raetsel).zahl != Loesungszaehler::Loesungszahl::GenauEine) {
     return {};
   }
-  return std::string(benenneStufe(Bewerter::bewerte(raetsel).stufe));
+  return std::string(benenneStufe(Bewerter::bewerteStufe(raetsel).stufe));
 }
 
 void TForm1::druckeRaetsel() {

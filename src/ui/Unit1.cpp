@@ -202,6 +202,7 @@ void TForm1::baueFensterAuf() {
   // The grid shows the board: every write of a cell, by anyone, reaches it from there.
   brett().beobachte(*this);
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
+  StringGrid1.OnSketch = [this] { return bildeSkizze(); };
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
   Button2.OnClick = [this] {
     fuehreAlsSchrittAus([this] { Button2Click(); });

@@ -154,6 +154,9 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void setzeZelle(int c, int r, const std::string& text) { rechenwerk_.setzeZelle(c, r, text); }
   // How the board draws cell (c, r): conflict background, origin colour, outline.
   [[nodiscard]] TCellStyle bildeZellstil(int c, int r) const;
+  // The chain of the marked step over the cells: its candidates, its links (strong solid,
+  // weak dashed) and the candidates it removes crossed out; nothing without a chain.
+  [[nodiscard]] TGridSketch bildeSkizze() const;
 
   // ---- run control (ui/Laufsteuerung.cpp) and option fields (ui/Optionsfelder.cpp) ----
   void Button1Click();
@@ -218,6 +221,16 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   // the cells it writes or clears, and the cells of its reason.
   [[nodiscard]] Zellmenge liesMarkierteZiele() const { return markierteZiele_; }
   [[nodiscard]] Zellmenge liesMarkierteGruende() const { return markierteGruende_; }
+  // The cells of the marked step that lose a candidate.
+  [[nodiscard]] Zellmenge liesMarkierteStreichzellen() const { return markierteStreichzellen_; }
+  // The chain of the marked step (empty without one) and what the step removes: the board
+  // draws them over the cells until it next changes.
+  [[nodiscard]] const std::vector<Kettenglied>& liesMarkierteKette() const {
+    return markierteKette_;
+  }
+  [[nodiscard]] const std::vector<Streichung>& liesMarkierteStreichungen() const {
+    return markierteStreichungen_;
+  }
   // ---- playing a puzzle (ui/Spielen.cpp): fixed givens, the player's digits and notes,
   // undo and redo ----
   // "Rückgängig" and "Wiederholen": each first acts as "Stopp".
@@ -328,10 +341,26 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   std::optional<Stufe> gewaehlteStufe_;
   Zellmenge markierteZiele_;
   Zellmenge markierteGruende_;
+  Zellmenge markierteStreichzellen_;
+  std::vector<Kettenglied> markierteKette_;
+  std::vector<Streichung> markierteStreichungen_;
+  // The board as it stood before the step chosen in the path window.
+  struct Vorschau {
+    std::array<std::uint8_t, 81> ziffern{};  // index c * 9 + r, 0 for an empty cell
+    std::array<Ziffernmenge, 81> kandidaten{};
+  };
+  std::optional<Vorschau> vorschau_;
   void loescheMarkierung() {
     markierteZiele_ = {};
     markierteGruende_ = {};
+    markierteStreichzellen_ = {};
+    markierteKette_.clear();
+    markierteStreichungen_.clear();
+    vorschau_.reset();
   }
+  void markiereSchritt(const Loesungsschritt& schritt);
+  // The board the shown path starts from.
+  Ziffernbrett gezeigtesBrett_{};
   // The path the path window shows, for marking the step chosen there.
   Loesungsweg gezeigterWeg_;
   void markiereGewaehltenSchritt();

@@ -215,7 +215,31 @@ struct TCellStyle {
   bool Outline = false;        // a frame inside the cell's border
   bool Bold = false;           // a fixed given of the puzzle being played
   std::string Notes;           // the player's note digits, ascending; drawn small, 3 x 3
+  std::string Preview;         // an empty cell's digit in a preview of the board, drawn light
   bool operator==(const TCellStyle&) const = default;
+};
+
+// Marks drawn over a string grid's cells: small digits, each at its place in the 3 x 3
+// layout of its cell (1 at the top left, 9 at the bottom right), some crossed out, and
+// lines that join two of them, solid or dashed.
+struct TGridSketch {
+  struct Digit {
+    int Col = 0;
+    int Row = 0;
+    int Value = 0;
+    bool Crossed = false;
+    bool operator==(const Digit&) const = default;
+  };
+  struct Line {
+    Digit From;
+    Digit To;
+    bool Dashed = false;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Digit> Digits;
+  std::vector<Line> Lines;
+  [[nodiscard]] bool Empty() const { return Digits.empty() && Lines.empty(); }
+  bool operator==(const TGridSketch&) const = default;
 };
 
 // The string grid stores its cell texts itself; reading a cell is a plain lookup.
@@ -255,6 +279,9 @@ class TStringGrid : public TControl {
   [[nodiscard]] TCellStyle CellStyle(int col, int row) const {
     return OnCellStyle ? OnCellStyle(col, row) : TCellStyle{};
   }
+  // Asked likewise for the marks drawn over the cells; without it there are none.
+  std::function<TGridSketch()> OnSketch;
+  [[nodiscard]] TGridSketch Sketch() const { return OnSketch ? OnSketch() : TGridSketch{}; }
 
   // The selection moves to (col, row), as a mouse click or an arrow key would.
   void SelectCell(int col, int row);

@@ -123,15 +123,16 @@ TEST(QtBewertung, UntermenueZeigtDieGewaehlteSchwierigkeit) {
   ASSERT_NE(stufen->menu(), nullptr);
   EXPECT_EQ(stufen->text(), QString("Schwierigkeit"));
   const QList<QAction*> auswahl = stufen->menu()->actions();
-  ASSERT_EQ(auswahl.size(), 5);
-  EXPECT_EQ(auswahl[0]->text(), QString("beliebig"));
+  ASSERT_EQ(auswahl.size(), 6);
+  const QStringList namen{"beliebig", "leicht", "mittel", "schwer", "teuflisch", "extrem"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(auswahl[i]->text(), namen[i]);
   EXPECT_TRUE(auswahl[0]->isChecked());
-  for (int i = 1; i < 5; ++i) EXPECT_FALSE(auswahl[i]->isChecked());
+  for (int i = 1; i < 6; ++i) EXPECT_FALSE(auswahl[i]->isChecked());
 
   auswahl[3]->trigger();  // "schwer"
   QApplication::processEvents();
   EXPECT_EQ(w.F.liesGewaehlteStufe(), Stufe::Schwer);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(auswahl[i]->isChecked(), i == 3) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(auswahl[i]->isChecked(), i == 3) << i;
   auswahl[3]->trigger();  // choosing it again keeps it chosen
   QApplication::processEvents();
   EXPECT_TRUE(auswahl[3]->isChecked());

@@ -339,7 +339,7 @@ TEST(QtDruck, DateidialogBeginntImDokumentenordnerOderBeiDerLetztenGeschriebenen
         static_cast<QDialog*>(dialog)->accept();
       });
       waehler.start();
-      f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+      f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
       EXPECT_EQ(geoeffnetIn, s.startordner);
       EXPECT_EQ(QFileInfo::exists(s.datei), s.geschrieben);
       EXPECT_EQ(m.meldungen.size(), !s.datei.isEmpty() && !s.geschrieben ? 1U : 0U);
@@ -357,7 +357,7 @@ TEST(QtDruck, DateidialogBeginntImDokumentenordnerOderBeiDerLetztenGeschriebenen
       dialog->reject();
     });
     waehler.start();
-    f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+    f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
     EXPECT_EQ(geoeffnetIn, dokumente);
   }
 }

@@ -666,5 +666,79 @@ TEST(QtFenstermanager, BeschriftungenGanzUndJedeZelleNimmtIhrenKlick) {
       f.haupt()->grab().save(QString::fromUtf8(ordner) + "/schrift-" +
                              (ohneLiberation ? "ohne-Liberation-" : "") + nenne(g) + ".png");
     }
+
+// A hint that names a chain draws it over the board: its candidates as small digits on
+// discs at their places, its links as lines, the candidate it removes crossed out in red;
+// the next change of the board takes the drawing away, and a board without a chain looks
+// as it did.
+TEST(QtFenstermanager, KetteAufDemBrett) {
+  // The chain state of the published diabolical set that the rater's tests use; its hint
+  // explains a Kette that removes the 2 of row 5, column 6.
+  const std::string raetsel =
+      "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6";
+  for (const bool maximiert : {false, true}) {
+    SCOPED_TRACE(maximiert);
+    QtFenster f;
+    warteBisRuhig(f);
+    if (maximiert) {
+      maximiere(f.haupt());
+      warteBisRuhig(f);
+    }
+    TForm1& F = f.p.Form1;
+    kf::test::eintippen(f.p, raetsel);
+    F.StringGrid1.SelectCell(8, 8);
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage ohne = test::brettbild(f);
+
+    Meldungsfaenger m;
+    F.brettmenue.Click(F.punktTipp);
+    ASSERT_EQ(m.meldungen.size(), 1U);
+    ASSERT_FALSE(F.liesMarkierteKette().empty());
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage mit = test::brettbild(f);
+    auto zaehle = [&](const QImage& zelle, const QColor& farbe) {
+      int n = 0;
+      for (int y = 0; y < zelle.height(); ++y) {
+        for (int x = 0; x < zelle.width(); ++x) {
+          const QColor p = zelle.pixelColor(x, y);
+          n += std::abs(p.red() - farbe.red()) + std::abs(p.green() - farbe.green()) +
+                           std::abs(p.blue() - farbe.blue()) <
+                       40
+                   ? 1
+                   : 0;
+        }
+      }
+      return n;
+    };
+    const QColor blau(0x1A, 0x3F, 0x9E);
+    const QColor rot(0xC6, 0x28, 0x28);
+    // Every candidate of the chain stands in its cell, in the chain's blue (a disc and its
+    // digit, a few pixels at the smallest size).
+    for (const Kettenglied& g : F.liesMarkierteKette()) {
+      EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(g.zelle), liesZeile(g.zelle)), blau),
+                4)
+          << kf::benenneZelle(g.zelle);
+    }
+    // The removed candidate is crossed out in red, and no red is drawn without the chain.
+    const Streichung& weg = F.liesMarkierteStreichungen().front();
+    EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(weg.zelle), liesZeile(weg.zelle)), rot),
+              5);
+    EXPECT_EQ(zaehle(ohne, rot), 0);
+    EXPECT_EQ(zaehle(ohne, blau), 0);
+    if (const char* ordner = std::getenv("KNOBELFIX_TESTBILDER")) {
+      f.haupt()->grab().save(QString::fromUtf8(ordner) + "/kette-" +
+                             (maximiert ? "Maximiert" : "Start") + ".png");
+    }
+
+    // The next change of the board (a digit typed into an empty cell) ends the drawing.
+    F.StringGrid1.SelectCell(1, 0);
+    F.StringGrid1.KeyPress('4');
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage danach = test::brettbild(f);
+    EXPECT_EQ(zaehle(danach, rot), 0);
+    EXPECT_EQ(zaehle(danach, blau), 0);
   }
 }
