@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QStyle>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
+  kf::richteSpielEin(*programm, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   bruecke.zeige();
   return QApplication::exec();
 }

@@ -41,6 +41,11 @@ int Gittermodell::columnCount(const QModelIndex& parent) const {
 
 QVariant Gittermodell::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
+  // A covered grid tells nothing of its cells, to the eye or to a screen reader.
+  if (gitter_.Covered) {
+    if (role == Qt::DisplayRole) return QString();
+    if (role == Qt::AccessibleTextRole) return QStringLiteral("verdeckt");
+  }
   if (role == Qt::DisplayRole) {
     return QString::fromStdString(gitter_.Cell(index.column(), index.row()));
   }
@@ -99,9 +104,12 @@ void Gittermodell::gleicheAb() {
       }
     }
   }
-  // The first fixed given, or the last one gone, changes the weight of every other digit.
-  if (hatFesteZiffern() != festVorher) {
-    for (auto& m : zuMelden_) m |= stilGeaendert;
+  // The first fixed given, or the last one gone, changes the weight of every other digit;
+  // covering and uncovering the grid changes every cell.
+  if (hatFesteZiffern() != festVorher || gitter_.Covered != verdeckt_) {
+    const std::uint8_t was = gitter_.Covered != verdeckt_ ? textGeaendert : stilGeaendert;
+    verdeckt_ = gitter_.Covered;
+    for (auto& m : zuMelden_) m |= was;
   }
   for (std::size_t i = 0; i < zuMelden_.size(); ++i) {
     const std::uint8_t was = zuMelden_[i];

@@ -35,6 +35,7 @@ class Gittermodell final : public QAbstractTableModel {
   std::vector<TCellStyle> stile_;       // by cell index, as the grid counts its cells
   std::vector<std::uint8_t> zuMelden_;  // cells to report in this sync
   int festeZiffern_ = 0;                // cells whose last style was bold
+  bool verdeckt_ = false;               // the grid was covered at the last sync
 };
 
 }  // namespace kf::qtansicht

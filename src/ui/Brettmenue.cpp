@@ -10,10 +10,12 @@
 namespace kf {
 
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen,  &punktKopieren,      &punktZaehlen,      &punktEindeutig,
-                      &punktTipp,       &punktSchwierigkeit, &punktLoesungsweg,  &punktStufen,
-                      &punktFesthalten, &punktNotizen,       &punktRueckgaengig, &punktWiederholen,
-                      &punktDrucken,    &punktPdf,           &punktHerkunft,     &punktUeber};
+  brettmenue.Items = {
+      &punktEinfuegen,     &punktKopieren,     &punktZaehlen,       &punktEindeutig,
+      &punktRaetselNummer, &punktTipp,         &punktSchwierigkeit, &punktLoesungsweg,
+      &punktStufen,        &punktFesthalten,   &punktNotizen,       &punktHervorheben,
+      &punktPause,         &punktRueckgaengig, &punktWiederholen,   &punktDrucken,
+      &punktPdf,           &punktHerkunft,     &punktUeber};
   punktHerkunft.AutoCheck = true;
   baueBewertungsbefehleAuf();
   punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
@@ -23,8 +25,10 @@ void TForm1::baueBrettmenueAuf() {
   punktEindeutig.OnClick = [this] {
     fuehreAlsSchrittAus([this] { erzeugeEindeutigesSudoku(); });
     punktFesthalten.Checked = true;
+    aktualisiereSpielanzeige();
   };
   bindeSpielen();
+  bindeSpielanzeige();
   punktDrucken.OnClick = [this] { druckeRaetsel(); };
   punktPdf.OnClick = [this] { speichereRaetselAlsPdf(); };
   punktUeber.OnClick = [this] { zeigeUeber(); };
@@ -78,14 +82,7 @@ void TForm1::zaehleLoesungen() {
 // comes within the bound, the board stays as it was.
 void TForm1::erzeugeEindeutigesSudoku() {
   const std::int32_t felder = liesZahl(Edit3, standardFelder);
-  if (!gewaehlteStufe_) {
-    Button4Click();
-    Button2Click();
-    schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(felder).aufgabe);
-    return;
-  }
-  const auto raetsel =
-      Stufensudoku::erzeuge(eindeutigesSudoku_, felder, *gewaehlteStufe_, stufenversuchsgrenze);
+  const auto raetsel = raetselquelle_.erzeuge(felder, gewaehlteStufe_, stufenversuchsgrenze);
   if (!raetsel) {
     Application.ShowMessage("Kein Sudoku der Schwierigkeit " +
                             std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
@@ -93,9 +90,7 @@ void TForm1::erzeugeEindeutigesSudoku() {
                             " Versuchen gefunden. Das Brett bleibt, wie es war.");
     return;
   }
-  Button4Click();
-  Button2Click();
-  schreibeZiffernbrett(raetsel->aufgabe);
+  schreibeNummeriertesRaetsel(*raetsel);
 }
 
 void TForm1::zeigeUeber() { Application.MessageBox(bildeUeberText(), ueberTitel); }

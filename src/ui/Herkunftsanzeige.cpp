@@ -42,7 +42,10 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
     stil.Notes = notizen_.beschreibe(zelle);
   }
-  if (!punktHerkunft.Checked) return stil;
+  if (!punktHerkunft.Checked) {
+    toneEin(c, r, stil);
+    return stil;
+  }
   switch (herkunft) {
     case Herkunft::Logik:
       stil.FontColor = logikfarbe;
@@ -56,6 +59,7 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
       break;
   }
   stil.Outline = c == liesLetzteSpalte() && r == liesLetzteZeile();
+  toneEin(c, r, stil);
   return stil;
 }
 

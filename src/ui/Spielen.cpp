@@ -110,6 +110,7 @@ void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
   } else if (!laeuftNoch()) {
     schliesseSchritt();
   }
+  aktualisiereSpielanzeige();
 }
 
 void TForm1::startetLaufAlsSchritt(const std::function<void()>& aktion) {
@@ -136,6 +137,7 @@ void TForm1::macheRueckgaengig() {
   schliesseSchritt();
   Brettstand stand = bildeBrettstand();
   if (verlauf_.geheZurueck(stand)) stelleHer(stand);
+  aktualisiereSpielanzeige();
 }
 
 void TForm1::wiederhole() {
@@ -143,6 +145,7 @@ void TForm1::wiederhole() {
   schliesseSchritt();
   Brettstand stand = bildeBrettstand();
   if (verlauf_.geheVor(stand)) stelleHer(stand);
+  aktualisiereSpielanzeige();
 }
 
 }  // namespace kf
