@@ -8,7 +8,7 @@
 
 namespace kf {
 
-inline constexpr std::array<std::string_view, 17> waehlbareMenuepunkte = {"Sudoku einfügen",
+inline constexpr std::array<std::string_view, 18> waehlbareMenuepunkte = {"Sudoku einfügen",
                                                                           "Sudoku kopieren",
                                                                           "Lösungen zählen",
                                                                           "eindeutiges Sudoku",
@@ -21,6 +21,7 @@ inline constexpr std::array<std::string_view, 17> waehlbareMenuepunkte = {"Sudok
                                                                           "mittel",
                                                                           "schwer",
                                                                           "extrem",
+                                                                          "Rätsel Nr. …",
                                                                           "Rätsel festhalten",
                                                                           "Notizen",
                                                                           "Rückgängig",
