@@ -83,7 +83,7 @@ void TForm1::aktualisiereSpielanzeige() {
   punktPause.Enabled = gehalten;
   spielzeit_.setzePause(punktPause.Checked);
   spielzeit_.setzeFensterAktiv(Active());
-  spielzeit_.setzeGespielt(gehalten && !istGeloest());
+  spielzeit_.setzeGespielt(gehalten, gehalten && istGeloest());
   StringGrid1.Covered = punktPause.Checked;
   const std::string zeit = spielzeit_.bildeAnzeige();
   Uhranzeige.Visible = !zeit.empty();

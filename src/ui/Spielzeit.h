@@ -24,12 +24,14 @@ class Spielzeit {
   }
   [[nodiscard]] bool istEin() const { return static_cast<bool>(quelle_); }
 
-  // A held puzzle that is not yet solved is being played.
-  void setzeGespielt(bool gespielt) {
-    gespielt_ = gespielt;
+  // A puzzle is held, and whether it is solved: the time runs while it is not, and is
+  // shown while it is held.
+  void setzeGespielt(bool gehalten, bool geloest) {
+    gehalten_ = gehalten;
+    geloest_ = geloest;
     gleicheAb();
   }
-  [[nodiscard]] bool istGespielt() const { return gespielt_; }
+  [[nodiscard]] bool istGespielt() const { return gehalten_ && !geloest_; }
   // The window is shown, not minimised, and the program has the focus.
   void setzeFensterAktiv(bool aktiv) {
     fensterAktiv_ = aktiv;
@@ -54,10 +56,10 @@ class Spielzeit {
   }
   [[nodiscard]] bool laeuft() const { return uhr_.laeuft(); }
 
-  // What the window shows: the time while a puzzle is played, with "Pause" before it
-  // while paused; empty when the clock is off or no puzzle is played.
+  // What the window shows: the time while a puzzle is held, with "Pause" before it while
+  // paused; empty when the clock is off or no puzzle is held.
   [[nodiscard]] std::string bildeAnzeige() const {
-    if (!istEin() || !gespielt_) return {};
+    if (!istEin() || !gehalten_) return {};
     const std::string zeit = Spieluhr::formatiere(liesSekunden());
     return pause_ ? "Pause " + zeit : zeit;
   }
@@ -66,7 +68,7 @@ class Spielzeit {
   [[nodiscard]] std::int64_t jetzt() const { return quelle_ ? quelle_() : 0; }
   void gleicheAb() {
     if (!quelle_) return;
-    if (gespielt_ && fensterAktiv_ && !pause_) {
+    if (istGespielt() && fensterAktiv_ && !pause_) {
       uhr_.laufe(jetzt());
     } else {
       uhr_.halte(jetzt());
@@ -75,7 +77,8 @@ class Spielzeit {
 
   Zeitquelle quelle_;
   Spieluhr uhr_;
-  bool gespielt_ = false;
+  bool gehalten_ = false;
+  bool geloest_ = false;
   bool fensterAktiv_ = true;
   bool pause_ = false;
 };
