@@ -105,18 +105,23 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
     const char* kuerzel;
     bool ankreuzbar;
     bool untermenue = false;
+    bool aktiv = true;
   };
   const std::vector<Erwartet> erwartet = {
       {"Sudoku einfügen", "Ctrl+V", false},
       {"Sudoku kopieren", "Ctrl+C", false},
       {"Lösungen zählen", "Ctrl+L", false},
       {"eindeutiges Sudoku", "Ctrl+E", false},
+      {"Rätsel Nr. …", "", false},
       {"Tipp", "Ctrl+T", false},
       {"Schwierigkeit bestimmen", "", false},
       {"Lösungsweg zeigen", "", false},
       {"Schwierigkeit", "", false, true},
       {"Rätsel festhalten", "", true},
       {"Notizen", "", true},
+      {"Hervorheben", "", true},
+      // Only a held puzzle can be paused.
+      {"Pause", "", true, false, false},
       {"Rückgängig", "Ctrl+Z", false},
       {"Wiederholen", "Ctrl+Y", false},
       {"Drucken…", "Ctrl+P", false},
@@ -131,7 +136,7 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
     EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].text));
     EXPECT_EQ(a->shortcut().toString(), QString::fromUtf8(erwartet[i].kuerzel)) << erwartet[i].text;
     EXPECT_EQ(a->isCheckable(), erwartet[i].ankreuzbar) << erwartet[i].text;
-    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(a->isEnabled(), erwartet[i].aktiv) << erwartet[i].text;
     EXPECT_EQ(a->menu() != nullptr, erwartet[i].untermenue) << erwartet[i].text;
     if (erwartet[i].untermenue) continue;
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
