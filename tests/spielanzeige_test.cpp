@@ -47,12 +47,13 @@ struct Uhrsitzung : Sitzung {
 TEST(Spielzeit, LaeuftNurWaehrendEinFestgehaltenesRaetselGespieltWird) {
   Uhrsitzung s;
   EXPECT_FALSE(s.f.Uhranzeige.Visible);
-  EXPECT_TRUE(s.f.Uhrtakt.Enabled);
+  EXPECT_FALSE(s.f.Uhrtakt.Enabled) << "nothing to show: no ticks";
   test::eintippen(s.f, raetsel);
   s.vergehe(30);
   EXPECT_FALSE(s.f.Uhranzeige.Visible) << "no time without a held puzzle";
   s.waehle(s.f.punktFesthalten);
   EXPECT_TRUE(s.f.Uhranzeige.Visible);
+  EXPECT_TRUE(s.f.Uhrtakt.Enabled);
   EXPECT_EQ(s.f.Uhranzeige.Caption, "00:00");
   s.vergehe(65);
   EXPECT_EQ(s.f.Uhranzeige.Caption, "01:05");

@@ -10,12 +10,13 @@
 namespace kf {
 
 void TForm1::baueBrettmenueAuf() {
+  // "Rätsel Nr. …" follows the level it makes its puzzle at.
   brettmenue.Items = {
-      &punktEinfuegen,     &punktKopieren,     &punktZaehlen,       &punktEindeutig,
-      &punktRaetselNummer, &punktTipp,         &punktSchwierigkeit, &punktLoesungsweg,
-      &punktStufen,        &punktFesthalten,   &punktNotizen,       &punktHervorheben,
-      &punktPause,         &punktRueckgaengig, &punktWiederholen,   &punktDrucken,
-      &punktPdf,           &punktHerkunft,     &punktUeber};
+      &punktEinfuegen,     &punktKopieren,      &punktZaehlen,     &punktEindeutig,
+      &punktTipp,          &punktSchwierigkeit, &punktLoesungsweg, &punktStufen,
+      &punktRaetselNummer, &punktFesthalten,    &punktNotizen,     &punktHervorheben,
+      &punktPause,         &punktRueckgaengig,  &punktWiederholen, &punktDrucken,
+      &punktPdf,           &punktHerkunft,      &punktUeber};
   punktHerkunft.AutoCheck = true;
   baueBewertungsbefehleAuf();
   punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };

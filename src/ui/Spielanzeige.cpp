@@ -39,7 +39,7 @@ std::string zitiere(const std::string& text) {
 }  // namespace
 
 void TForm1::bindeSpielanzeige() {
-  Uhranzeige.SetBounds(456, 43, 84, 19);
+  Uhranzeige.SetBounds(68, 3, 128, 19);
   Uhranzeige.WordWrap = true;
   Uhranzeige.Font = TFont{"Times New Roman", 16, true};
   Uhranzeige.AccessibleName = "Spielzeit";
@@ -68,7 +68,6 @@ void TForm1::bindeSpielanzeige() {
 
 void TForm1::schalteSpieluhrEin(Spielzeit::Zeitquelle zeitquelle) {
   spielzeit_.schalteEin(std::move(zeitquelle));
-  Uhrtakt.Enabled = true;
   aktualisiereSpielanzeige();
 }
 
@@ -85,6 +84,8 @@ void TForm1::aktualisiereSpielanzeige() {
   spielzeit_.setzeFensterAktiv(Active());
   spielzeit_.setzeGespielt(gehalten, gehalten && istGeloest());
   StringGrid1.Covered = punktPause.Checked;
+  // The shown time changes only while the clock runs.
+  Uhrtakt.Enabled = spielzeit_.laeuft();
   const std::string zeit = spielzeit_.bildeAnzeige();
   Uhranzeige.Visible = !zeit.empty();
   if (Uhranzeige.Caption != zeit) Uhranzeige.Caption = zeit;

@@ -251,10 +251,10 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
   [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
   // ---- playing time, highlighting and numbered puzzles (ui/Spielanzeige.cpp) ----
-  // The playing time, in the free room right of the pair display above the board; shown
+  // The playing time, in the free room right of "Kontakt" in the title line; shown
   // only while the clock is on and a held puzzle is played.
   TLabel Uhranzeige{"Uhranzeige"};
-  // Brings the time shown up to date, four times a second while the clock is on.
+  // Brings the time shown up to date, four times a second while the clock runs.
   TTimer Uhrtakt{"Uhrtakt"};
   TMenuItem punktRaetselNummer{"PunktRaetselNummer", "Rätsel Nr. …"};
   TMenuItem punktPause{"PunktPause", "Pause"};

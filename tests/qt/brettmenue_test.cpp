@@ -112,11 +112,11 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
       {"Sudoku kopieren", "Ctrl+C", false},
       {"Lösungen zählen", "Ctrl+L", false},
       {"eindeutiges Sudoku", "Ctrl+E", false},
-      {"Rätsel Nr. …", "", false},
       {"Tipp", "Ctrl+T", false},
       {"Schwierigkeit bestimmen", "", false},
       {"Lösungsweg zeigen", "", false},
       {"Schwierigkeit", "", false, true},
+      {"Rätsel Nr. …", "", false},
       {"Rätsel festhalten", "", true},
       {"Notizen", "", true},
       {"Hervorheben", "", true},
@@ -501,7 +501,10 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   EXPECT_TRUE(w.m.meldungen.empty());
 
   EXPECT_TRUE(w.knopf()->isEnabled());
-  for (QAction* a : w.menue()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  // Every command again, but "Pause", which waits for a held puzzle.
+  for (QAction* a : w.menue()->actions()) {
+    EXPECT_EQ(a->isEnabled(), a->text() != "Pause") << a->text().toStdString();
+  }
   w.taste(w.f.brett(), Qt::Key_V);
   EXPECT_EQ(w.f.brettText(), Raetsel);
 }

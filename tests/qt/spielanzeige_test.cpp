@@ -1,6 +1,6 @@
 // The numbered puzzles and the playing time in the real window (offscreen): the number in
 // the title, the number dialog answered and cancelled as a user would, and the time shown
-// beside the menu button without touching any other control.
+// in the title line without touching any other control.
 #include <gtest/gtest.h>
 
 #include <QInputDialog>
@@ -68,7 +68,7 @@ TEST(QtRaetselnummer, TitelUndDialog) {
             "Sudoku Knobelfix – Rätsel Nr. " + std::to_string(*nummer));
 }
 
-TEST(QtSpielzeit, UhrNebenDemMenueknopfOhneUeberschneidung) {
+TEST(QtSpielzeit, UhrInDerTitelzeileOhneUeberschneidung) {
   QtFenster f;
   std::int64_t jetzt = 0;
   f.p.Form1.schalteSpieluhrEin([&] { return jetzt; });
@@ -80,9 +80,13 @@ TEST(QtSpielzeit, UhrNebenDemMenueknopfOhneUeberschneidung) {
   f.bruecke.spiegle();
   EXPECT_TRUE(uhr->isVisible());
   EXPECT_EQ(f.beschriftung(f.p.Form1.Uhranzeige), "1:02:03");
-  // Whole in its place, and clear of every other widget of the window, the pair display
-  // and the menu button included.
+  // Whole in its place, also with "Pause" before ten hours, and clear of every other
+  // widget that is shown.
+  f.p.Form1.setzeGespielteSekunden(36000);
+  findeAktion(f, "Pause")->trigger();
+  EXPECT_EQ(f.beschriftung(f.p.Form1.Uhranzeige), "Pause 10:00:00");
   EXPECT_LE(static_cast<QLabel*>(uhr)->sizeHint().width(), uhr->width());
+  EXPECT_EQ(uhr->geometry(), QRect(68, 3, 128, 19));
   for (QWidget* anderes : f.haupt()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (anderes == uhr) continue;
     const bool menueknopf = anderes->objectName() == "BrettmenueKnopf";

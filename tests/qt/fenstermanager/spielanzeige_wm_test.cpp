@@ -133,13 +133,14 @@ TEST(QtSpielanzeige, ToeneAufDemBrett) {
   EXPECT_EQ(flaeche(1, 2), ziffer);   // the 9 of row 2
   EXPECT_EQ(flaeche(8, 8), ziffer);   // the 9 of row 8
   EXPECT_EQ(flaeche(0, 8), QColor(Qt::white));
-  // The note 9 on its tint, the note 1 on the cell's face.
+  // The note 9 on its tint, the note 1 on the cell's face (white: the cell lies outside
+  // the selected cell's units).
   const QImage notizzelle = test::zelleAusBild(s.f, bild, 2, 0);
   const auto felder = test::notizfelder(notizzelle);
   const QRect neun = felder[8];
   const QRect eins = felder[0];
   EXPECT_EQ(notizzelle.pixelColor(neun.left() + 2, neun.top() + 2), ziffer);
-  EXPECT_EQ(notizzelle.pixelColor(eins.left() + 2, eins.top() + 2), einheit);
+  EXPECT_EQ(notizzelle.pixelColor(eins.left() + 2, eins.top() + 2), QColor(Qt::white));
   for (const QRect& feld : {neun, eins}) {
     EXPECT_GT(test::zaehleTinte(notizzelle, feld, notizzelle.pixelColor(feld.topLeft())), 5);
   }
