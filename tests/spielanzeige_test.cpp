@@ -352,6 +352,10 @@ TEST(Raetselnummer, FalscheEingabenAendernNichts) {
        "„12345678901234567890“ ist keine Rätselnummer: Sie besteht aus 1 "
        "bis 18 Ziffern."},
       {"1\n2", "„1“ ist keine Rätselnummer: Sie besteht aus 1 bis 18 Ziffern."},
+      // Cut after at most 40 bytes, before the character that would be split there.
+      {"aääääääääääääääääääää",
+       "„aäääääääääääääääääää…“ ist keine Rätselnummer: Sie "
+       "besteht aus 1 bis 18 Ziffern."},
   };
   for (const Fall& f : faelle) {
     Sitzung s;

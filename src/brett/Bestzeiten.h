@@ -20,7 +20,7 @@ class Bestzeiten {
  public:
   static constexpr std::string_view kopfzeile = "Knobelfix-Bestzeiten 1";
   // A longer text is no list of best times.
-  static constexpr std::size_t groessterText = 64 * 1024;
+  static constexpr std::size_t groessterText = 65536;
 
   // The best times of a text; none when the text is damaged (empty, cut off, a line of
   // another shape, a level twice, a time too large).

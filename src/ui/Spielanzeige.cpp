@@ -32,7 +32,12 @@ constexpr TColor notizfarbe = 0x4A4A4A;
 // A text the user typed, as a message quotes it: at most 40 characters of one line.
 std::string zitiere(const std::string& text) {
   std::string zitat = text.substr(0, text.find('\n'));
-  if (zitat.size() > 40) zitat = zitat.substr(0, 40) + "…";
+  if (zitat.size() <= 40) return zitat;
+  // Cut before a character, not inside one of several bytes.
+  std::size_t ende = 40;
+  while (ende > 0 && (static_cast<unsigned char>(zitat[ende]) & 0xC0U) == 0x80U) --ende;
+  zitat.resize(ende);
+  zitat += "…";
   return zitat;
 }
 
