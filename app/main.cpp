@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 
@@ -45,6 +46,7 @@ int main(int argc, char* argv[]) {
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
+  kf::richteSpielEin(*programm, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   bruecke.zeige();
   // The icon comes once the window is on its way to the screen: the window manager shows
   // it a moment later, and the window does not wait for its pictures to be read.

@@ -257,7 +257,14 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         break;
       case 15: {
         static constexpr auto punkte = bildeMenuepunkte();
-        s += "menu " + std::string(punkte[l.liesBis(punkte.size())]);
+        const std::string_view punkt = punkte[l.liesBis(punkte.size())];
+        // The number dialog is answered now and then, with a place near the stream's start
+        // and any "Felder".
+        if (punkt == "Rätsel Nr. …" && l.liesBis(2) == 0) {
+          const unsigned platz = l.liesByte();
+          s += "nummer " + std::to_string(platz * 100 + l.liesBis(100)) + "\n";
+        }
+        s += "menu " + std::string(punkt);
         break;
       }
       case 16:

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analyse/Raetselquelle.h"
 #include "brett/Zelltext.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Programm.h"
@@ -180,6 +181,8 @@ class Szenario {
   Szenariooptionen optionen_;
   std::unique_ptr<Programm> p_;
   std::uint64_t ticks_ = 0;
+  // The answer "nummer N" holds for the next dialog that asks for a puzzle's number.
+  std::optional<std::uint64_t> nummer_;
 
   TForm1& holeForm() { return p_->Form1; }
 
@@ -188,6 +191,13 @@ class Szenario {
     p_->Application.OnMessage = [this](const std::string& text) {
       if (optionen_.beiMeldung) optionen_.beiMeldung(*p_, text);
       out_ << "message: " << text << '\n' << std::flush;
+    };
+    // The only dialog that asks for a line of text asks for a puzzle's number.
+    p_->Application.OnInputQuery = [this](const std::string&, const std::string&) {
+      std::optional<std::string> antwort;
+      if (nummer_) antwort = std::to_string(*nummer_);
+      nummer_.reset();
+      return antwort;
     };
     p_->Form1.neustartgrenze = optionen_.neustartgrenze;
     if (optionen_.stufenversuchsgrenze > 0) {
@@ -335,6 +345,9 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
     const auto breite = static_cast<int>(wandleZahl(w[1], groessteSeite));
     const auto hoehe = static_cast<int>(wandleZahl(w[2], groessteSeite));
     f.SetSize(breite, hoehe);
+  } else if (befehl == "nummer") {
+    pruefeAnzahl(w, 1, 1);
+    nummer_ = wandleZahl(w[1], Raetselquelle::groessteNummer);
   } else if (befehl == "restart") {
     pruefeAnzahl(w, 0, 0);
     starten();

@@ -72,7 +72,7 @@ constexpr bool sindSchwachVerbunden(std::size_t a, std::size_t b) {
   const std::size_t za = liesKandidatzelle(a);
   const std::size_t zb = liesKandidatzelle(b);
   if (za == zb) return true;
-  return liesKandidatziffer(a) == liesKandidatziffer(b) && geo.sichtbar[za].enthaeltZelle(zb);
+  return liesKandidatziffer(a) == liesKandidatziffer(b) && Geometrie::sichtbar[za].enthaeltZelle(zb);
 }
 
 Zellmenge vereinigeSichtbare(Zellmenge zellen) {
@@ -673,7 +673,7 @@ bool Bewerter::sucheKette(Kettenart art, Loesungsschritt& schritt) const {
       }
     }
     orte_[static_cast<std::size_t>(ziffer)]
-        .schneide(geo.sichtbar[zelle])
+        .schneide(Geometrie::sichtbar[zelle])
         .fuerJedeZelle([&](std::size_t z) { f(bildeKandidat(z, ziffer)); });
   };
 
@@ -868,7 +868,7 @@ bool Bewerter::sucheKette(Kettenart art, Loesungsschritt& schritt) const {
   const std::size_t zb = liesKandidatzelle(b);
   Zellmenge kettenzellen;
   for (const Kettenglied& g : besteKette) kettenzellen.fuegeHinzu(g.zelle);
-  Zellmenge kandidatenzellen = geo.sichtbar[za].schneide(geo.sichtbar[zb]);
+  Zellmenge kandidatenzellen = Geometrie::sichtbar[za].schneide(Geometrie::sichtbar[zb]);
   kandidatenzellen.fuegeHinzu(za);
   kandidatenzellen.fuegeHinzu(zb);
   kandidatenzellen = kandidatenzellen.schneide(leer_);
@@ -911,7 +911,7 @@ bool Bewerter::findeBruch(Loesungsschritt& bruch) const {
   }
   for (const std::uint8_t u : einheitsfolge) {
     Ziffernmenge moeglich = 0;
-    for (const std::uint8_t z : geo.einheitsZellen[u]) {
+    for (const std::uint8_t z : Geometrie::zellenDerEinheit[u]) {
       moeglich |= kand_[z] | (ziffer_[z] != 0 ? bildeMenge(ziffer_[z]) : 0U);
     }
     if (moeglich != alleZiffern) {
@@ -974,7 +974,7 @@ bool Bewerter::sucheWiderspruch(Loesungsschritt& schritt) const {
       schritt.gruende.fuegeHinzu(static_cast<std::size_t>(bester.bruchZelle));
     } else {
       schritt.gruende =
-          schritt.gruende.vereinige(geo.einheit[static_cast<std::size_t>(bester.einheit)]);
+          schritt.gruende.vereinige(Geometrie::einheitsmenge[static_cast<std::size_t>(bester.einheit)]);
     }
     return true;
   }

@@ -2,6 +2,7 @@
 #include "qt/Formularfenster.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QPalette>
 #include <QString>
@@ -103,6 +104,26 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   move(formular.Left, formular.Top);
   links_ = formular.Left;
   oben_ = formular.Top;
+  // The user leaves the program for another one, or comes back.
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                   [this] { meldeAktivitaet(); });
+}
+
+// The user works with the window while it is shown, not minimised, and a window of the
+// program has the focus (a message box or the candidate window of its own included).
+void Formularfenster::meldeAktivitaet() {
+  const bool aktiv =
+      isVisible() && !isMinimized() && QGuiApplication::applicationState() == Qt::ApplicationActive;
+  if (aktiv == formular_.Active()) return;
+  formular_.SetActive(aktiv);
+  bruecke_.spiegle();
+}
+
+void Formularfenster::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
+    meldeAktivitaet();
+  }
 }
 
 Formularfenster::~Formularfenster() {
@@ -267,6 +288,7 @@ void Formularfenster::uebernehmeRahmen() {
 
 void Formularfenster::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  meldeAktivitaet();
   uebernehmeRahmen();
   achteAufRahmen();
 }

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMargins>
 #include <QMessageBox>
@@ -93,6 +94,9 @@ QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_
     zeigeKasten(text, titel);
   };
   anwendung_.OnProcessMessages = [this] { verarbeiteEreignisse(); };
+  anwendung_.OnInputQuery = [this](const std::string& titel, const std::string& frage) {
+    return frageNachText(titel, frage);
+  };
   verbindeZwischenablage();
   // The print and file dialogs belong to the window the user works in, and open on the
   // state the screen shows.
@@ -106,6 +110,7 @@ QtBruecke::~QtBruecke() {
   anwendung_.OnMessage = nullptr;
   anwendung_.OnMessageBox = nullptr;
   anwendung_.OnProcessMessages = nullptr;
+  anwendung_.OnInputQuery = nullptr;
   anwendung_.Clipboard.OnRead = nullptr;
   anwendung_.Clipboard.OnWrite = nullptr;
   druck_.reset();
@@ -210,6 +215,21 @@ void QtBruecke::zeigeMeldung(const std::string& text) {
   Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text),
               meldendesFenster());
   box.exec();
+}
+
+// A dialog with a line to type in, OK and Cancel, over the window the user works in.
+std::optional<std::string> QtBruecke::frageNachText(const std::string& titel,
+                                                    const std::string& frage) {
+  if (anwendung_.Terminated) return std::nullopt;
+  spiegle();
+  QInputDialog dialog(meldendesFenster());
+  dialog.setObjectName("Eingabedialog");
+  dialog.setWindowTitle(QString::fromStdString(titel));
+  dialog.setLabelText(QString::fromStdString(frage));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 // A box with its own title (the About box): centred over the main window, with the

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QRect>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ class QtBruecke {
  private:
   void zeigeMeldung(const std::string& text);
   void zeigeKasten(const std::string& text, const std::string& titel);
+  std::optional<std::string> frageNachText(const std::string& titel, const std::string& frage);
   void verbindeZwischenablage();
   [[nodiscard]] qtansicht::Formularfenster* meldendesFenster() const;
   void verarbeiteEreignisse();

@@ -36,8 +36,11 @@ enum class Brettbefehl : std::uint8_t {
   Schwer,
   Teuflisch,
   Extrem,
+  RaetselNummer,
   Festhalten,
   Notizen,
+  Hervorheben,
+  Pause,
   Rueckgaengig,
   Wiederholen,
   Drucken,
@@ -111,11 +114,23 @@ struct Brettbefehle {
        [](TForm1& f) { f.waehleStufe(Stufe::Teuflisch); }},
       {Brettbefehl::Extrem, "PunktExtrem", "extrem", "", "", Befehlsart::Auswahl, 12,
        [](TForm1& f) { f.waehleStufe(Stufe::Extrem); }},
+      // Makes the puzzle of a number at the level chosen above.
+      {Brettbefehl::RaetselNummer, "PunktRaetselNummer", "Rätsel Nr. …", "", "",
+       Befehlsart::Befehl, 18, [](TForm1& f) { f.erzeugeRaetselNachNummer(); }},
+      // A puzzle held anew is a new game: its time starts at 0.
       {Brettbefehl::Festhalten, "PunktFesthalten", "Rätsel festhalten", "", "",
        Befehlsart::Ankreuzpunkt, 13,
-       [](TForm1& f) { f.halteRaetselFest(f.punkt(Brettbefehl::Festhalten).Checked); }},
+       [](TForm1& f) {
+         f.halteRaetselFest(f.punkt(Brettbefehl::Festhalten).Checked);
+         f.beginneSpielzeitNeu();
+       }},
       {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "Ctrl+N", "", Befehlsart::Ankreuzpunkt, 14,
        nullptr},
+      {Brettbefehl::Hervorheben, "PunktHervorheben", "Hervorheben", "", "",
+       Befehlsart::Ankreuzpunkt, -1, nullptr},
+      // Covers the board and rests the clock; only while a puzzle is held.
+      {Brettbefehl::Pause, "PunktPause", "Pause", "", "", Befehlsart::Ankreuzpunkt, -1,
+       [](TForm1& f) { f.aktualisiereSpielanzeige(); }},
       // Both first act as "Stopp".
       {Brettbefehl::Rueckgaengig, "PunktRueckgaengig", "Rückgängig", "Ctrl+Z", "",
        Befehlsart::Befehl, 15, [](TForm1& f) { f.macheRueckgaengig(); }},

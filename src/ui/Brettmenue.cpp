@@ -42,6 +42,7 @@ void TForm1::baueBrettmenueAuf() {
   schliesseUntermenueAb();
   punkt(Brettbefehl::Beliebig).Checked = true;
   baueBewertungsbefehleAuf();
+  bindeSpielanzeige();
 }
 
 TMenuItem& TForm1::punkt(Brettbefehl befehl) {
@@ -100,14 +101,7 @@ void TForm1::zaehleLoesungen() {
 // comes within the bound, the board stays as it was.
 void TForm1::erzeugeEindeutigesSudoku() {
   const std::int32_t felder = liesZahl(Edit3, standardFelder);
-  if (!gewaehlteStufe_) {
-    Button4Click();
-    Button2Click();
-    schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(felder).aufgabe);
-    return;
-  }
-  const auto raetsel =
-      Stufensudoku::erzeuge(eindeutigesSudoku_, felder, *gewaehlteStufe_, stufenversuchsgrenze);
+  const auto raetsel = raetselquelle_.erzeuge(felder, gewaehlteStufe_, stufenversuchsgrenze);
   if (!raetsel) {
     Application.ShowMessage("Kein Sudoku der Schwierigkeit " +
                             std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
@@ -115,9 +109,7 @@ void TForm1::erzeugeEindeutigesSudoku() {
                             " Versuchen gefunden. Das Brett bleibt, wie es war.");
     return;
   }
-  Button4Click();
-  Button2Click();
-  schreibeZiffernbrett(raetsel->aufgabe);
+  schreibeNummeriertesRaetsel(*raetsel);
 }
 
 void TForm1::zeigeUeber() { Application.MessageBox(bildeUeberText(), ueberTitel); }

@@ -60,7 +60,10 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   } else if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
     stil.Notes = brett().beschreibeNotizen(zelle);
   }
-  if (!punkt(Brettbefehl::Herkunft).Checked) return stil;
+  if (!punkt(Brettbefehl::Herkunft).Checked) {
+    toneEin(c, r, stil);
+    return stil;
+  }
   switch (herkunft) {
     case Herkunft::Logik:
       stil.FontColor = logikfarbe;
@@ -74,6 +77,7 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
       break;
   }
   stil.Outline = c == liesLetzteSpalte() && r == liesLetzteZeile();
+  toneEin(c, r, stil);
   return stil;
 }
 

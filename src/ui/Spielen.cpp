@@ -98,6 +98,7 @@ void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
   } else if (!laeuftNoch()) {
     schliesseSchritt();
   }
+  aktualisiereSpielanzeige();
 }
 
 void TForm1::startetLaufAlsSchritt(const std::function<void()>& aktion) {
@@ -131,6 +132,7 @@ void TForm1::macheRueckgaengig() {
   schliesseSchritt();
   Brettstand stand = bildeBrettstand();
   if (verlauf_.geheZurueck(stand)) stelleHer(stand);
+  aktualisiereSpielanzeige();
 }
 
 void TForm1::wiederhole() {
@@ -138,6 +140,7 @@ void TForm1::wiederhole() {
   schliesseSchritt();
   Brettstand stand = bildeBrettstand();
   if (verlauf_.geheVor(stand)) stelleHer(stand);
+  aktualisiereSpielanzeige();
 }
 
 }  // namespace kf

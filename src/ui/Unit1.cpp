@@ -33,12 +33,12 @@ void TForm1::baueFensterAuf() {
   Font = TFont{};
   BorderStyle = TBorderStyle::Sizeable;
 
-  Controls = {&StringGrid1, &Button1, &Label1,    &CheckBox1, &Label2,  &Button2, &Panel2,
-              &Panel3,      &Panel5,  &Button3,   &Panel6,    &Panel7,  &Panel8,  &Panel9,
-              &Button4,     &Edit1,   &Panel1,    &CheckBox2, &Label4,  &Label3,  &Panel10,
-              &CheckBox4,   &Label5,  &Panel11,   &Label6,    &Panel12, &Label7,  &Label8,
-              &Edit2,       &Label9,  &Panel4,    &Edit3,     &Label11, &Button5, &Button6,
-              &Button7,     &Edit4,   &CheckBox3, &Label12,   &Button8};
+  Controls = {&StringGrid1, &Button1, &Label1,    &CheckBox1, &Label2,  &Button2,   &Panel2,
+              &Panel3,      &Panel5,  &Button3,   &Panel6,    &Panel7,  &Panel8,    &Panel9,
+              &Button4,     &Edit1,   &Panel1,    &CheckBox2, &Label4,  &Label3,    &Panel10,
+              &CheckBox4,   &Label5,  &Panel11,   &Label6,    &Panel12, &Label7,    &Label8,
+              &Edit2,       &Label9,  &Panel4,    &Edit3,     &Label11, &Button5,   &Button6,
+              &Button7,     &Edit4,   &CheckBox3, &Label12,   &Button8, &Uhranzeige};
 
   // Title line
   Button8.SetBounds(0, 0, 57, 25);
@@ -207,6 +207,7 @@ void TForm1::baueFensterAuf() {
   Button2.OnClick = [this] {
     fuehreAlsSchrittAus([this] { Button2Click(); });
     halteRaetselFest(false);
+    aktualisiereSpielanzeige();
   };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { stoppeImSchritt(); };
@@ -241,7 +242,8 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
 void TForm1::StringGrid1KeyPress(char& key) {
   const int c = gewaehlte_Spalte;
   const int r = gewaehlte_Zeile;
-  if (istFesteZiffer(c, r)) return;
+  // Under "Pause" the board is covered and takes no key.
+  if (istFesteZiffer(c, r) || StringGrid1.Covered) return;
   const bool ziffer = key >= '1' && key <= '9';
   if (ziffer && punkt(Brettbefehl::Notizen).Checked && liesInhalt(c, r) == 0) {
     brett().schalteNotiz(berechneZellindex(c, r), key - '0');
@@ -253,7 +255,7 @@ void TForm1::StringGrid1KeyPress(char& key) {
   if (!ziffer) setzeZelle(c, r, "");
   if (ziffer && spielt) {
     rechenwerk_.setzeHerkunft(c, r, Herkunft::Spieler);
-    if (!warGeloest && istGeloest()) Application.ShowMessage("Glückwunsch! Das Sudoku ist gelöst.");
+    if (!warGeloest && istGeloest()) Application.ShowMessage(bildeGlueckwunsch());
   }
 }
 

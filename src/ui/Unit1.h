@@ -17,10 +17,12 @@
 
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Loesungsweg.h"
+#include "analyse/Raetselquelle.h"
 #include "analyse/Spielerpruefung.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
 #include "brett/Brettmodell.h"
+#include "brett/Bestzeitenablage.h"
 #include "brett/Herkunft.h"
 #include "brett/Verlauf.h"
 #include "brett/Zellmenge.h"
@@ -28,6 +30,7 @@
 #include "brett/Ziffernmenge.h"
 #include "rechenwerk/Fensterschnittstelle.h"
 #include "rechenwerk/Rechenwerk.h"
+#include "ui/Spielzeit.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
 #include "widgets/Controls.h"
@@ -250,6 +253,34 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   // from the solution of the fixed digits.
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
   [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
+  // ---- playing time, highlighting and numbered puzzles (ui/Spielanzeige.cpp) ----
+  // The playing time, in the free room right of "Kontakt" in the title line; shown
+  // only while the clock is on and a held puzzle is played.
+  TLabel Uhranzeige{"Uhranzeige"};
+  // Brings the time shown up to date, four times a second while the clock runs.
+  TTimer Uhrtakt{"Uhrtakt"};
+  // What the program does and the scenario runner leaves out: the clock runs on readings
+  // of `zeitquelle` (a steady clock, in milliseconds) ...
+  void schalteSpieluhrEin(Spielzeit::Zeitquelle zeitquelle);
+  // ... a solved puzzle's time is entered in the file of best times ...
+  void nutzeBestzeiten(Bestzeitenablage ablage) { bestzeiten_.emplace(std::move(ablage)); }
+  // ... and "eindeutiges Sudoku" starts every puzzle at a random place of its stream.
+  void beginneZufaelligeRaetsel(std::uint64_t saat) { raetselquelle_.beginneZufaellig(saat); }
+  // The playing time of the held puzzle in whole seconds, and its setting for a game taken
+  // up again.
+  [[nodiscard]] long long gespielteSekunden() const { return spielzeit_.liesSekunden(); }
+  void setzeGespielteSekunden(long long sekunden);
+  [[nodiscard]] const Spielzeit& liesSpielzeit() const { return spielzeit_; }
+  // The number of the puzzle on the board: while its givens are those of the last puzzle
+  // that "eindeutiges Sudoku" or "Rätsel Nr. …" made.
+  [[nodiscard]] std::optional<std::uint64_t> liesRaetselnummer() const;
+  // "Rätsel Nr. …": asks for a number and makes its puzzle at the chosen level.
+  void erzeugeRaetselNachNummer();
+  // The time, "Pause", the title and the board's cover as the state of play says.
+  void aktualisiereSpielanzeige();
+  // A puzzle held anew: "Pause" off, its time from 0.
+  void beginneSpielzeitNeu();
+
   // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
   // The puzzle as a printed sheet: the board's givens, the level where it is known, and
   // the givens as one line of 81 characters.
@@ -333,8 +364,27 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   [[nodiscard]] Ziffernbrett liesZiffernVon(bool spieler) const;
   [[nodiscard]] bool istGeloest() const;
 
-  // Puzzles with exactly one solution, from a random stream of their own.
-  EindeutigesSudoku eindeutigesSudoku_;
+  // Puzzles with exactly one solution, from a random stream of their own, with numbers.
+  Raetselquelle raetselquelle_;
+  // The number of the last puzzle made with one, and that puzzle.
+  struct Raetselnummer {
+    std::uint64_t nummer = 0;
+    Ziffernbrett aufgabe{};
+  };
+  std::optional<Raetselnummer> raetselnummer_;
+  // Clears the board and writes the puzzle as "eindeutiges Sudoku" does.
+  void schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel);
+  // The digits the puzzle had from its start (origin "given"), 0 elsewhere.
+  [[nodiscard]] Ziffernbrett liesGegebeneZiffern() const;
+  Spielzeit spielzeit_;
+  std::optional<Bestzeitenablage> bestzeiten_;
+  // A best time that could not be written is told once per session.
+  bool bestzeitFehlerGemeldet_ = false;
+  void bindeSpielanzeige();
+  // "Glückwunsch! …" with the time, the level's best time and what became of its file.
+  [[nodiscard]] std::string bildeGlueckwunsch();
+  // The tints of a held puzzle around the selected cell, laid under `stil`.
+  void toneEin(int c, int r, TCellStyle& stil) const;
   // Whether the menu could be used before a long computation disabled it.
   bool menueVorherFrei_ = true;
 

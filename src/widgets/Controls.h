@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,6 +217,8 @@ struct TCellStyle {
   bool Bold = false;           // a fixed given of the puzzle being played
   std::string Notes;           // the player's note digits, ascending; drawn small, 3 x 3
   std::string Preview;         // an empty cell's digit in a preview of the board, drawn light
+  char MarkedNote = 0;         // the note digit ('1' to '9') drawn on a tint of its own; 0: none
+  TColor NoteBackground = clNone;  // that tint
   bool operator==(const TCellStyle&) const = default;
 };
 
@@ -252,6 +255,8 @@ class TStringGrid : public TControl {
   int GridLineWidth = 1;
   bool ScrollBars = false;
   bool Editing = false;
+  // While covered the window system draws every cell empty: no text, no notes, no colour.
+  bool Covered = false;
 
   [[nodiscard]] int ColCount() const { return cols_; }
   [[nodiscard]] int RowCount() const { return rows_; }
@@ -347,6 +352,16 @@ class TForm {
   // Counts the requests to show the window and bring it to the front.
   [[nodiscard]] unsigned ShowSerial() const { return showSerial_; }
 
+  // Whether the user works with the window: not minimised, and the program has the focus.
+  // Told by the window system; headless it stays true.
+  [[nodiscard]] bool Active() const { return active_; }
+  void SetActive(bool value) {
+    if (value == active_) return;
+    active_ = value;
+    if (OnActiveChange) OnActiveChange();
+  }
+  std::function<void()> OnActiveChange;
+
   // All controls of the window in their declaration order (the bridge walks them).
   std::vector<TControl*> Controls;
   // The control that has the focus when the window is first shown; nullptr: the first
@@ -357,6 +372,7 @@ class TForm {
   int width_ = 0;
   int height_ = 0;
   bool visible_ = false;
+  bool active_ = true;
   unsigned showSerial_ = 0;
 };
 
@@ -382,6 +398,15 @@ class TApplication {
     } else {
       ShowMessage(text);
     }
+  }
+
+  // Asks for a line of text in a modal dialog with OK and Cancel: the text, or none when
+  // the user cancels. Without a handler the dialog counts as cancelled.
+  std::function<std::optional<std::string>(const std::string& caption, const std::string& prompt)>
+      OnInputQuery;
+  [[nodiscard]] std::optional<std::string> InputQuery(const std::string& caption,
+                                                      const std::string& prompt) {
+    return OnInputQuery ? OnInputQuery(caption, prompt) : std::nullopt;
   }
 
   // The clipboard's text: the system clipboard once the window system connects it.

@@ -132,7 +132,8 @@ TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
     EXPECT_EQ(a->shortcuts(), tasten) << text.toStdString();
     EXPECT_EQ(a->isCheckable(), e.art == Befehlsart::Ankreuzpunkt || e.art == Befehlsart::Auswahl)
         << text.toStdString();
-    EXPECT_TRUE(a->isEnabled());
+    // Only a held puzzle can be paused.
+    EXPECT_EQ(a->isEnabled(), e.befehl != Brettbefehl::Pause) << text.toStdString();
     EXPECT_EQ(a->menu() != nullptr, e.art == Befehlsart::Untermenue) << text.toStdString();
     if (e.art == Befehlsart::Untermenue) continue;
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
@@ -541,7 +542,10 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   EXPECT_TRUE(w.m.meldungen.empty());
 
   EXPECT_TRUE(w.knopf()->isEnabled());
-  for (QAction* a : w.menue()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  // Every command again, but "Pause", which waits for a held puzzle.
+  for (QAction* a : w.menue()->actions()) {
+    EXPECT_EQ(a->isEnabled(), a->text() != "Pause") << a->text().toStdString();
+  }
   w.taste(w.f.brett(), Qt::Key_V);
   EXPECT_EQ(w.f.brettText(), Raetsel);
 }

@@ -173,9 +173,9 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
     EXPECT_EQ(QToolTip::text(), w->toolTip());
     QToolTip::hideText();
   }
-  // No other control has one.
+  // No other control has one, but the playing time, which tells when it rests.
   for (const TControl* c : f.p.Form1.Controls) {
-    if (c != &f.p.Form1.Button5) {
+    if (c != &f.p.Form1.Button5 && c != &f.p.Form1.Uhranzeige) {
       EXPECT_TRUE(f.w(*c)->toolTip().isEmpty()) << c->Name;
     }
   }

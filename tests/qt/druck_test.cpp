@@ -132,6 +132,26 @@ TEST(QtDruck, PdfZeigtZeileJedeGegebeneUndDieSchwierigkeit) {
   }
 }
 
+// A puzzle of "eindeutiges Sudoku" prints its number beside its level, and a number
+// alone where the level is unknown.
+TEST(QtDruck, PdfNenntDieRaetselnummer) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  Programm p;
+  p.Form1.brettmenue.Click(p.Form1.punkt(Brettbefehl::Eindeutig));
+  Druckblatt blatt = p.Form1.bildeRaetselblatt();
+  ASSERT_EQ(blatt.nummer, "Rätsel Nr. 20");
+  ASSERT_FALSE(blatt.angabe.empty());
+  const QString pfad = ordner.filePath("nummer.pdf");
+  ASSERT_TRUE(qtansicht::Druckansicht::schreibePdf(blatt, pfad));
+  EXPECT_TRUE(liesText(pfad).contains(QString::fromStdString(blatt.angabe + " – Rätsel Nr. 20")))
+      << liesText(pfad).toStdString();
+  blatt.angabe.clear();
+  ASSERT_TRUE(qtansicht::Druckansicht::schreibePdf(blatt, pfad));
+  EXPECT_TRUE(liesText(pfad).contains("Rätsel Nr. 20"));
+  EXPECT_FALSE(liesText(pfad).contains("–"));
+}
+
 // The file chosen in the file dialog gets the sheet; a name without ending gets ".pdf".
 TEST(QtDruck, DateidialogSchreibtDieGewaehlteDatei) {
   QtFenster f;

@@ -692,7 +692,7 @@ TEST(QtFenstermanager, KetteAufDemBrett) {
     const QImage ohne = test::brettbild(f);
 
     Meldungsfaenger m;
-    F.brettmenue.Click(F.punktTipp);
+    F.brettmenue.Click(F.punkt(Brettbefehl::Tipp));
     ASSERT_EQ(m.meldungen.size(), 1U);
     ASSERT_FALSE(F.liesMarkierteKette().empty());
     f.bruecke.spiegle();
