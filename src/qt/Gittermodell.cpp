@@ -115,14 +115,14 @@ void Gittermodell::gleicheAb() {
       ganz = true;
     }
   }
-  std::uint8_t was = stilGeaendert;
+  std::uint8_t allen = stilGeaendert;
   if (gitter_.Covered != verdeckt_) {
     verdeckt_ = gitter_.Covered;
-    was |= textGeaendert;
+    allen |= textGeaendert;
     ganz = true;
   }
   if (ganz) {
-    for (auto& m : zuMelden_) m |= was;
+    for (auto& m : zuMelden_) m |= allen;
   }
   for (std::size_t i = 0; i < zuMelden_.size(); ++i) {
     const std::uint8_t was = zuMelden_[i];

@@ -666,6 +666,8 @@ TEST(QtFenstermanager, BeschriftungenGanzUndJedeZelleNimmtIhrenKlick) {
       f.haupt()->grab().save(QString::fromUtf8(ordner) + "/schrift-" +
                              (ohneLiberation ? "ohne-Liberation-" : "") + nenne(g) + ".png");
     }
+  }
+}
 
 // A hint that names a chain draws it over the board: its candidates as small digits on
 // discs at their places, its links as lines, the candidate it removes crossed out in red;
