@@ -41,18 +41,23 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle("Fusion");
   QApplication::setApplicationName("knobelfix");
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
-  QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
   kf::QtBruecke::installiereSchriftersatz();
+  kf::QtBruecke::installiereQtUebersetzung();
 
   const auto programm = std::make_unique<kf::Programm>();
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
+  kf::richteSpielEin(*programm, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   // The automatic save lives in the user's data folder ($XDG_DATA_HOME/knobelfix, else
   // ~/.local/share/knobelfix); without either variable the program keeps none.
   const std::filesystem::path datenordner =
       kf::bestimmeDatenordner(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!datenordner.empty()) programm->Form1.richteAutosicherungEin(datenordner);
   bruecke.zeige();
+  // The icon comes once the window is on its way to the screen: the window manager shows
+  // it a moment later, and the window does not wait for its pictures to be read.
+  QTimer::singleShot(0,
+                     [] { QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol()); });
   // The window shows as it always does, then takes the saved game back.
   QTimer fortsetzen;
   fortsetzen.setSingleShot(true);

@@ -1,5 +1,6 @@
-// Speed of the rater: published sets rated whole (beside their "extrem schnell" solves in
-// engine_bench.cpp, in the same run), and "eindeutiges Sudoku" at each level.
+// Speed of the rater: published sets rated (beside their "extrem schnell" solves in
+// engine_bench.cpp, in the same run), the path and the hint on the hardest set, and
+// "eindeutiges Sudoku" at each level.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,11 +20,12 @@ namespace {
 
 using kf::Ziffernbrett;
 
-// The whole path of every puzzle of a set.
+// "Schwierigkeit bestimmen" on every puzzle of a set: the level alone, the path through
+// the techniques of teuflisch.
 void bewerteSammlung(benchmark::State& state, const std::string& datei, std::size_t hoechstens) {
   const auto bretter = kf::messung::leseBretter(datei, hoechstens);
   for (auto _ : state) {
-    for (const auto& brett : bretter) benchmark::DoNotOptimize(kf::Bewerter::bewerte(brett));
+    for (const auto& brett : bretter) benchmark::DoNotOptimize(kf::Bewerter::bewerteStufe(brett));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(bretter.size()));
 }
@@ -31,6 +33,40 @@ BENCHMARK_CAPTURE(bewerteSammlung, schwerste95, std::string("diabolical_top95.tx
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(bewerteSammlung, sudoku17_first1000, std::string("sudoku17.txt"), 1000)
     ->Unit(benchmark::kMillisecond);
+
+// "Lösungsweg zeigen" and "Tipp" on every puzzle of a set, each puzzle timed on its own: the
+// whole path, contradictions included, and the path up to its first digit; the mean and
+// the slowest per puzzle, in milliseconds.
+void bewerteWegUndTipp(benchmark::State& state, const std::string& datei, std::size_t hoechstens) {
+  const auto bretter = kf::messung::leseBretter(datei, hoechstens);
+  std::vector<double> wege;
+  std::vector<double> tipps;
+  auto miss = [](auto&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+  };
+  for (auto _ : state) {
+    for (const auto& brett : bretter) {
+      wege.push_back(miss([&] { benchmark::DoNotOptimize(kf::Bewerter::bewerte(brett)); }));
+      tipps.push_back(
+          miss([&] { benchmark::DoNotOptimize(kf::Bewerter::bewerteBisZurErstenZiffer(brett)); }));
+    }
+  }
+  auto mittel = [](const std::vector<double>& v) {
+    double summe = 0;
+    for (const double z : v) summe += z;
+    return summe / static_cast<double>(v.size());
+  };
+  state.counters["weg_mean_ms"] = mittel(wege);
+  state.counters["weg_max_ms"] = *std::max_element(wege.begin(), wege.end());
+  state.counters["tipp_mean_ms"] = mittel(tipps);
+  state.counters["tipp_max_ms"] = *std::max_element(tipps.begin(), tipps.end());
+}
+BENCHMARK_CAPTURE(bewerteWegUndTipp, schwerste95, std::string("diabolical_top95.txt"), 95)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // 100 puzzles of one level with "Felder" 17 from a fresh generator, each timed on its
 // own: the mean and the 95th percentile per puzzle, in milliseconds.
@@ -53,8 +89,9 @@ void erzeugeStufensudokus(benchmark::State& state) {
   for (const double z : zeiten) summe += z;
   state.counters["mean_ms"] = summe / static_cast<double>(zeiten.size());
   state.counters["p95_ms"] = zeiten[zeiten.size() * 95 / 100];
+  state.counters["max_ms"] = zeiten.back();
   state.SetLabel(std::string(kf::benenneStufe(stufe)));
 }
-BENCHMARK(erzeugeStufensudokus)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(erzeugeStufensudokus)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

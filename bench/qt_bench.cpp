@@ -46,13 +46,13 @@ void messeTakt(benchmark::State& state, bool herkunft, bool notizen = false) {
   auto fenster = std::make_unique<Fenster>();
   auto& f = fenster->programm.Form1;
   const std::string puzzle = liesErstesPuzzle("diabolical_top95.txt");
-  if (herkunft) f.punktHerkunft.Click();
+  if (herkunft) f.punkt(kf::Brettbefehl::Herkunft).Click();
   const auto starten = [&] {
     f.Button2.Click();
     kf::test::setzeBrett(f, puzzle);
     // With `notizen`, every empty cell notes all nine digits; the solver's digits take
     // them away as it goes.
-    f.punktNotizen.Checked = notizen;
+    f.punkt(kf::Brettbefehl::Notizen).Checked = notizen;
     for (int c = 0; c < 9 && notizen; ++c) {
       for (int r = 0; r < 9; ++r) {
         if (!f.liesZelle(c, r).empty()) continue;
@@ -60,7 +60,7 @@ void messeTakt(benchmark::State& state, bool herkunft, bool notizen = false) {
         for (const char d : std::string("123456789")) f.StringGrid1.KeyPress(d);
       }
     }
-    f.punktNotizen.Checked = false;
+    f.punkt(kf::Brettbefehl::Notizen).Checked = false;
     f.Button1.Click();
     fenster->bruecke.spiegle();
     QApplication::processEvents();

@@ -55,11 +55,12 @@ void messeSolve(benchmark::State& state, bool rueckwaerts) {
   f.Button1.Click();
   if (kf::test::zaehleGefuellte(f) != 81) throw std::runtime_error("the solve did not end");
   for (auto _ : state) {
-    if (!rueckwaerts) f.brettmenue.Click(f.punktRueckgaengig);
+    if (!rueckwaerts) f.brettmenue.Click(f.punkt(kf::Brettbefehl::Rueckgaengig));
     const auto beginn = Uhr::now();
-    f.brettmenue.Click(rueckwaerts ? f.punktRueckgaengig : f.punktWiederholen);
+    f.brettmenue.Click(rueckwaerts ? f.punkt(kf::Brettbefehl::Rueckgaengig)
+                                   : f.punkt(kf::Brettbefehl::Wiederholen));
     const auto ende = Uhr::now();
-    if (rueckwaerts) f.brettmenue.Click(f.punktWiederholen);
+    if (rueckwaerts) f.brettmenue.Click(f.punkt(kf::Brettbefehl::Wiederholen));
     state.SetIterationTime(std::chrono::duration<double>(ende - beginn).count());
   }
   if (kf::test::zaehleGefuellte(f) != 81) throw std::runtime_error("redo lost the solve");
@@ -80,7 +81,7 @@ void messeTakt(benchmark::State& state, bool notizen) {
     f.Button2.Click();
     kf::test::setzeBrett(f, puzzle);
     if (notizen) {
-      f.punktNotizen.Checked = true;
+      f.punkt(kf::Brettbefehl::Notizen).Checked = true;
       for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
           if (!f.liesZelle(c, r).empty()) continue;
@@ -88,7 +89,7 @@ void messeTakt(benchmark::State& state, bool notizen) {
           for (const char d : std::string("123456789")) f.StringGrid1.KeyPress(d);
         }
       }
-      f.punktNotizen.Checked = false;
+      f.punkt(kf::Brettbefehl::Notizen).Checked = false;
     }
     f.Button1.Click();
   };

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "Menuepunkte.h"
+#include "ui/Brettbefehle.h"
 
 namespace kf::fuzz {
 
@@ -37,7 +37,8 @@ constexpr std::array<std::string_view, 8> puzzles = {
     "53467891267219534819834256785976142342685379171392485696153728428741963534528617.",
 };
 
-// The menu items the scenario runner knows, "Rückgängig" and "Wiederholen" each twice,
+// The menu items the scenario runner knows (ui/Brettbefehle.h, in the order of their
+// numbers there), "Rückgängig" and "Wiederholen" each twice,
 // next to each other, so that undo and redo come up twice as often as the others.
 constexpr auto bildeMenuepunkte() {
   std::array<std::string_view, waehlbareMenuepunkte.size() + 2> punkte{};
@@ -48,7 +49,7 @@ constexpr auto bildeMenuepunkte() {
   }
   return punkte;
 }
-static_assert(bildeMenuepunkte().back() == "Wiederholen", "every entry of the list is filled");
+static_assert(bildeMenuepunkte().back() != std::string_view{}, "every entry of the list is filled");
 
 // Outer window sizes at and around the edges of the layout rules.
 constexpr std::array<int, 24> seiten = {0,   1,   2,    35,   36,   130,   131,   254,
@@ -256,7 +257,14 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         break;
       case 15: {
         static constexpr auto punkte = bildeMenuepunkte();
-        s += "menu " + std::string(punkte[l.liesBis(punkte.size())]);
+        const std::string_view punkt = punkte[l.liesBis(punkte.size())];
+        // The number dialog is answered now and then, with a place near the stream's start
+        // and any "Felder".
+        if (punkt == "Rätsel Nr. …" && l.liesBis(2) == 0) {
+          const unsigned platz = l.liesByte();
+          s += "nummer " + std::to_string(platz * 100 + l.liesBis(100)) + "\n";
+        }
+        s += "menu " + std::string(punkt);
         break;
       }
       case 16:

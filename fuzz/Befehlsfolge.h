@@ -13,8 +13,8 @@ namespace kf::fuzz {
 
 // At most this many commands per script.
 constexpr std::size_t hoechsteBefehle = 64;
-// Edit1 says how many solve runs a tick makes; on a board without a solution each of them
-// restarts, so a large value makes a single tick take very long (as the program intends).
+// Edit1 says how many solve runs a tick makes; in a long solve many of them restart, so a
+// large value makes a single tick take very long (as the program intends).
 // Scripts keep it small.
 constexpr std::int64_t edit1Grenze = 8;
 // The bounds handed to the runner. Under the sanitizers a restart takes about half a

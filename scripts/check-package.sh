@@ -99,19 +99,25 @@ case "$ausgabe" in
 esac
 bestanden "--help and --version"
 
-# Dependencies: exactly the packages of the shared libraries the program links.
-gelinkt="$(readelf -d "$programm" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | while read -r bib; do
+# Dependencies: exactly the packages of the shared libraries the program links, and the
+# two the program needs beside them (packaging/CMakeLists.txt): the fonts its window is
+# laid out with and Qt's German translation.
+weitere=("fonts-liberation2 | fonts-liberation" "qt6-translations-l10n")
+gelinkt="$( (readelf -d "$programm" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | while read -r bib; do
   pfad="$(ldconfig -p | awk -v b="$bib" '$1 == b && /x86-64|x32|64bit/ {print $NF; exit}')"
   [ -n "$pfad" ] || pfad="$(ldconfig -p | awk -v b="$bib" '$1 == b {print $NF; exit}')"
   besitzer="$(dpkg -S "$pfad" 2>/dev/null || dpkg -S "${pfad#/usr}" 2>/dev/null ||
     dpkg -S "/usr$pfad" 2>/dev/null || echo "?$bib:")"
   echo "${besitzer%%:*}"
-done | sort -u)"
-abhaengig="$(dpkg-deb --field "$paket" Depends | tr ',' '\n' | sed 's/^ *//; s/[ :(].*//' | sort -u)"
+done
+  printf '%s\n' "${weitere[@]}") | sort -u)"
+# One line per dependency, alternatives kept together, versions taken off.
+abhaengig="$(dpkg-deb --field "$paket" Depends | tr ',' '\n' |
+  sed 's/([^)]*)//g; s/  */ /g; s/^ //; s/ $//' | sort -u)"
 if [ "$gelinkt" = "$abhaengig" ]; then
-  bestanden "Depends: $(echo "$abhaengig" | tr '\n' ' ')"
+  bestanden "Depends: $(echo "$abhaengig" | paste -sd ',' | sed 's/,/, /g')"
 else
-  scheitern "Depends ($(echo "$abhaengig" | tr '\n' ' ')) differs from the linked libraries' packages ($(echo "$gelinkt" | tr '\n' ' '))"
+  scheitern "Depends ($(echo "$abhaengig" | paste -sd ',')) differs from the linked libraries' packages and the fonts and translation ($(echo "$gelinkt" | paste -sd ','))"
 fi
 
 # lintian: errors fail the check; warnings are shown (the README explains those that stay).

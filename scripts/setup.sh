@@ -5,8 +5,9 @@
 #   bash scripts/setup.sh            everything the build, the tests, the benchmarks, the
 #                                    analysis, the fuzzer and the package check need
 #   bash scripts/setup.sh --build    only what building the program and its Debian package
-#                                    needs: compiler, CMake, Qt's development packages,
-#                                    scdoc for the manual page, dpkg-dev and file for CPack
+#                                    needs: compiler, CMake, Qt's development packages and
+#                                    its German translation, scdoc for the manual page,
+#                                    dpkg-dev and file for CPack
 #
 # Further package names given as arguments are installed too (the helper scripts name what
 # only they need).
@@ -15,7 +16,7 @@ set -euo pipefail
 # Building the program and its package.
 bauen=(
   build-essential cmake g++
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   scdoc dpkg-dev file
 )
 # Everything else the test command runs: unit, scenario and Qt tests, the window under a

@@ -3,8 +3,8 @@
 #   a) 10,000 new puzzles in a row through the scenario runner: each keeps exactly as many
 #      filled cells as Edit3 says and has a solution (checked by an independent solver);
 #      resident memory after puzzle 1,000 and after puzzle 10,000 must agree;
-#   b) one million paced ticks on a board without a solution: memory stays flat, and after
-#      "Stopp" further ticks change nothing;
+#   b) one million paced ticks of a long solve (thousands of restarts), started again
+#      whenever it ends: memory stays flat, and after "Stopp" further ticks change nothing;
 #   c) the real program (built with the sanitizers) under Xvfb, driven by random clicks,
 #      keys and window sizes for MINUTES minutes: no crash, no sanitizer report.
 #   scripts/soak.sh [MINUTES] [a|b|c ...]     (default: 10 minutes, all three)
@@ -131,18 +131,26 @@ if teil == "a":
     if rss[10000] > rss[1000] + 1024:
         sys.exit(f"soak a: memory grew from {rss[1000]} kB to {rss[10000]} kB")
 else:
-    senden("puzzle 5...5" + "." * 76 + "\nclick Button1\n")
+    # Needs some 10,000 restarts; "Neu" and "Berechnen !" start it again when it ends.
+    lang = "........2..1...7...3..5..9......6.4...3.4.8...4.5.9....9..6..3...2...1..7....3..."
+    beginnen = "click Button2\npuzzle " + lang + "\nclick Button1\n"
+    senden(beginnen)
     rss = {}
+    geloest = 0
     for k in range(1, 1001):
-        senden("tick 1000\n")
-        if k % 100 == 0:
-            senden("state\n")
+        senden("tick 1000\nstate\n")
+        zustand = zeilen(1)[0]
+        while zustand.startswith("message: "):
+            if zustand != "message: Berechnung beendet!":
+                sys.exit(f"soak b: the long solve ended with {zustand}")
             zustand = zeilen(1)[0]
-            if "Timer1=on" not in zustand:
-                sys.exit(f"soak b: the endless solve stopped by itself: {zustand}")
+        if "Timer1=off" in zustand:
+            geloest += 1
+            senden(beginnen)
+        if k % 100 == 0:
             rss[k] = rss_kb()
-            print(f"soak b: {k * 1000:7d} ticks, VmRSS {rss[k]} kB, {time.time() - beginn:.0f} s,"
-                  f" {zustand.split(' Panels')[0]}", flush=True)
+            print(f"soak b: {k * 1000:7d} ticks, {geloest} solves ended, VmRSS {rss[k]} kB,"
+                  f" {time.time() - beginn:.0f} s, {zustand.split(' Panels')[0]}", flush=True)
     senden("click Button4\nstate\nboard\ncandidates\ntick 100000\nrun\nstate\nboard\ncandidates\n")
     vorher = zeilen(19)
     nachher = zeilen(19)

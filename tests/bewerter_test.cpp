@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analyse/Bewerter.h"
@@ -127,6 +129,17 @@ const Technikfall technikfaelle[] = {
     {"EinfacheFaerbung",
      "8.2635.1767.12835.315.7.8261532.678.9..587231287.13.654.83.157272185.6.353.7.21.8",
      Technik::EinfacheFaerbung, "Z1S2-9 Z2S9-9 Z3S4-9 Z4S5-9 Z6S7-9 Z7S5-9 Z8S6-9 Z9S3-9 Z9S8-9"},
+    // Partly solved states of graded_diabolical.txt and diabolical_top95.txt, where only
+    // this kind of chain (or only a contradiction) makes a step.
+    {"XKette", "..3462.1...65139.2251897436518274693.6...1.543...5...1635729148.291..36.18.....29",
+     Technik::XKette, "Z6S3-7"},
+    {"XYKette", "593826147.4.91..83..8.349.2..14.2..9469.5.821...1.93.4..467.2989862417357...98416",
+     Technik::XYKette, "Z4S1-8 Z6S5-8"},
+    {"Kette", "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6",
+     Technik::Kette, "Z5S4-1"},
+    {"Widerspruch",
+     ".5.9.86..8....6..7..6.2......9....7.2.3...8.9.1....4......3.7..93.8...64..56.4.3.",
+     Technik::Widerspruch, "Z7S8-2"},
 };
 
 class TechnikTest : public ::testing::TestWithParam<Technikfall> {};
@@ -174,6 +187,68 @@ TEST(Bewerter, StufenDerTechniken) {
                           Technik::TurbotFisch, Technik::WWing, Technik::EinfacheFaerbung}) {
     EXPECT_EQ(bestimmeStufe(t), Stufe::Schwer) << benenneTechnik(t);
   }
+  for (const Technik t : {Technik::XKette, Technik::XYKette, Technik::Kette}) {
+    EXPECT_EQ(bestimmeStufe(t), Stufe::Teuflisch) << benenneTechnik(t);
+  }
+  EXPECT_EQ(bestimmeStufe(Technik::Widerspruch), Stufe::Extrem);
+  for (int s = 0; s < stufenzahl; ++s) {
+    EXPECT_EQ(bestimmeStufe(bestimmeLetzteTechnik(static_cast<Stufe>(s))), static_cast<Stufe>(s));
+  }
+}
+
+// On random candidate states of puzzles with one solution (the solution's candidates all
+// kept, a random share of the others removed), every candidate a chain or a contradiction
+// removes is false in the solution, and so is every candidate their steps remove one after
+// the other on the same state.
+TEST(Bewerter, KettenUndWidersprueheStreichenNurFalsches) {
+  Zufallsstrom zufall(27);
+  int schritte = 0;
+  for (const auto& [datei, anzahl] : std::vector<std::pair<std::string, std::size_t>>{
+           {"graded_diabolical.txt", 120}, {"diabolical_top95.txt", 40}, {"sudoku17.txt", 120}}) {
+    for (const auto& zeile : test::liesPuzzles(datei, anzahl)) {
+      const Ziffernbrett brett = brettAus(zeile);
+      const Ziffernbrett loesung = Loesungszaehler::zaehleLoesungen(brett).loesung;
+      Bewerter bewerter(brett);
+      const std::uint32_t anteil = zufall.zieheUnter(60);
+      Loesungsschritt ausduennen;
+      for (std::size_t z = 0; z < 81; ++z) {
+        const int richtig = loesung[berechneZeilenindex(liesSpalte(z), liesZeile(z))];
+        Ziffernmenge weg = 0;
+        for (Ziffernmenge rest = bewerter.liesKandidaten(z); rest != 0;
+             rest = entferneNiedrigste(rest)) {
+          const int d = findeNiedrigste(rest);
+          if (d != richtig && zufall.zieheUnter(100) < anteil) weg |= bildeMenge(d);
+        }
+        if (weg != 0) ausduennen.streichungen.push_back({static_cast<std::uint8_t>(z), weg});
+      }
+      bewerter.wendeAn(ausduennen);
+      for (int runde = 0; runde < 6; ++runde) {
+        bool weiter = false;
+        for (const Technik t :
+             {Technik::XKette, Technik::XYKette, Technik::Kette, Technik::Widerspruch}) {
+          const auto schritt = bewerter.versucheTechnik(t);
+          if (!schritt) continue;
+          ASSERT_TRUE(istVertraeglich(*schritt, loesung)) << zeile << " " << anteil;
+          ASSERT_FALSE(schritt->streichungen.empty());
+          if (t != Technik::Widerspruch) {
+            // The chain starts at the first candidate it removes, alternates, and ends on a
+            // true candidate.
+            ASSERT_GE(schritt->kette.size(), 3U);
+            EXPECT_EQ(schritt->kette.size() % 2, 1U);
+            EXPECT_EQ(schritt->kette.front().zelle, schritt->streichungen.front().zelle);
+            for (std::size_t i = 0; i < schritt->kette.size(); ++i) {
+              EXPECT_EQ(schritt->kette[i].wahr, i % 2 == 0);
+            }
+          }
+          bewerter.wendeAn(*schritt);
+          ++schritte;
+          weiter = true;
+        }
+        if (!weiter) break;
+      }
+    }
+  }
+  EXPECT_GT(schritte, 200);
 }
 
 // A board with the solution's digits in some of its empty cells: every path step on it
@@ -235,8 +310,16 @@ TEST(Bewerter, StufenVeroeffentlichterSammlungen) {
   for (const auto& zeile : test::liesPuzzles("graded_easy.txt", 160)) {
     EXPECT_EQ(Bewerter::bewerte(brettAus(zeile)).stufe, Stufe::Leicht) << zeile;
   }
+  // The hardest 95 need more than chains too; contradictions then finish every one of them.
   for (const auto& zeile : test::liesPuzzles("diabolical_top95.txt", 95)) {
-    EXPECT_EQ(Bewerter::bewerte(brettAus(zeile)).stufe, Stufe::Extrem) << zeile;
+    EXPECT_EQ(Bewerter::bewerteStufe(brettAus(zeile)).stufe, Stufe::Extrem) << zeile;
+    const Loesungsweg weg = Bewerter::bewerte(brettAus(zeile));
+    EXPECT_EQ(weg.stufe, Stufe::Extrem) << zeile;
+    EXPECT_FALSE(weg.festgefahren) << zeile;
+  }
+  // The set's diabolical puzzles (SE 5.0 and above) are schwer at the least.
+  for (const auto& zeile : test::liesPuzzles("graded_diabolical.txt", 200)) {
+    EXPECT_GE(Bewerter::bewerteStufe(brettAus(zeile)).stufe, Stufe::Schwer) << zeile;
   }
 }
 
@@ -252,8 +335,11 @@ TEST(Bewerter, TextDesWegs) {
   const Loesungsweg weg = Bewerter::bewerte(brettAus(extrem));
   const auto extremZeilen = schreibeWeg(weg);
   EXPECT_EQ(extremZeilen.front(), "Schwierigkeit: extrem.");
-  EXPECT_EQ(extremZeilen.back(), "Weiter nur durch Probieren.");
-  ASSERT_EQ(extremZeilen.size(), weg.schritte.size() + 2);
+  // Contradictions finish the path.
+  ASSERT_EQ(extremZeilen.size(), weg.schritte.size() + 1);
+  EXPECT_NE(std::find_if(weg.schritte.begin(), weg.schritte.end(),
+                         [](const auto& s) { return s.technik == Technik::Widerspruch; }),
+            weg.schritte.end());
   for (std::size_t i = 0; i < weg.schritte.size(); ++i) {
     const std::string& zeile = extremZeilen[i + 1];
     EXPECT_EQ(zeile.rfind(std::to_string(i + 1) + ". " +
@@ -263,6 +349,43 @@ TEST(Bewerter, TextDesWegs) {
         << zeile;
     // Only a placed digit has "=".
     EXPECT_EQ(zeile.find('=') != std::string::npos, weg.schritte[i].setztZiffer()) << zeile;
+  }
+}
+
+// A path that stops before the board is full says so in its last line.
+TEST(Bewerter, TextDesFestgefahrenenWegs) {
+  Loesungsweg weg =
+      Bewerter::bewerteStufe(brettAus(test::liesPuzzles("diabolical_top95.txt", 1).at(0)));
+  ASSERT_TRUE(weg.festgefahren);
+  EXPECT_EQ(schreibeWeg(weg).back(), "Weiter nur durch Probieren.");
+  weg.festgefahren = false;
+  EXPECT_NE(schreibeWeg(weg).back(), "Weiter nur durch Probieren.");
+}
+
+// A chain as its links in order, from the candidate it removes; a contradiction as its
+// assumption and where the trial breaks.
+TEST(Bewerter, TextDerKettenUndWidersprueche) {
+  const struct {
+    std::size_t fall;
+    const char* text;
+  } faelle[] = {
+      {17,
+       "X-Kette: wenn Z6S3 die 7 ist, ist Z9S3 nicht 7, also ist Z9S7 die 7, ist Z8S9 nicht 7, "
+       "also ist Z1S9 die 7, ist Z2S8 nicht 7, also ist Z6S8 die 7, und dann ist Z6S3 nicht die "
+       "7; streicht 7 in Z6S3"},
+      {19,
+       "Kette: wenn Z5S4 die 1 ist, ist Z5S4 nicht 5, also ist Z5S2 die 5, ist Z6S3 nicht 5, also "
+       "die 1, ist Z4S1 nicht 1, also ist Z4S4 die 1, und dann ist Z5S4 nicht die 1; streicht 1 "
+       "in Z5S4"},
+      {20,
+       "Widerspruch: wenn Z7S8 die 2 ist, hat nach 10 Schritten mit Einern die 4 in Block 4 "
+       "keinen Platz mehr; streicht 2 in Z7S8"},
+  };
+  for (const auto& f : faelle) {
+    Bewerter bewerter(brettAus(technikfaelle[f.fall].brett));
+    const auto schritt = bewerter.versucheTechnik(technikfaelle[f.fall].technik);
+    ASSERT_TRUE(schritt) << technikfaelle[f.fall].name;
+    EXPECT_EQ(beschreibeSchritt(*schritt), f.text);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analyse/Bewerter.h"
@@ -63,7 +64,7 @@ void tippeEin(TForm1& f, const std::string& puzzle) { test::eintippen(f, puzzle)
 
 std::string tippText(Sitzung& s) {
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktTipp);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   EXPECT_EQ(s.meldungen.size(), 1U);
   return s.meldungen.empty() ? std::string() : s.meldungen.back();
 }
@@ -112,17 +113,13 @@ TEST(Bewertungsbefehle, TippsZifferIstImmerDieDerLoesung) {
   EXPECT_EQ(geprueft, 150);
 }
 
-// Where the techniques of schwer place nothing, the hint is the solution's digit in the
-// first cell with the fewest candidates.
-TEST(Bewertungsbefehle, TippOhneTechnikNenntDieLoesung) {
-  // Where the path of an extrem puzzle stops, its digits make a board on which the
-  // techniques remove candidates but place nothing.
+// Where the techniques of teuflisch place nothing, the hint goes on with a contradiction,
+// names it, and its digit is the solution's.
+TEST(Bewertungsbefehle, TippNachDenKettenNenntDenWiderspruch) {
   const std::string extrem = test::liesPuzzles("diabolical_top95.txt", 1).at(0);
   const Ziffernbrett puzzle = Zwischenablagetext::lese(extrem).brett;
-  const Loesungsweg weg = Bewerter::bewerte(puzzle);
+  const Loesungsweg weg = Bewerter::bewerteStufe(puzzle);
   ASSERT_EQ(weg.stufe, Stufe::Extrem);
-  const Loesungsweg rest = Bewerter::bewerte(weg.endstand);
-  for (const auto& schritt : rest.schritte) ASSERT_FALSE(schritt.setztZiffer());
 
   Sitzung s;
   tippeEin(s.f, Zwischenablagetext::schreibe(weg.endstand));
@@ -130,39 +127,112 @@ TEST(Bewertungsbefehle, TippOhneTechnikNenntDieLoesung) {
   std::smatch m;
   ASSERT_TRUE(std::regex_match(
       text, m,
-      std::regex("Tipp: In Zeile ([1-9]), Spalte ([1-9]) steht die ([1-9]) \\(Lösung\\)\\..*")))
+      std::regex("Tipp: In Zeile ([1-9]), Spalte ([1-9]) steht die ([1-9]) \\(Widerspruch\\)\\. "
+                 ".* Zuvor Widerspruch: wenn Zeile [1-9], Spalte [1-9] die [1-9] ist, hat .*; weg "
+                 "fällt die [1-9] in Zeile [1-9], Spalte [1-9]\\..*")))
       << text;
   const int r = std::stoi(m[1]) - 1;
   const int c = std::stoi(m[2]) - 1;
   const auto loesung = Loesungszaehler::zaehleLoesungen(puzzle).loesung;
   EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]);
-  // The first cell, rows first, with the fewest candidates left.
-  int wenigste = 10;
-  std::size_t erste = 81;
-  for (int zr = 0; zr < 9; ++zr) {
-    for (int zc = 0; zc < 9; ++zc) {
-      const int n = zaehleZiffern(rest.restkandidaten[berechneZellindex(zc, zr)]);
-      if (n > 0 && n < wenigste) {
-        wenigste = n;
-        erste = berechneZeilenindex(zc, zr);
-      }
-    }
+  EXPECT_TRUE(s.f.liesMarkierteZiele().enthaeltZelle(berechneZellindex(c, r)));
+}
+
+// A hint after a chain names the chain's links, marks the cells that lose a candidate apart
+// from the chain's own, and keeps the chain for the board to draw.
+TEST(Bewertungsbefehle, TippNachEinerKetteNenntIhreGlieder) {
+  Sitzung s;
+  tippeEin(s.f,
+           "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6");
+  const std::string text = tippText(s);
+  EXPECT_NE(text.find(" (Kette). "), std::string::npos) << text;
+  // The last chain of the path before the digit (its fourth step).
+  EXPECT_NE(text.find("Zuvor Kette: wenn Zeile 5, Spalte 6 die 2 ist, ist Zeile 7, Spalte 6 nicht "
+                      "2, also ist Zeile 7, Spalte 3 die 2, ist Zeile 7, Spalte 3 nicht 4, "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("weg fällt die 2 in Zeile 5, Spalte 6. Dazu 6 weitere Schritte"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(s.f.liesMarkierteKette().size(), 11U);
+  ASSERT_FALSE(s.f.liesMarkierteStreichungen().empty());
+  EXPECT_EQ(s.f.liesMarkierteStreichungen().front().zelle, berechneZellindex(5, 4));
+  EXPECT_FALSE(s.f.liesMarkierteGruende().schneidet(s.f.liesMarkierteStreichzellen()));
+  // The next change of the board takes the marks and the chain away.
+  s.f.StringGrid1.SelectCell(1, 0);
+  s.f.StringGrid1.KeyPress('4');
+  EXPECT_TRUE(s.f.liesMarkierteKette().empty());
+  EXPECT_TRUE(s.f.liesMarkierteStreichzellen().istLeer());
+}
+
+// A chain step chosen in the path window is drawn over the board: its candidates, a link
+// from each to the next (dashed from a true candidate, solid from a false one, the last
+// back to the first), the removed candidates crossed out; other steps draw nothing.
+TEST(Bewertungsbefehle, GewaehlteKetteWirdGezeichnet) {
+  Sitzung s;
+  tippeEin(s.f,
+           "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6");
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
+  ASSERT_EQ(s.f.wegfenster.Wegliste.Items().at(1).rfind("1. Kette: ", 0), 0U);
+  s.f.wegfenster.Wegliste.SelectItem(1);
+  const auto& kette = s.f.liesMarkierteKette();
+  ASSERT_EQ(kette.size(), 7U);
+  const TGridSketch skizze = s.f.bildeSkizze();
+  ASSERT_EQ(skizze.Lines.size(), kette.size());
+  for (std::size_t i = 0; i < kette.size(); ++i) {
+    const TGridSketch::Line& l = skizze.Lines[i];
+    const Kettenglied& von = kette[i];
+    const Kettenglied& zu = kette[(i + 1) % kette.size()];
+    EXPECT_EQ(l.Dashed, von.wahr) << i;
+    EXPECT_EQ(std::make_tuple(l.From.Col, l.From.Row, l.From.Value),
+              std::make_tuple(liesSpalte(von.zelle), liesZeile(von.zelle), int{von.ziffer}));
+    EXPECT_EQ(std::make_tuple(l.To.Col, l.To.Row, l.To.Value),
+              std::make_tuple(liesSpalte(zu.zelle), liesZeile(zu.zelle), int{zu.ziffer}));
   }
-  EXPECT_EQ(berechneZeilenindex(c, r), erste) << text;
+  // The chain starts at the candidate it removes (row 5, column 4, the 1): crossed out.
+  int gestrichen = 0;
+  for (const TGridSketch::Digit& d : skizze.Digits) {
+    if (!d.Crossed) continue;
+    ++gestrichen;
+    EXPECT_EQ(std::make_tuple(d.Col, d.Row, d.Value), std::make_tuple(3, 4, 1));
+  }
+  EXPECT_EQ(gestrichen, 1);
+  // A step of another technique draws nothing.
+  const auto& zeilen = s.f.wegfenster.Wegliste.Items();
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    if (zeilen[i].find("Kette") != std::string::npos) continue;
+    s.f.wegfenster.Wegliste.SelectItem(static_cast<int>(i));
+    EXPECT_TRUE(s.f.bildeSkizze().Empty()) << zeilen[i];
+    break;
+  }
+}
+
+// Where every technique stops, the hint's cell is the first with the fewest candidates.
+TEST(Bewertungsbefehle, LoesungszelleIstDieErsteMitDenWenigstenKandidaten) {
+  Loesungsweg weg;
+  weg.endstand.fill(1);
+  for (const auto& [c, r, kandidaten] :
+       std::vector<std::tuple<int, int, Ziffernmenge>>{{4, 2, 0x0E}, {7, 1, 0x0C}, {2, 5, 0x06}}) {
+    weg.endstand[berechneZeilenindex(c, r)] = 0;
+    weg.restkandidaten[berechneZellindex(c, r)] = kandidaten;
+  }
+  EXPECT_EQ(findeLoesungszelle(weg), berechneZellindex(7, 1));
+  weg.endstand.fill(1);
+  EXPECT_EQ(findeLoesungszelle(weg), 81U);
 }
 
 TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
   Sitzung s;
   EXPECT_EQ(tippText(s), "Das Sudoku hat mehrere Lösungen.");
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktSchwierigkeit);
-  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Schwierigkeit));
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
   EXPECT_EQ(s.meldungen, (std::vector<std::string>(2, "Das Sudoku hat mehrere Lösungen.")));
   EXPECT_FALSE(s.f.wegfenster.Visible());
 
   tippeEin(s.f, "11" + std::string(79, '.'));
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktTipp);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0].rfind("Das Sudoku hat keine Lösung", 0), 0U) << s.meldungen[0];
 
@@ -180,12 +250,12 @@ TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
   tippeEin(s.f, leichtesRaetsel);
   const Laufstand vorher(s.f);
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktSchwierigkeit);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Schwierigkeit));
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0],
             "Schwierigkeit: leicht. Schwerste Technik: Nackter Einer, 51 Schritte.");
-  s.f.brettmenue.Click(s.f.punktLoesungsweg);
-  s.f.brettmenue.Click(s.f.punktTipp);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   EXPECT_EQ(Laufstand(s.f), vorher);
   EXPECT_TRUE(s.f.wegfenster.Visible());
   const auto& zeilen = s.f.wegfenster.Wegliste.Items();
@@ -197,7 +267,7 @@ TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
 TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
   Sitzung s;
   tippeEin(s.f, test::liesPuzzles("graded_hard.txt", 1).at(0));
-  s.f.brettmenue.Click(s.f.punktLoesungsweg);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
   const auto& zeilen = s.f.wegfenster.Wegliste.Items();
   // A step that only removes candidates marks the cells it clears and its reason.
   int streichzeile = -1;
@@ -206,10 +276,32 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
   }
   ASSERT_GT(streichzeile, 0);
   s.f.wegfenster.Wegliste.SelectItem(streichzeile);
-  EXPECT_FALSE(s.f.liesMarkierteZiele().istLeer());
+  EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
+  EXPECT_FALSE(s.f.liesMarkierteStreichzellen().istLeer());
   EXPECT_FALSE(s.f.liesMarkierteGruende().istLeer());
+  EXPECT_FALSE(s.f.liesMarkierteGruende().schneidet(s.f.liesMarkierteStreichzellen()));
+  // The board shows how it stood before that step: the digits of the steps before it in
+  // the empty cells, which keep their own empty texts.
+  int vorschau = 0;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const TCellStyle stil = s.f.bildeZellstil(c, r);
+      if (!stil.Preview.empty()) {
+        EXPECT_EQ(s.f.StringGrid1.Cell(c, r), "");
+        ++vorschau;
+      }
+    }
+  }
+  EXPECT_EQ(vorschau, [&] {
+    int gesetzt = 0;
+    for (int i = 1; i < streichzeile; ++i) {
+      gesetzt += zeilen[static_cast<std::size_t>(i)].find('=') != std::string::npos ? 1 : 0;
+    }
+    return gesetzt;
+  }());
   s.f.wegfenster.Wegliste.SelectItem(0);  // the level line marks nothing
   EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
+  EXPECT_TRUE(s.f.liesMarkierteStreichzellen().istLeer());
   s.f.wegfenster.Wegliste.SelectItem(1);
   EXPECT_FALSE(s.f.liesMarkierteZiele().istLeer());
   s.f.StringGrid1.SelectCell(0, 0);
@@ -219,6 +311,7 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
   s.f.StringGrid1.KeyPress('5');
   EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
   EXPECT_TRUE(s.f.liesMarkierteGruende().istLeer());
+  EXPECT_TRUE(s.f.bildeZellstil(0, 1).Preview.empty());
 
   s.f.wegfenster.KnopfKopieren.Click();
   EXPECT_EQ(s.p.Application.Clipboard.AsText().rfind("Schwierigkeit: ", 0), 0U);
@@ -226,19 +319,19 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
 
 std::string erzeuge(Sitzung& s) {
   s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punktEindeutig);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
   return test::liesBrett(s.f);
 }
 
 // At each level: unique puzzles of that level, the same ones after a fresh start, and
 // "Felder" as with any level.
 TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
-  for (TMenuItem TForm1::*punkt :
-       {&TForm1::punktLeicht, &TForm1::punktMittel, &TForm1::punktSchwer, &TForm1::punktExtrem}) {
+  for (const Brettbefehl befehl : {Brettbefehl::Leicht, Brettbefehl::Mittel, Brettbefehl::Schwer,
+                                   Brettbefehl::Teuflisch, Brettbefehl::Extrem}) {
     std::vector<std::string> erste;
     for (int lauf = 0; lauf < 2; ++lauf) {
       Sitzung s;
-      s.f.brettmenue.Click(s.f.*punkt);
+      s.f.brettmenue.Click(s.f.punkt(befehl));
       const Stufe stufe = *s.f.liesGewaehlteStufe();
       std::vector<std::string> puzzles;
       for (int i = 0; i < 3; ++i) {
@@ -247,7 +340,9 @@ TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
         const Ziffernbrett z = Zwischenablagetext::lese(brett).brett;
         EXPECT_EQ(Loesungszaehler::zaehleLoesungen(z).zahl,
                   Loesungszaehler::Loesungszahl::GenauEine);
-        EXPECT_EQ(Bewerter::bewerte(z).stufe, stufe) << brett;
+        EXPECT_EQ(Bewerter::bewerteStufe(z).stufe, stufe) << brett;
+        // A generated puzzle never needs guessing: contradictions finish every extrem one.
+        EXPECT_FALSE(Bewerter::bewerte(z).festgefahren) << brett;
         puzzles.push_back(brett);
       }
       if (lauf == 0) {
@@ -262,11 +357,11 @@ TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
 TEST(Bewertungsbefehle, BeliebigMachtDieSelbenPuzzlesWieBisher) {
   Sitzung mitWahl;
   Sitzung ohneWahl;
-  mitWahl.f.brettmenue.Click(mitWahl.f.punktSchwer);
-  mitWahl.f.brettmenue.Click(mitWahl.f.punktBeliebig);
+  mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Schwer));
+  mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Beliebig));
   EXPECT_FALSE(mitWahl.f.liesGewaehlteStufe());
-  EXPECT_TRUE(mitWahl.f.punktBeliebig.Checked);
-  EXPECT_FALSE(mitWahl.f.punktSchwer.Checked);
+  EXPECT_TRUE(mitWahl.f.punkt(Brettbefehl::Beliebig).Checked);
+  EXPECT_FALSE(mitWahl.f.punkt(Brettbefehl::Schwer).Checked);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(erzeuge(mitWahl), erzeuge(ohneWahl));
 }
 
@@ -276,7 +371,7 @@ TEST(Bewertungsbefehle, StufeAusserReichweiteLaesstDasBrett) {
   s.f.Edit3.SetText("81");
   tippeEin(s.f, leichtesRaetsel);
   const Laufstand vorher(s.f);
-  s.f.brettmenue.Click(s.f.punktExtrem);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Extrem));
   erzeuge(s);
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_EQ(s.meldungen[0],

@@ -273,14 +273,16 @@ TEST(Laufsteuerung, StoppDannBerechnenMitFrischerSicherung) {
   EXPECT_GT(l.f.Logikzahlen, logik);
   EXPECT_EQ(l.f.Zufallszahlen, 2);
 
-  // Later restarts go back to this snapshot, not to the puzzle as typed: here the guess
-  // it holds is wrong, so the solve keeps restarting from it.
+  // A later restart goes back to this snapshot, not to the puzzle as typed: here the
+  // guess it holds is wrong, so the snapshot has no solution, and the first restart ends
+  // the solve with the message of "Lösungen zählen" and that snapshot on the board.
   const auto neueSicherung = l.f.Sicherung;
-  for (int tick = 0; tick < 20; ++tick) l.f.Timer1.Tick();
-  EXPECT_GT(l.f.Versuche, 0);
+  test::laufeTakte(l.f, 20);
+  EXPECT_EQ(l.f.Versuche, 1);
   EXPECT_EQ(l.f.Sicherung, neueSicherung);
-  EXPECT_TRUE(test::istTeilVon(test::wandleInZeile(neueSicherung), test::liesBrett(l.f)));
-  EXPECT_TRUE(l.f.Timer1.Enabled);
+  EXPECT_EQ(test::liesBrett(l.f), test::wandleInZeile(neueSicherung));
+  EXPECT_FALSE(l.f.Timer1.Enabled);
+  EXPECT_EQ(l.meldungen, std::vector<std::string>{"Das Sudoku hat keine Lösung."});
 }
 
 // Resumed on a board whose last guess was wrong, the first pass meets a contradiction

@@ -524,8 +524,8 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
   TForm1& f = p.Form1;
   if (reihe.extremSchnell) f.CheckBox2.Click();
   // A run that restarts this often has gone astray; both engines stop there alike. A
-  // mistyped puzzle whose logic gets stuck before the contradiction restarts for ever (its
-  // snapshot is its own board); a lower bound keeps those short.
+  // mistyped puzzle without a solution ends at the latest at its first restart, whose
+  // snapshot has none; the lower bound only keeps an unforeseen long solve short.
   f.neustartgrenze = reihe.verschrieben ? 200 : 5000;
   const int hoechstensTakte = reihe.verschrieben ? 400 : 20000;
   Brettkopie kopie;
@@ -579,7 +579,7 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
       ++geloest;
     } else if (meldungen.texte.size() == 1 &&
                meldungen.texte[0].starts_with("Das Sudoku hat keine Lösung")) {
-      // The solve ended without a restart: the givens are all still there.
+      // The solve ended before a restart or at its first: the givens are all still there.
       EXPECT_TRUE(test::istTeilVon(puzzle, test::liesBrett(f))) << "puzzle " << n;
       ++ohneLoesung;
     }

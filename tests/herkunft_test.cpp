@@ -61,10 +61,11 @@ void tueEtwas(Sitzung& s, std::mt19937& zufall) {
       break;
     case 8:
       f.Application.Clipboard.SetAsText(puzzles[static_cast<std::size_t>(bis(4))]);
-      f.brettmenue.Click(f.punktEinfuegen);
+      f.brettmenue.Click(f.punkt(Brettbefehl::Einfuegen));
       break;
     case 9:
-      f.brettmenue.Click(bis(2) == 0 ? f.punktEindeutig : f.punktHerkunft);
+      f.brettmenue.Click(bis(2) == 0 ? f.punkt(Brettbefehl::Eindeutig)
+                                     : f.punkt(Brettbefehl::Herkunft));
       break;
     case 10:
       f.CheckBox2.Click();
@@ -131,7 +132,7 @@ TEST(Herkunft, ZellstilFolgtHerkunftKonfliktUndSchalter) {
   const int r = f.liesLetzteZeile();
   ASSERT_GE(c, 0);
   EXPECT_EQ(f.bildeZellstil(c, r), TCellStyle{});
-  f.brettmenue.Click(f.punktHerkunft);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Herkunft));
   const TCellStyle stil = f.bildeZellstil(c, r);
   EXPECT_TRUE(stil.Outline);
   EXPECT_NE(stil.FontColor, clNone);
@@ -148,7 +149,7 @@ TEST(Herkunft, ZellstilFolgtHerkunftKonfliktUndSchalter) {
   f.StringGrid1.SelectCell(3, 0);
   taste = '4';
   f.StringGrid1.KeyPress(taste);
-  f.brettmenue.Click(f.punktHerkunft);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Herkunft));
   EXPECT_NE(f.bildeZellstil(3, 0).Background, clNone);
   EXPECT_NE(f.bildeZellstil(0, 0).Background, clNone);
   EXPECT_EQ(f.bildeZellstil(1, 1).Background, clNone);

@@ -111,22 +111,50 @@ INSTANTIATE_TEST_SUITE_P(
                     Fall{"DoppelteZifferExtrem", doppelteFuenf, fuenfDoppelt, true, true}),
     [](const testing::TestParamInfo<Fall>& p) { return std::string(p.param.name); });
 
-// A restart while a digit of a random step stands on the board is made as always, also on a
-// board without a solution: it goes back to the snapshot, which is this board's own.
-TEST(Neustart, MitZufallszifferWirdErGemacht) {
+// A board without a solution on which logic gets stuck before the contradiction: the
+// solve guesses, and its first restart is made as always, back to the snapshot, which is
+// this board. That snapshot has no solution, so the run ends there with the message of
+// "Lösungen zählen", the guesses gone and the restart counted. A second "Berechnen !"
+// ends the same way; the counters go on.
+class SicherungOhneLoesung : public testing::TestWithParam<bool> {};
+
+TEST_P(SicherungOhneLoesung, EndetBeimErstenNeustart) {
   test::Sitzung s;
   TForm1& f = s.f;
-  // Two 5s in row 0 and nothing else: logic is stuck at once, so the snapshot is this
-  // board, and every contradiction comes after a random step.
-  const Zeile81 zweiFuenfen = "5...5" + std::string(76, '.');
-  test::eintippen(f, zweiFuenfen);
-  f.Button1.Click();
-  test::laufeTakte(f, 3000);
-  EXPECT_TRUE(f.Timer1.Enabled);
-  EXPECT_GT(f.Versuche, 0);
-  EXPECT_TRUE(s.meldungen.empty());
-  EXPECT_TRUE(test::istTeilVon(zweiFuenfen, test::liesBrett(f)));
+  if (GetParam()) f.CheckBox2.Click();
+  const Zeile81& puzzle = test::ohneNeunInZeile0;
+  test::eintippen(f, puzzle);
+  for (const int druck : {1, 2}) {
+    SCOPED_TRACE(druck == 1 ? "first press" : "second press");
+    s.meldungen.clear();
+    f.Button1.Click();
+    EXPECT_LT(test::laufeTakte(f), 1000);
+    EXPECT_EQ(s.meldungen, std::vector<std::string>{keineLoesung});
+    EXPECT_FALSE(f.Timer1.Enabled);
+    EXPECT_EQ(f.Generiermodus, 0);
+    EXPECT_EQ(test::liesBrett(f), puzzle);
+    for (int i = 0; i < 81; ++i) {
+      const Herkunft erwartet =
+          puzzle[static_cast<std::size_t>(i)] == '.' ? Herkunft::Leer : Herkunft::Gegeben;
+      EXPECT_EQ(f.liesHerkunft(test::berechneSpalte(i), test::berechneZeile(i)), erwartet)
+          << "cell " << i;
+    }
+    EXPECT_EQ(f.Versuche, druck);
+    EXPECT_EQ(f.Panel1.Caption, std::to_string(druck));
+    EXPECT_GT(f.Zufallszahlen, 0);
+    EXPECT_EQ(f.Panel10.Caption, std::to_string(f.Zufallszahlen));
+    EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Zufallszahlen + f.Logikzahlen));
+  }
+  // "Lösungen zählen" says of the board what the solve said.
+  s.meldungen.clear();
+  f.punkt(Brettbefehl::Zaehlen).Click();
+  EXPECT_EQ(s.meldungen, std::vector<std::string>{keineLoesung});
 }
+
+INSTANTIATE_TEST_SUITE_P(Neustart, SicherungOhneLoesung, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) {
+                           return p.param ? std::string("ExtremSchnell") : std::string("Getaktet");
+                         });
 
 // "Neu" during a generation empties the board; its restarts, after a contradiction with no
 // random digit left on the board, find the empty board solvable and go on as always.

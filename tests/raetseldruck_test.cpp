@@ -92,8 +92,8 @@ struct Druckprotokoll {
 TEST(Raetseldruck, OhneFenstersystemGeschiehtNichts) {
   Sitzung s;
   test::eintippen(s.f, raetsel);
-  s.f.brettmenue.Click(s.f.punktDrucken);
-  s.f.brettmenue.Click(s.f.punktPdf);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Drucken));
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Pdf));
   EXPECT_TRUE(s.meldungen.empty());
   EXPECT_EQ(test::liesBrett(s.f), raetsel);
 }
@@ -151,7 +151,7 @@ TEST(Raetseldruck, AbbruchUndFehlerMeldenNurDasZiel) {
     d.druckziel = "Büro";
     d.dateiAntwort = fall.datei;
     d.schreibAntwort = fall.geschrieben;
-    s.f.brettmenue.Click(fall.pdf ? s.f.punktPdf : s.f.punktDrucken);
+    s.f.brettmenue.Click(fall.pdf ? s.f.punkt(Brettbefehl::Pdf) : s.f.punkt(Brettbefehl::Drucken));
     EXPECT_EQ(d.schritte, fall.schritte);
     EXPECT_EQ(s.meldungen, fall.meldungen);
     if (d.schritte.size() > (fall.pdf ? 1U : 0U)) {

@@ -1,6 +1,6 @@
 // Robustness of the headless program against whatever a user can do: every byte as a key
-// and as a field text, window sizes from nothing to huge, and "Stopp" during a solve that
-// never ends. After each step the rules of hilfen/Invarianten.h must hold.
+// and as a field text, window sizes from nothing to huge, and "Stopp" during a long
+// solve. After each step the rules of hilfen/Invarianten.h must hold.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,8 +17,8 @@ using kf::Programm;
 using kf::pruefung::findeVerletzung;
 
 const std::string& puzzleMitLoesung = kf::test::klassiker;
-// Two 5s in row 0: no solution, so a solve with random steps restarts for ever.
-const std::string& ohneLoesung = kf::test::zweiFuenfenInZeile0;
+// A solve of thousands of restarts.
+const std::string& langerLauf = kf::test::zehntausendNeustarts;
 
 bool istZiffer(unsigned byte) { return byte >= '1' && byte <= '9'; }
 
@@ -120,14 +120,14 @@ TEST(Groessen, JedeGroesseUndZurueck) {
   }
 }
 
-// ---- "Stopp" ends a solve that never ends ----
+// ---- "Stopp" ends a long solve ----
 
-// With "extrem schnell" a board without a solution restarts for ever; the run lets the
-// window system in now and then. There only "Stopp" is usable and no tick is delivered;
-// "Stopp" (or closing the window) ends the run, and everything is usable again.
-class StoppImEndlosenLauf : public testing::TestWithParam<bool> {};
+// With "extrem schnell" a long solve lets the window system in now and then. There only "Stopp" is
+// usable and no tick is delivered; "Stopp" (or closing the window) ends the run, and everything is
+// usable again.
+class StoppImLangenLauf : public testing::TestWithParam<bool> {};
 
-TEST_P(StoppImEndlosenLauf, BeendetDenLauf) {
+TEST_P(StoppImLangenLauf, BeendetDenLauf) {
   const bool fensterSchliessen = GetParam();
   Programm p;
   kf::TForm1& f = p.Form1;
@@ -141,7 +141,7 @@ TEST_P(StoppImEndlosenLauf, BeendetDenLauf) {
     EXPECT_FALSE(f.Button1.Enabled);
     EXPECT_FALSE(f.StringGrid1.Enabled);
     EXPECT_FALSE(f.Timer1.Tick());
-    if (aufrufe == 3) {
+    if (aufrufe == 2) {
       if (fensterSchliessen) {
         p.Application.Terminated = true;
       } else {
@@ -149,30 +149,29 @@ TEST_P(StoppImEndlosenLauf, BeendetDenLauf) {
       }
     }
   };
-  kf::test::eintippen(f, ohneLoesung);
+  kf::test::eintippen(f, langerLauf);
   f.CheckBox2.Click();
   f.Button1.Click();  // returns only once the run has ended
-  EXPECT_EQ(aufrufe, 3);
+  EXPECT_EQ(aufrufe, 2);
   EXPECT_TRUE(meldungen.empty());
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_GT(f.Versuche, 0);
   EXPECT_EQ(findeVerletzung(p), "");
-  // The board is that of a moment of the solve: the two given 5s are still there.
-  EXPECT_EQ(f.liesZelle(0, 0), "5");
-  EXPECT_EQ(f.liesZelle(4, 0), "5");
+  // The board is that of a moment of the solve: the givens are still there.
+  EXPECT_TRUE(kf::test::istTeilVon(langerLauf, kf::test::liesBrett(f)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stopp, StoppImEndlosenLauf, testing::Bool(), [](const auto& fall) {
+INSTANTIATE_TEST_SUITE_P(Stopp, StoppImLangenLauf, testing::Bool(), [](const auto& fall) {
   return fall.param ? std::string("FensterGeschlossen") : std::string("StoppGeklickt");
 });
 
-// A paced solve on the same board goes on tick by tick without end; after "Stopp" further
-// ticks change nothing at all.
-TEST(Stopp, GetakteterLaufOhneLoesungStehtNachStopp) {
+// A paced solve of the same board goes on tick by tick, far from its end after 6,000
+// runs; after "Stopp" further ticks change nothing at all.
+TEST(Stopp, GetakteterLangerLaufStehtNachStopp) {
   Programm p;
   kf::TForm1& f = p.Form1;
   p.Application.OnMessage = [](const std::string& text) { ADD_FAILURE() << text; };
-  kf::test::eintippen(f, ohneLoesung);
+  kf::test::eintippen(f, langerLauf);
   f.Edit1.SetText("3");
   f.Button1.Click();
   for (int i = 0; i < 2000; ++i) {

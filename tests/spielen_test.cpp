@@ -214,7 +214,7 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
   s.f.StringGrid1.SelectCell(3, 0);
   s.f.StringGrid1.KeyPress('6');  // a given of the puzzle now, not the player's
   EXPECT_EQ(s.f.findeFalscheSpielerziffer(), std::nullopt);
-  s.f.brettmenue.Click(s.f.punktFesthalten);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
   s.f.StringGrid1.SelectCell(3, 0);
   s.f.StringGrid1.KeyPress('1');  // fixed now: stays
   s.f.StringGrid1.SelectCell(2, 0);
@@ -230,6 +230,51 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
   EXPECT_EQ(beschreibe(*falsch), "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch.");
 }
 
+// ---- notes by keyboard ----
+
+// Ctrl+1 to Ctrl+9 switch a note of the selected cell whether "Notizen" is on or not, each
+// press one step of the history; a filled cell, a given of a held puzzle included, takes
+// no note, and no digit is ever written.
+TEST(Spielen, StrgZifferSchaltetEineNotizUnabhaengigVonNotizen) {
+  for (const bool notizen : {false, true}) {
+    SCOPED_TRACE(notizen ? "Notizen on" : "Notizen off");
+    Sitzung s;
+    TForm1& f = s.f;
+    test::eintippen(f, raetsel);
+    f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
+    if (notizen) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
+    const test::Zeile81 brett = test::liesBrett(f);
+    ASSERT_EQ(f.liesZelle(2, 0), "");
+    f.StringGrid1.SelectCell(2, 0);
+    const std::size_t schritte = f.liesVerlauf().zaehleZurueck();
+
+    f.StringGrid1.CtrlDigit(4);
+    f.StringGrid1.CtrlDigit(7);
+    EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
+    f.StringGrid1.CtrlDigit(4);
+    EXPECT_EQ(f.liesNotizen(2, 0), bildeMenge(7));
+    EXPECT_EQ(f.liesVerlauf().zaehleZurueck(), schritte + 3);
+    EXPECT_EQ(f.bildeZellstil(2, 0).Notes, "7");
+    f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
+    EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
+
+    // A given and a digit of the player take no note.
+    if (notizen) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));  // digit keys write digits again
+    f.StringGrid1.SelectCell(3, 0);
+    f.StringGrid1.KeyPress('2');
+    f.StringGrid1.CtrlDigit(5);
+    f.StringGrid1.SelectCell(0, 0);
+    f.StringGrid1.CtrlDigit(3);
+    EXPECT_EQ(f.liesNotizen(3, 0), 0U);
+    EXPECT_EQ(f.liesNotizen(0, 0), 0U);
+    EXPECT_EQ(f.liesZelle(0, 0), "5");
+    // Ctrl with a digit never writes one; only the typed 2 changed the board.
+    test::Zeile81 erwartet = brett;
+    erwartet[3] = '2';
+    EXPECT_EQ(test::liesBrett(f), erwartet);
+  }
+}
+
 // ---- how the board draws a played puzzle ----
 
 TEST(Spielen, ZellstilZeigtFesteZiffernSpielerzifferUndNotizen) {
@@ -237,12 +282,12 @@ TEST(Spielen, ZellstilZeigtFesteZiffernSpielerzifferUndNotizen) {
   TForm1& f = s.f;
   test::eintippen(f, raetsel);
   EXPECT_FALSE(f.bildeZellstil(0, 0).Bold);
-  f.brettmenue.Click(f.punktFesthalten);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
   EXPECT_TRUE(f.bildeZellstil(0, 0).Bold);
   EXPECT_FALSE(f.bildeZellstil(2, 0).Bold);
   f.StringGrid1.SelectCell(2, 0);
   f.StringGrid1.KeyPress('4');
-  f.brettmenue.Click(f.punktNotizen);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
   f.StringGrid1.SelectCell(3, 0);
   f.StringGrid1.KeyPress('8');
   f.StringGrid1.KeyPress('2');
@@ -259,8 +304,8 @@ TEST(Spielen, ZellstilZeigtFesteZiffernSpielerzifferUndNotizen) {
   EXPECT_TRUE(f.bildeZellstil(4, 0).Notes.empty());
 
   // With the origins shown, the player's colour differs from every origin colour.
-  f.brettmenue.Click(f.punktHerkunft);
-  f.brettmenue.Click(f.punktFesthalten);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Herkunft));
+  f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
   f.CheckBox2.SetChecked(true);
   f.Button1.Click();
   std::vector<TColor> farben;
@@ -311,10 +356,10 @@ Art tueEtwas(Sitzung& s, std::mt19937& zufall) {
       f.StringGrid1.KeyPress(static_cast<char>("0123456789x"[bis(11)]));
       break;
     case 4:
-      f.brettmenue.Click(f.punktNotizen);
+      f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
       break;
     case 5:
-      f.brettmenue.Click(f.punktFesthalten);
+      f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
       break;
     case 6:
       f.Button1.Click();
@@ -336,10 +381,10 @@ Art tueEtwas(Sitzung& s, std::mt19937& zufall) {
       break;
     case 11:
       f.Application.Clipboard.SetAsText(puzzles[static_cast<std::size_t>(bis(3))]);
-      f.brettmenue.Click(f.punktEinfuegen);
+      f.brettmenue.Click(f.punkt(Brettbefehl::Einfuegen));
       break;
     case 12:
-      if (bis(3) == 0) f.brettmenue.Click(f.punktEindeutig);
+      if (bis(3) == 0) f.brettmenue.Click(f.punkt(Brettbefehl::Eindeutig));
       break;
     case 13:
       f.CheckBox2.Click();
@@ -350,10 +395,10 @@ Art tueEtwas(Sitzung& s, std::mt19937& zufall) {
     case 15:
     case 16:
     case 17:
-      f.brettmenue.Click(f.punktRueckgaengig);
+      f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
       return Art::Rueckgaengig;
     default:
-      f.brettmenue.Click(f.punktWiederholen);
+      f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
       return Art::Wiederholen;
   }
   return Art::Befehl;
@@ -390,11 +435,11 @@ TEST(Spielen, RueckgaengigUndWiederholenGebenJedenStandWieErWar) {
       stand[jetzt] = brett;
     }
     f.Button4.Click();
-    while (f.liesVerlauf().kannVor()) f.brettmenue.Click(f.punktWiederholen);
+    while (f.liesVerlauf().kannVor()) f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
     const std::string neuester = beschreibeBrett(f);
-    while (f.liesVerlauf().kannZurueck()) f.brettmenue.Click(f.punktRueckgaengig);
+    while (f.liesVerlauf().kannZurueck()) f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
     EXPECT_EQ(beschreibeBrett(f), anfang);
-    while (f.liesVerlauf().kannVor()) f.brettmenue.Click(f.punktWiederholen);
+    while (f.liesVerlauf().kannVor()) f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
     EXPECT_EQ(beschreibeBrett(f), neuester);
   }
 }

@@ -69,18 +69,18 @@ void tippe(TForm1& f, int c, int r, char taste) {
 // A game with all a game has: a held puzzle of a known level, the player's digits, a
 // wrong one among them, notes, undone steps that can be redone, and time played.
 void spieleEtwas(TForm1& f) {
-  f.brettmenue.Click(f.punktMittel);
-  f.brettmenue.Click(f.punktEindeutig);
-  f.brettmenue.Click(f.punktNotizen);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Mittel));
+  f.brettmenue.Click(f.punkt(Brettbefehl::Eindeutig));
+  f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
   for (int c = 0; c < 9; ++c) {
     if (f.liesInhalt(c, 4) == 0) tippe(f, c, 4, static_cast<char>('1' + c));
   }
-  f.brettmenue.Click(f.punktNotizen);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
   for (int c = 0; c < 9; ++c) {
     if (f.liesInhalt(c, 0) == 0) tippe(f, c, 0, static_cast<char>('1' + (c * 4) % 9));
   }
-  f.brettmenue.Click(f.punktRueckgaengig);
-  f.brettmenue.Click(f.punktRueckgaengig);
+  f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
+  f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
   f.setzeGespielteSekunden(754);
 }
 
@@ -107,7 +107,7 @@ Brettstand liesBrettstand(const TForm1& f) {
                                         f.liesNotizen(c, r)};
     }
   }
-  stand.festgehalten = f.punktFesthalten.Checked;
+  stand.festgehalten = f.punkt(Brettbefehl::Festhalten).Checked;
   return stand;
 }
 
@@ -150,7 +150,7 @@ TEST(Spieldatei, GibtEinGeloestesRaetselUndEinenLauferZurueck) {
   // A solved puzzle, and a board the solver filled with logic and random steps.
   Sitzung s;
   test::eintippen(s.f, test::klassiker);
-  s.f.brettmenue.Click(s.f.punktFesthalten);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
   const std::string& loesung = test::klassikerLoesung;
   for (int i = 0; i < 81; ++i) {
     if (test::klassiker[static_cast<std::size_t>(i)] == '.') {
@@ -198,10 +198,10 @@ TEST(Spieldatei, LaesstBeiZuKnappemPlatzDieAeltestenSchritteWeg) {
 std::string bildeKleinesSpiel() {
   Sitzung s;
   s.p.Application.Clipboard.SetAsText(test::klassiker);
-  s.f.brettmenue.Click(s.f.punktEinfuegen);
-  s.f.brettmenue.Click(s.f.punktFesthalten);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Einfuegen));
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
   tippe(s.f, 2, 0, '4');
-  s.f.brettmenue.Click(s.f.punktNotizen);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Notizen));
   tippe(s.f, 3, 0, '6');
   const Abbild a = bildeAbbild(s.f);
   return Spieldatei::schreibe(a.brett, s.f.liesVerlauf(), a.angaben);
@@ -440,7 +440,7 @@ TEST(Autosicherung, NimmtDasSpielBeimNaechstenStartZurueck) {
     EXPECT_EQ(bildeAbbild(zweiter.f), gespielt);
     EXPECT_EQ(zweiter.f.Caption, "Sudoku Knobelfix – gespeichertes Spiel fortgesetzt");
     // Undo goes on through the history of the first session.
-    zweiter.f.brettmenue.Click(zweiter.f.punktRueckgaengig);
+    zweiter.f.brettmenue.Click(zweiter.f.punkt(Brettbefehl::Rueckgaengig));
     EXPECT_EQ(zweiter.f.liesVerlauf().zaehleZurueck(), gespielt.inKraft - 1);
 
     // Letting go of the puzzle leaves nothing to resume: the file goes, the next start is
@@ -491,10 +491,10 @@ TEST(Autosicherung, LegtEineBeschaedigteDateiBeiseiteUndStartetWieImmer) {
     EXPECT_NE(p.meldungen[0].find("spielstand.knobelfix.beschaedigt"), std::string::npos);
     EXPECT_EQ(liesDatei(o / "spielstand.knobelfix.beschaedigt"), fall.inhalt) << fall.was;
     EXPECT_EQ(test::liesBrett(p.f), std::string(81, '.')) << fall.was;
-    EXPECT_FALSE(p.f.punktFesthalten.Checked);
+    EXPECT_FALSE(p.f.punkt(Brettbefehl::Festhalten).Checked);
     EXPECT_EQ(p.f.liesVerlauf().zaehleSchritte(), 0U);
     // The next save takes the original name again; the damaged file stays beside it.
-    p.f.brettmenue.Click(p.f.punktEindeutig);
+    p.f.brettmenue.Click(p.f.punkt(Brettbefehl::Eindeutig));
     p.warte();
     EXPECT_TRUE(Spieldatei::lese(liesDatei(o / "spielstand.knobelfix")).spiel) << fall.was;
     EXPECT_EQ(liesDatei(o / "spielstand.knobelfix.beschaedigt"), fall.inhalt);
@@ -514,7 +514,7 @@ TEST(Autosicherung, MeldetEinenNichtBeschreibbarenOrdnerEinmalUndSpieltWeiter) {
   }
   Programmstart p(ordner);
   EXPECT_TRUE(p.meldungen.empty());
-  p.f.brettmenue.Click(p.f.punktEindeutig);
+  p.f.brettmenue.Click(p.f.punkt(Brettbefehl::Eindeutig));
   p.warte();
   ASSERT_EQ(p.meldungen.size(), 1U);
   EXPECT_NE(p.meldungen[0].find("kann nicht automatisch gesichert werden"), std::string::npos);
@@ -535,7 +535,7 @@ TEST(Autosicherung, EinZweitesFensterSichertNicht) {
   ASSERT_EQ(zweiter.meldungen.size(), 1U);
   ASSERT_NE(zweiter.f.liesAutosicherung(), nullptr);
   EXPECT_FALSE(zweiter.f.liesAutosicherung()->istAktiv());
-  zweiter.f.brettmenue.Click(zweiter.f.punktEindeutig);
+  zweiter.f.brettmenue.Click(zweiter.f.punkt(Brettbefehl::Eindeutig));
   zweiter.warte();
   EXPECT_FALSE(fs::exists(o / "spielstand.knobelfix"));
 }
@@ -558,11 +558,11 @@ TEST(Spielstandbefehle, SpeichernUndOeffnenGebenDasSpielZurueck) {
   };
   spieleEtwas(s.f);
   const Abbild vorher = bildeAbbild(s.f);
-  s.f.brettmenue.Click(s.f.punktSpeichern);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Speichern));
   ASSERT_TRUE(s.meldungen.empty()) << s.meldungen[0];
   s.f.Button2.Click();
   s.f.setzeGespielteSekunden(0);
-  s.f.brettmenue.Click(s.f.punktOeffnen);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen));
   EXPECT_EQ(bildeAbbild(s.f), vorher);
 }
 
@@ -579,7 +579,7 @@ TEST(Spielstandbefehle, EineUnlesbareDateiLaesstDasBrettStehen) {
       return std::optional<std::string>(pfad);
     };
     test::eintippen(s.f, test::klassiker);
-    s.f.brettmenue.Click(s.f.punktOeffnen);
+    s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen));
     ASSERT_EQ(s.meldungen.size(), 1U);
     EXPECT_NE(s.meldungen[0].find("„" + pfad + "“"), std::string::npos) << s.meldungen[0];
     EXPECT_NE(s.meldungen[0].find(teil), std::string::npos) << s.meldungen[0];
@@ -595,20 +595,20 @@ TEST(Spielstandbefehle, NaechstesRaetselGehtDurchDieDatei) {
   s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
     return std::optional<std::string>(pfad);
   };
-  s.f.brettmenue.Click(s.f.punktNaechstes);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Naechstes));
   EXPECT_EQ(s.meldungen.size(), 1U);
-  s.f.brettmenue.Click(s.f.punktOeffnen);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen));
   EXPECT_EQ(test::liesBrett(s.f), test::klassiker);
-  EXPECT_TRUE(s.f.punktFesthalten.Checked);
+  EXPECT_TRUE(s.f.punkt(Brettbefehl::Festhalten).Checked);
   EXPECT_EQ(s.f.Caption, "Sudoku Knobelfix – Rätsel 1 von 2");
-  s.f.brettmenue.Click(s.f.punktNaechstes);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Naechstes));
   EXPECT_EQ(test::liesBrett(s.f), test::top95Erstes);
   EXPECT_EQ(s.f.Caption, "Sudoku Knobelfix – Rätsel 2 von 2");
-  s.f.brettmenue.Click(s.f.punktNaechstes);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Naechstes));
   ASSERT_EQ(s.meldungen.size(), 2U);
   EXPECT_EQ(test::liesBrett(s.f), test::top95Erstes);
   // Each puzzle taken from the file is one step.
-  s.f.brettmenue.Click(s.f.punktRueckgaengig);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Rueckgaengig));
   EXPECT_EQ(test::liesBrett(s.f), test::klassiker);
 }
 
@@ -616,12 +616,12 @@ TEST(Spielstandbefehle, NaechstesRaetselGehtDurchDieDatei) {
 
 TEST(Festhalten, RueckgaengigNachNeuHaeltDasRaetselWieder) {
   Sitzung s;
-  s.f.brettmenue.Click(s.f.punktEindeutig);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
   tippe(s.f, 0, 0, '1');
   s.f.Button2.Click();
-  EXPECT_FALSE(s.f.punktFesthalten.Checked);
-  s.f.brettmenue.Click(s.f.punktRueckgaengig);
-  EXPECT_TRUE(s.f.punktFesthalten.Checked);
+  EXPECT_FALSE(s.f.punkt(Brettbefehl::Festhalten).Checked);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Rueckgaengig));
+  EXPECT_TRUE(s.f.punkt(Brettbefehl::Festhalten).Checked);
   // A given keeps its digit against a key again.
   for (int c = 0; c < 9; ++c) {
     if (s.f.istFesteZiffer(c, 1)) {
@@ -630,8 +630,8 @@ TEST(Festhalten, RueckgaengigNachNeuHaeltDasRaetselWieder) {
       EXPECT_EQ(s.f.liesInhalt(c, 1), vorher);
     }
   }
-  s.f.brettmenue.Click(s.f.punktWiederholen);
-  EXPECT_FALSE(s.f.punktFesthalten.Checked);
+  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Wiederholen));
+  EXPECT_FALSE(s.f.punkt(Brettbefehl::Festhalten).Checked);
 }
 
 TEST(Festhalten, NeuUndEindeutigFragenVorEinemLaufendenSpiel) {
@@ -660,9 +660,9 @@ TEST(Festhalten, NeuUndEindeutigFragenVorEinemLaufendenSpiel) {
         ++fragen;
         return fall.antwort;
       };
-      s.f.brettmenue.Click(s.f.punktEindeutig);
+      s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
       if (fall.gespielt) {
-        s.f.brettmenue.Click(s.f.punktNotizen);
+        s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Notizen));
         tippe(s.f, 0, 0, '1');
         tippe(s.f, 1, 0, '1');
       }
@@ -671,7 +671,7 @@ TEST(Festhalten, NeuUndEindeutigFragenVorEinemLaufendenSpiel) {
       if (neu) {
         s.f.Button2.Click();
       } else {
-        s.f.brettmenue.Click(s.f.punktEindeutig);
+        s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
       }
       EXPECT_EQ(fragen, fall.fragen) << fall.was;
       EXPECT_EQ(s.f.liesVerlauf().zaehleSchritte() != schritte, fall.verworfen) << fall.was;

@@ -139,6 +139,8 @@ const Steuerelement startzustand[] = {
     {"CheckBox3", 24, 192, 97, 17, "Logikprinzip an", fensterschrift, clNone, false, true, 6},
     {"Label12", 496, 0, 57, -1, "by Quarro", bildeTimes(16, false), clNone, true, true, -1},
     {"Button8", 0, 0, 57, 25, "Kontakt", fensterschrift, clNone, true, true, 17},
+    // The playing time, hidden until a held puzzle is played with the clock on.
+    {"Uhranzeige", 68, 3, 128, 19, "", bildeTimes(16, true), clNone, false, true, -1},
 };
 
 TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {

@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Menuepunkte.h"
+#include "analyse/Raetselquelle.h"
 #include "brett/Zelltext.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Programm.h"
 
 namespace kf {
@@ -182,6 +183,8 @@ class Szenario {
   std::uint64_t ticks_ = 0;
   // The answer of the next file dialog ("datei PATH"); none: the dialog is cancelled.
   std::optional<std::string> dateiantwort_;
+  // The answer "nummer N" holds for the next dialog that asks for a puzzle's number.
+  std::optional<std::uint64_t> nummer_;
 
   TForm1& holeForm() { return p_->Form1; }
 
@@ -196,6 +199,13 @@ class Szenario {
     p_->Application.dateidienst.beimWaehlen = [this](Dateidialog, const std::string&) {
       std::optional<std::string> antwort = std::move(dateiantwort_);
       dateiantwort_.reset();
+      return antwort;
+    };
+    // The only dialog that asks for a line of text asks for a puzzle's number.
+    p_->Application.OnInputQuery = [this](const std::string&, const std::string&) {
+      std::optional<std::string> antwort;
+      if (nummer_) antwort = std::to_string(*nummer_);
+      nummer_.reset();
       return antwort;
     };
     p_->Form1.neustartgrenze = optionen_.neustartgrenze;
@@ -350,6 +360,9 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
     const auto breite = static_cast<int>(wandleZahl(w[1], groessteSeite));
     const auto hoehe = static_cast<int>(wandleZahl(w[2], groessteSeite));
     f.SetSize(breite, hoehe);
+  } else if (befehl == "nummer") {
+    pruefeAnzahl(w, 1, 1);
+    nummer_ = wandleZahl(w[1], Raetselquelle::groessteNummer);
   } else if (befehl == "restart") {
     pruefeAnzahl(w, 0, 0);
     starten();
@@ -379,8 +392,8 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
 // "menu LABEL": the user chooses an item of the board's menu by its caption.
 void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
   TMenuItem* punkt = nullptr;
-  for (const std::string_view b : waehlbareMenuepunkte) {
-    if (b == beschriftung) punkt = holeForm().brettmenue.FindItem(std::string(b));
+  for (const Befehlseintrag* e : brettbefehle::bildeWaehlbare()) {
+    if (e->beschriftung == beschriftung) punkt = &holeForm().punkt(e->befehl);
   }
   if (punkt == nullptr) abbrechen("unknown menu item " + zitieren(beschriftung));
   // "Lösungsweg zeigen" prints the lines of the path window when it opens it.
@@ -406,7 +419,7 @@ void Szenario::druckeMarken() {
     }
     text += '\n';
   }
-  text += f.punktHerkunft.Checked ? "Herkunft=an\n" : "Herkunft=aus\n";
+  text += f.punkt(Brettbefehl::Herkunft).Checked ? "Herkunft=an\n" : "Herkunft=aus\n";
   out_ << text << std::flush;
 }
 

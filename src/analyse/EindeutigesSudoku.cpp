@@ -13,6 +13,7 @@ namespace kf {
 
 EindeutigesSudoku::Raetsel EindeutigesSudoku::erzeuge(int felder) {
   Raetsel raetsel;
+  raetsel.strompos = zufall_.liesPosition();
   Sudokusuche suche;
   // The empty board always has a solution.
   suche.findeZufaelligeLoesung(zufall_);

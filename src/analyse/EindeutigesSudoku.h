@@ -2,6 +2,8 @@
 // their own that starts at the same state for every new generator.
 #pragma once
 
+#include <cstdint>
+
 #include "analyse/Zufallsstrom.h"
 #include "brett/Ziffernbrett.h"
 
@@ -14,7 +16,12 @@ class EindeutigesSudoku {
     Ziffernbrett aufgabe{};
     // The full grid the puzzle was cut from: its only solution.
     Ziffernbrett loesung{};
+    // Where the generator's stream stood when the puzzle began (Zufallsstrom::abPosition).
+    std::uint64_t strompos = 0;
   };
+
+  // The next puzzle draws from the stream at `position` (see Zufallsstrom::abPosition).
+  void springeZu(std::uint64_t position) { zufall_ = Zufallsstrom::abPosition(position); }
 
   // Draws a full valid grid, then visits its cells in a random order and empties each one
   // whose removal keeps the solution unique, while more than `felder` cells are filled.

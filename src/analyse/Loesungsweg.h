@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analyse/Technik.h"
-#include "analyse/Zellmenge.h"
+#include "brett/Zellmenge.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 
@@ -19,6 +19,14 @@ struct Streichung {
   std::uint8_t zelle = 0;  // cell index c * 9 + r
   Ziffernmenge ziffern = 0;
   bool operator==(const Streichung&) const = default;
+};
+
+// One candidate of a chain: a digit of a cell, and whether the chain makes it true or false.
+struct Kettenglied {
+  std::uint8_t zelle = 0;  // cell index c * 9 + r
+  std::uint8_t ziffer = 0;
+  bool wahr = false;
+  bool operator==(const Kettenglied&) const = default;
 };
 
 struct Loesungsschritt {
@@ -38,6 +46,18 @@ struct Loesungsschritt {
   Zellmenge gruende;
   // What the step removes, cell by cell in the order found.
   std::vector<Streichung> streichungen;
+  // A chain, from the candidate it removes (assumed true) along its links to the last
+  // candidate it makes true, which rules the first out. From a true candidate a weak link
+  // leads to a false one, from a false one a strong link to a true one.
+  std::vector<Kettenglied> kette;
+  // A contradiction: the candidate it removes is the first of `streichungen`; where the
+  // trial broke: a cell left without candidates (bruchZelle), or a digit without a place
+  // in a unit (bruchZiffer in `einheit`). probeschritte counts the trial's steps.
+  int bruchZelle = -1;
+  int bruchZiffer = 0;
+  int probeschritte = 0;
+  // The level whose techniques the trial applied: the singles alone (leicht), mittel, schwer.
+  Stufe probestufe = Stufe::Leicht;
 
   [[nodiscard]] bool setztZiffer() const { return zelle >= 0; }
 };
@@ -45,6 +65,9 @@ struct Loesungsschritt {
 struct Loesungsweg {
   // The lowest level whose techniques fill the board; Extrem when they do not.
   Stufe stufe = Stufe::Leicht;
+  // Whether the path stops before the board is full: nothing, not even a contradiction,
+  // makes a further step (or the path was meant to end early).
+  bool festgefahren = false;
   std::vector<Loesungsschritt> schritte;
   // The board and the candidates (index c * 9 + r, empty for a filled cell) where the
   // path ends: the full board, or where the techniques found nothing more.
@@ -60,8 +83,18 @@ struct Loesungsweg {
 // where and why, with no "=".
 std::string beschreibeSchritt(const Loesungsschritt& schritt);
 
+// A step in words a player can follow, with the cells named in full: its technique, the
+// pattern (a chain as its links in order, a contradiction as its assumption and where it
+// breaks) and what it removes: "X-Kette: wenn Zeile 2, Spalte 5 die 4 ist, …; weg fällt die
+// 4 in Zeile 2, Spalte 5".
+std::string erklaereSchritt(const Loesungsschritt& schritt);
+
+// Where every technique stops: the first empty cell (rows first) with the fewest candidates
+// left at the path's end; 81 when the board is full.
+std::size_t findeLoesungszelle(const Loesungsweg& weg);
+
 // The lines of the path window: "Schwierigkeit: LEVEL.", one numbered line per step, and
-// "Weiter nur durch Probieren." where the techniques stop before the board is full.
+// "Weiter nur durch Probieren." where every technique stops before the board is full.
 std::vector<std::string> schreibeWeg(const Loesungsweg& weg);
 
 // "Zeile R, Spalte C" of a cell index, counted from 1.

@@ -23,6 +23,16 @@ Loesungszaehler::Ergebnis Loesungszaehler::zaehleLoesungen(const Ziffernbrett& b
   return ergebnis;
 }
 
+std::optional<std::string> Loesungszaehler::begruendeKeineLoesung(const Ziffernbrett& brett) {
+  Ergebnis ergebnis;
+  ergebnis.konflikt = findeErstenKonflikt(brett);
+  if (!ergebnis.konflikt) {
+    Sudokusuche suche;
+    if (suche.setzeBrett(brett) && suche.zaehleLoesungen(1) > 0) return std::nullopt;
+  }
+  return beschreibe(ergebnis);
+}
+
 std::string Loesungszaehler::beschreibe(const Ergebnis& ergebnis) {
   if (ergebnis.konflikt) {
     const Konflikt& k = *ergebnis.konflikt;

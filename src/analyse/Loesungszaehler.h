@@ -27,6 +27,10 @@ class Loesungszaehler {
   // Counts the solutions of `brett` (values other than 1 to 9 are empty cells), up to two.
   static Ergebnis zaehleLoesungen(const Ziffernbrett& brett);
 
+  // The message of a count that finds no solution, when `brett` has none; otherwise none.
+  // Looks for one solution only, so it costs less than a count where there is one.
+  static std::optional<std::string> begruendeKeineLoesung(const Ziffernbrett& brett);
+
   // The first unit in which a digit of `brett` stands twice: rows 1 to 9, then columns 1
   // to 9, then blocks 1 to 9. None when no digit does.
   static std::optional<Konflikt> findeErstenKonflikt(const Ziffernbrett& brett);

@@ -10,7 +10,7 @@ std::optional<EindeutigesSudoku::Raetsel> Stufensudoku::erzeuge(EindeutigesSudok
                                                                 int grenze) {
   for (int versuch = 0; versuch < grenze; ++versuch) {
     auto raetsel = erzeuger.erzeuge(felder);
-    if (Bewerter::bewerte(raetsel.aufgabe).stufe == stufe) return raetsel;
+    if (Bewerter::bewerteStufe(raetsel.aufgabe).stufe == stufe) return raetsel;
   }
   return std::nullopt;
 }

@@ -12,9 +12,9 @@ namespace kf {
 class Stufensudoku {
  public:
   // How many puzzles one request makes at the most. Of 1,000 puzzles cut down as far as
-  // cells can go, 413 are leicht, 191 mittel, 162 schwer and 234 extrem (see the README),
-  // so every level comes within a few attempts there; the bound ends a request that a high
-  // "Felder" makes hopeless (extrem with 40 givens) within a second.
+  // cells can go, 413 are leicht, 191 mittel, 162 schwer, 196 teuflisch and 38 extrem (see
+  // the README), so every level comes within a few dozen attempts there; the bound ends a request
+  // that a high "Felder" makes hopeless (extrem with 40 givens) within a second.
   static constexpr int versuchsgrenze = 1000;
 
   // The first puzzle of `stufe` that `erzeuger` makes with `felder`; none when no

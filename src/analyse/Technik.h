@@ -1,4 +1,4 @@
-// The solving techniques the rater knows, the four levels of difficulty, and their names
+// The solving techniques the rater knows, the five levels of difficulty, and their names
 // as the program shows them.
 #pragma once
 
@@ -7,7 +7,9 @@
 
 namespace kf {
 
-enum class Stufe : std::uint8_t { Leicht, Mittel, Schwer, Extrem };
+enum class Stufe : std::uint8_t { Leicht, Mittel, Schwer, Teuflisch, Extrem };
+
+inline constexpr int stufenzahl = 5;
 
 // In the order the rater tries them: the easiest first. Every technique of a level comes
 // before those of the next level, so the hardest technique of the easiest path is of the
@@ -32,20 +34,47 @@ enum class Technik : std::uint8_t {
   NacktesQuartett,
   VerstecktesQuartett,
   Jellyfish,
+  // teuflisch: chains of alternating links; a chain of one digit, a chain whose strong
+  // links are all two-candidate cells, and any chain. All three are one technique for the
+  // level; the path names a step by the first of them that makes it.
+  XKette,
+  XYKette,
+  Kette,
+  // extrem: a candidate whose placing runs the techniques of schwer into a contradiction.
+  Widerspruch,
 };
 
-inline constexpr int technikzahl = 17;
+inline constexpr int technikzahl = 21;
 
 constexpr Stufe bestimmeStufe(Technik technik) {
   if (technik <= Technik::VersteckterEiner) return Stufe::Leicht;
   if (technik <= Technik::VerstecktesTripel) return Stufe::Mittel;
-  return Stufe::Schwer;
+  if (technik <= Technik::Jellyfish) return Stufe::Schwer;
+  if (technik <= Technik::Kette) return Stufe::Teuflisch;
+  return Stufe::Extrem;
+}
+
+// The last technique a level may use.
+constexpr Technik bestimmeLetzteTechnik(Stufe stufe) {
+  switch (stufe) {
+    case Stufe::Leicht:
+      return Technik::VersteckterEiner;
+    case Stufe::Mittel:
+      return Technik::VerstecktesTripel;
+    case Stufe::Schwer:
+      return Technik::Jellyfish;
+    case Stufe::Teuflisch:
+      return Technik::Kette;
+    case Stufe::Extrem:
+      break;
+  }
+  return Technik::Widerspruch;
 }
 
 // The technique's name, in UTF-8, e.g. "Versteckter Einer".
 std::string_view benenneTechnik(Technik technik);
 
-// "leicht", "mittel", "schwer", "extrem".
+// "leicht", "mittel", "schwer", "teuflisch", "extrem".
 std::string_view benenneStufe(Stufe stufe);
 
 }  // namespace kf

@@ -4,7 +4,7 @@
 namespace kf {
 
 std::uint64_t Zufallsstrom::zieheBits() {
-  zustand_ += 0x9E3779B97F4A7C15ULL;
+  zustand_ += schritt;
   std::uint64_t z = zustand_;
   z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;

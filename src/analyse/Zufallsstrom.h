@@ -10,12 +10,31 @@
 
 namespace kf {
 
+// The inverse of an odd number modulo 2^64: Newton's step doubles the correct low bits,
+// and an odd number is its own inverse modulo 8.
+constexpr std::uint64_t bildeInversesModulo2hoch64(std::uint64_t a) {
+  std::uint64_t x = a;
+  for (int i = 0; i < 5; ++i) x *= 2 - a * x;
+  return x;
+}
+
 class Zufallsstrom {
  public:
   // The state every new stream starts from.
   static constexpr std::uint64_t startzustand = 0x4B6E6F62656C6669ULL;
 
   explicit Zufallsstrom(std::uint64_t zustand = startzustand) : zustand_(zustand) {}
+
+  // The stream from the fixed start after `position` draws of zieheBits: every draw adds
+  // the same step to the state, so any place of the stream is reached in one step.
+  [[nodiscard]] static Zufallsstrom abPosition(std::uint64_t position) {
+    return Zufallsstrom(startzustand + position * schritt);
+  }
+  // How many draws of zieheBits lie between the fixed start and the stream's state
+  // (modulo 2^64); the inverse of abPosition.
+  [[nodiscard]] std::uint64_t liesPosition() const {
+    return (zustand_ - startzustand) * inversDesSchritts;
+  }
 
   // The next 64 random bits (SplitMix64).
   std::uint64_t zieheBits();
@@ -36,6 +55,11 @@ class Zufallsstrom {
   }
 
  private:
+  // SplitMix64's step, odd, so that it has an inverse modulo 2^64.
+  static constexpr std::uint64_t schritt = 0x9E3779B97F4A7C15ULL;
+  static constexpr std::uint64_t inversDesSchritts = bildeInversesModulo2hoch64(schritt);
+  static_assert(schritt * inversDesSchritts == 1);
+
   std::uint64_t zustand_;
 };
 

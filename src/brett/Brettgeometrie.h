@@ -1,5 +1,7 @@
 // The board's geometry, written once: cell index, unit numbering, the cells of each unit,
-// the units of each cell and each cell's 20 neighbours.
+// the units of each cell, each cell's 20 neighbours, and the same as cell sets (Zellmenge)
+// for the rater. The engine, the notes, the rater, the digit counts and the search all
+// take their tables from here.
 //
 // Column c and row r run from 0 to 8, (0, 0) is the top left cell. Cells are kept in one
 // of two orders. The engine keeps its per-cell tables column after column, like the
@@ -24,12 +26,16 @@
 //                     row order:
 //                       unit 18 + r / 3 * 3 + c / 3
 //
-// The cells of a unit and the neighbours of a cell are listed in ascending index order.
+// The cells of a unit are listed in the unit's own order: a row from left to right, a
+// column from top to bottom, a block row by row (in row order that is ascending index
+// order). The neighbours of a cell are listed in ascending index order.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "brett/Zellmenge.h"
 
 namespace kf {
 
@@ -44,6 +50,10 @@ constexpr std::size_t berechneZellindex(int c, int r) {
 constexpr std::size_t berechneZeilenindex(int c, int r) {
   return static_cast<std::size_t>(r * 9 + c);
 }
+
+// Column and row of an index in column order.
+constexpr int liesSpalte(std::size_t zelle) { return static_cast<int>(zelle / 9); }
+constexpr int liesZeile(std::size_t zelle) { return static_cast<int>(zelle % 9); }
 
 template <Zellordnung ordnung>
 constexpr std::size_t berechneIndex(int c, int r) {
@@ -82,9 +92,12 @@ struct Brettgeometrie {
     constexpr auto einheiten = bildeEinheitenDerZelle();
     std::array<Zellliste, 27> zellen{};
     std::array<std::size_t, 27> belegt{};
-    for (std::size_t i = 0; i < 81; ++i) {
-      for (const std::uint8_t u : einheiten[i])
-        zellen[u][belegt[u]++] = static_cast<std::uint8_t>(i);
+    for (int r = 0; r < 9; ++r) {
+      for (int c = 0; c < 9; ++c) {
+        const std::size_t i = berechneIndex<ordnung>(c, r);
+        for (const std::uint8_t u : einheiten[i])
+          zellen[u][belegt[u]++] = static_cast<std::uint8_t>(i);
+      }
     }
     return zellen;
   }
@@ -104,15 +117,53 @@ struct Brettgeometrie {
     return n;
   }
 
+  static constexpr std::array<Zellmenge, 27> bildeEinheitsmengen() {
+    constexpr auto zellen = bildeZellenDerEinheit();
+    std::array<Zellmenge, 27> m{};
+    for (std::size_t u = 0; u < 27; ++u) {
+      for (const std::uint8_t i : zellen[u]) m[u].fuegeHinzu(i);
+    }
+    return m;
+  }
+
+  static constexpr std::array<Zellmenge, 81> bildeSichtbar() {
+    constexpr auto nachbarnJeZelle = bildeNachbarn();
+    std::array<Zellmenge, 81> m{};
+    for (std::size_t i = 0; i < 81; ++i) {
+      for (const std::uint8_t n : nachbarnJeZelle[i]) m[i].fuegeHinzu(n);
+    }
+    return m;
+  }
+
+  static constexpr std::array<Zellmenge, 27> bildeUmfeld() {
+    constexpr auto zellen = bildeZellenDerEinheit();
+    constexpr auto mengen = bildeEinheitsmengen();
+    constexpr auto sicht = bildeSichtbar();
+    std::array<Zellmenge, 27> m{};
+    for (std::size_t u = 0; u < 27; ++u) {
+      m[u] = mengen[u];
+      for (const std::uint8_t i : zellen[u]) m[u] = m[u].vereinige(sicht[i]);
+    }
+    return m;
+  }
+
   // The row, column and block unit of each cell, by cell index.
   static constexpr std::array<Einheiten, 81> einheitenDerZelle = bildeEinheitenDerZelle();
   // The nine cells of each unit.
   static constexpr std::array<Zellliste, 27> zellenDerEinheit = bildeZellenDerEinheit();
   // The 20 other cells of each cell's row, column and block.
   static constexpr std::array<Nachbarn, 81> nachbarn = bildeNachbarn();
+  // The cells of each unit as a set.
+  static constexpr std::array<Zellmenge, 27> einheitsmenge = bildeEinheitsmengen();
+  // The neighbours of each cell as a set: the cells it sees, itself not included.
+  static constexpr std::array<Zellmenge, 81> sichtbar = bildeSichtbar();
+  // Every cell that sees some cell of the unit, or lies in it.
+  static constexpr std::array<Zellmenge, 27> umfeld = bildeUmfeld();
 };
 
+// The engine's tables, the notes', the rater's and the engine's digit counts.
 using Spaltengeometrie = Brettgeometrie<Zellordnung::Spaltenweise>;
+// The tables of a board of digits (the search, the solution counter's digit count).
 using Zeilengeometrie = Brettgeometrie<Zellordnung::Zeilenweise>;
 
 }  // namespace kf

@@ -6,15 +6,9 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace kf::qtansicht {
+#include "qt/QtBruecke.h"
 
-QFont wandleSchrift(const TFont& schrift) {
-  QFont f(QString::fromStdString(schrift.Name));
-  // Our font heights are pixels at 96 dpi; Qt's device-independent pixels scale them.
-  f.setPixelSize(std::max(1, schrift.Height));
-  f.setBold(schrift.Bold);
-  return f;
-}
+namespace kf::qtansicht {
 
 QColor wandleFarbe(TColor farbe) {
   return QColor(static_cast<int>((farbe >> 16) & 0xFF), static_cast<int>((farbe >> 8) & 0xFF),
@@ -53,7 +47,7 @@ void Ansichtsbasis::spiegle() {
     aktiviert_ = c.Enabled;
   }
   if (erstesMal_ || !(c.Font == schrift_)) {
-    setzeSchrift(wandleSchrift(c.Font));
+    setzeSchrift(bruecke_.schriftwahl().wandle(c.Font));
     schrift_ = c.Font;
   }
   if (erstesMal_ || c.Color != farbe_) {

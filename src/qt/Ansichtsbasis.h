@@ -19,8 +19,7 @@ class QtBruecke;
 
 namespace kf::qtansicht {
 
-// Our fonts and colours as Qt's.
-[[nodiscard]] QFont wandleSchrift(const TFont& schrift);
+// Our colours as Qt's.
 [[nodiscard]] QColor wandleFarbe(TColor farbe);
 
 class Ansichtsbasis {

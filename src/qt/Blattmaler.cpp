@@ -87,12 +87,13 @@ void Blattmaler::male(QPainter& painter, const QRectF& seite, double punkteProMi
   painter.setPen(Qt::black);
   double zeile = oben + seitenlaenge + mm(abstand);
 
-  // The level, where it is known.
-  if (!blatt_.angabe.empty()) {
+  // The level, where it is known, and the puzzle's number, where it has one, in one line.
+  std::string angaben = blatt_.angabe;
+  if (!blatt_.nummer.empty()) angaben += (angaben.empty() ? "" : " – ") + blatt_.nummer;
+  if (!angaben.empty()) {
     painter.setFont(schriftMitHoehe("Liberation Sans", mm(angabeHoehe), false));
     const QRectF r(seite.left(), zeile, seite.width(), mm(angabeHoehe) * 1.6);
-    painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                     alsText(blatt_.angabe));
+    painter.drawText(r, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, alsText(angaben));
     zeile = r.bottom();
   }
 

@@ -1,9 +1,7 @@
 // The print dialog, the file dialog and the PDF writer.
 #include "qt/Druckansicht.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -47,15 +45,18 @@ std::string nenneZiel(const QPrinter& drucker) {
 }  // namespace
 
 Druckansicht::Druckansicht(Druckdienst& dienst, std::function<QWidget*()> fenster)
-    : dienst_(dienst), fenster_(std::move(fenster)), letzterOrdner_(QDir::homePath()) {
+    : dienst_(dienst), fenster_(std::move(fenster)) {
   dienst_.beimDrucken = [this](const Druckblatt& blatt, std::string& ziel) {
     return drucke(blatt, ziel);
   };
   dienst_.beimWaehlenDerPdfDatei = [this](const std::string& vorschlag) {
     return waehlePdfDatei(vorschlag);
   };
-  dienst_.beimSchreibenAlsPdf = [](const Druckblatt& blatt, const std::string& pfad) {
-    return schreibePdf(blatt, QString::fromStdString(pfad));
+  dienst_.beimSchreibenAlsPdf = [this](const Druckblatt& blatt, const std::string& pfad) {
+    const QString datei = QString::fromStdString(pfad);
+    if (!schreibePdf(blatt, datei)) return false;
+    ordner_.merkeGeschriebeneDatei(datei);
+    return true;
   };
 }
 
@@ -109,16 +110,14 @@ Druckergebnis Druckansicht::drucke(const Druckblatt& blatt, std::string& ziel) {
 }
 
 std::optional<std::string> Druckansicht::waehlePdfDatei(const std::string& vorschlag) {
-  QFileDialog dialog(fenster_(), QStringLiteral("Als PDF speichern"), letzterOrdner_,
+  QFileDialog dialog(fenster_(), QStringLiteral("Als PDF speichern"), ordner_.startordner(),
                      QStringLiteral("PDF-Dateien (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
   dialog.selectFile(QString::fromStdString(vorschlag));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  const QString pfad = dialog.selectedFiles().constFirst();
-  letzterOrdner_ = QFileInfo(pfad).absolutePath();
-  return alsUtf8(pfad);
+  return alsUtf8(dialog.selectedFiles().constFirst());
 }
 
 }  // namespace kf::qtansicht

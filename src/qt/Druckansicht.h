@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "qt/Dialogordner.h"
 #include "widgets/Druckdienst.h"
 
 class QWidget;
@@ -31,8 +32,8 @@ class Druckansicht {
 
   Druckdienst& dienst_;
   std::function<QWidget*()> fenster_;
-  // The folder of the last PDF file chosen, where the next file dialog opens.
-  QString letzterOrdner_;
+  // Where the file dialog opens: the folder of the last PDF file written.
+  Dialogordner ordner_;
 };
 
 }  // namespace kf::qtansicht

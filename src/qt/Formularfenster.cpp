@@ -2,6 +2,7 @@
 #include "qt/Formularfenster.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QPalette>
 #include <QString>
@@ -45,7 +46,7 @@ std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, const TForm& formular
     return std::make_unique<Eingabefeldansicht>(*e, fenster, bruecke);
   }
   if (auto* l = dynamic_cast<TLabel*>(&c)) {
-    return std::make_unique<Beschriftungsansicht>(*l, fenster, bruecke);
+    return std::make_unique<Beschriftungsansicht>(*l, formular, fenster, bruecke);
   }
   if (auto* p = dynamic_cast<TPanel*>(&c)) {
     return std::make_unique<Tafelansicht>(*p, formular, fenster, bruecke);
@@ -70,13 +71,25 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   setObjectName(QString::fromStdString(formular.Name));
   kennzeichneAlsFenster(this);
   // Controls are made in the form's order, so that a later one lies above an earlier one
-  // where they overlap (the board's block lines above the grid).
+  // where they overlap (the board's block lines above the grid). Labels lie below all
+  // other controls, in their own order: whatever the font makes of a label's text, the
+  // board's cells and every control stay above it.
   try {
     for (TControl* c : formular.Controls) {
       std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, formular, this, bruecke);
       ansicht->element()->setObjectName(QString::fromStdString(c->Name));
       ansicht->element()->raise();
       ansichten_.push_back(std::move(ansicht));
+    }
+    const auto istBeschriftung = [](const Ansichtsbasis& a) {
+      return dynamic_cast<const TLabel*>(&a.steuerelement()) != nullptr;
+    };
+    const auto unterstes = std::find_if(ansichten_.begin(), ansichten_.end(),
+                                        [&](const auto& a) { return !istBeschriftung(*a); });
+    if (unterstes != ansichten_.end()) {
+      for (const auto& a : ansichten_) {
+        if (istBeschriftung(*a)) a->element()->stackUnder((*unterstes)->element());
+      }
     }
   } catch (...) {
     for (auto& a : ansichten_) delete a->element();
@@ -91,6 +104,26 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   move(formular.Left, formular.Top);
   links_ = formular.Left;
   oben_ = formular.Top;
+  // The user leaves the program for another one, or comes back.
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                   [this] { meldeAktivitaet(); });
+}
+
+// The user works with the window while it is shown, not minimised, and a window of the
+// program has the focus (a message box or the candidate window of its own included).
+void Formularfenster::meldeAktivitaet() {
+  const bool aktiv =
+      isVisible() && !isMinimized() && QGuiApplication::applicationState() == Qt::ApplicationActive;
+  if (aktiv == formular_.Active()) return;
+  formular_.SetActive(aktiv);
+  bruecke_.spiegle();
+}
+
+void Formularfenster::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::ActivationChange) {
+    meldeAktivitaet();
+  }
 }
 
 Formularfenster::~Formularfenster() {
@@ -168,7 +201,7 @@ void Formularfenster::spiegle() {
     p.setColor(QPalette::Window, wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_));
     setPalette(p);
     setAutoFillBackground(true);
-    setFont(wandleSchrift(formular_.Font));
+    setFont(bruecke_.schriftwahl().wandle(formular_.Font));
   }
   if (formular_.Left != links_ || formular_.Top != oben_) {
     links_ = formular_.Left;
@@ -255,6 +288,7 @@ void Formularfenster::uebernehmeRahmen() {
 
 void Formularfenster::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  meldeAktivitaet();
   uebernehmeRahmen();
   achteAufRahmen();
 }

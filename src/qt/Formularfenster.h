@@ -50,8 +50,11 @@ class Formularfenster final : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // Tells the form whether the user works with the window (TForm::SetActive).
+  void meldeAktivitaet();
   void uebernehmeRahmen();
   void ordneFokus();
   void achteAufRahmen();

@@ -34,11 +34,13 @@ const QColor notizfarbe(0x4A, 0x4A, 0x4A);
 // than the smallest pixel size that still reads as a digit.
 constexpr double notizanteil = 0.78;
 constexpr int kleinsteNotizschrift = 7;
+const QColor vorschaufarbe(0x76, 0x76, 0x76);
 
 // The notes of a cell as small digits, digit d in column (d - 1) % 3 and row (d - 1) / 3
 // of a 3 x 3 layout over the cell's face.
 void maleNotizen(QPainter* painter, const QRect& flaeche, const std::string& notizen,
-                 const QFont& grundschrift, const QColor& farbe) {
+                 const QFont& grundschrift, const QColor& farbe, char markiert,
+                 const QColor& markierton) {
   const double b = flaeche.width() / 3.0;
   const double h = flaeche.height() / 3.0;
   QFont schrift = grundschrift;
@@ -54,6 +56,8 @@ void maleNotizen(QPainter* painter, const QRect& flaeche, const std::string& not
     const int spalte = d % 3;
     const int zeile = d / 3;
     const QRectF teil(flaeche.left() + spalte * b, flaeche.top() + zeile * h, b, h);
+    // The note of the selected cell's digit stands on a tint of its own.
+    if (z == markiert) painter->fillRect(teil.adjusted(1, 1, -1, -1), markierton);
     painter->drawText(teil, Qt::AlignCenter | Qt::TextSingleLine, QString(QLatin1Char(z)));
   }
 }
@@ -66,6 +70,17 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
   const QRect flaeche = r.adjusted(0, 0, -g, -g);
   const bool aktuell = index.column() == gitter_.Col() && index.row() == gitter_.Row();
   const bool fokussiert = tabelle_->hasFocus();
+  // A covered board shows every cell as an empty white cell, the current one unmarked.
+  if (gitter_.Covered) {
+    painter->save();
+    painter->fillRect(flaeche, wandleFarbe(gitter_.Color == clNone ? clWhite : gitter_.Color));
+    if (g > 0) {
+      painter->fillRect(QRect(r.right() - g + 1, r.top(), g, r.height()), linienfarbe);
+      painter->fillRect(QRect(r.left(), r.bottom() - g + 1, r.width(), g), linienfarbe);
+    }
+    painter->restore();
+    return;
+  }
   const TCellStyle& stil = modell_.stil(index.column(), index.row());
   const bool eigeneFarben = stil.FontColor != clNone || stil.Background != clNone;
   const QString t = index.data(Qt::DisplayRole).toString();
@@ -110,11 +125,22 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(ziffernschrift);
     painter->setPen(schrift);
     painter->drawText(flaeche, Qt::AlignCenter | Qt::TextSingleLine, t);
+  } else if (!stil.Preview.empty()) {
+    // A digit of the board as it stood before a chosen step of the path: grey, 4.5 : 1
+    // against white, in the regular weight.
+    QFont vorschauschrift = tabelle_->font();
+    vorschauschrift.setBold(false);
+    painter->setFont(vorschauschrift);
+    painter->setPen(vorschaufarbe);
+    painter->drawText(flaeche, Qt::AlignCenter | Qt::TextSingleLine,
+                      QString::fromStdString(stil.Preview));
   } else if (!stil.Notes.empty()) {
     const bool aufMarkierung = aktuell && !eigeneFarben;
     maleNotizen(
         painter, innen, stil.Notes, QApplication::font(),
-        aufMarkierung ? tabelle_->palette().color(QPalette::Active, QPalette::Text) : notizfarbe);
+        aufMarkierung ? tabelle_->palette().color(QPalette::Active, QPalette::Text) : notizfarbe,
+        stil.MarkedNote,
+        wandleFarbe(stil.NoteBackground == clNone ? grundfarbe : stil.NoteBackground));
   }
   if (aktuell && fokussiert) {
     QStyleOptionFocusRect fo;

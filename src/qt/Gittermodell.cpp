@@ -41,6 +41,11 @@ int Gittermodell::columnCount(const QModelIndex& parent) const {
 
 QVariant Gittermodell::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
+  // A covered grid tells nothing of its cells, to the eye or to a screen reader.
+  if (gitter_.Covered) {
+    if (role == Qt::DisplayRole) return QString();
+    if (role == Qt::AccessibleTextRole) return QStringLiteral("verdeckt");
+  }
   if (role == Qt::DisplayRole) {
     return QString::fromStdString(gitter_.Cell(index.column(), index.row()));
   }
@@ -99,9 +104,25 @@ void Gittermodell::gleicheAb() {
       }
     }
   }
-  // The first fixed given, or the last one gone, changes the weight of every other digit.
-  if (hatFesteZiffern() != festVorher) {
-    for (auto& m : zuMelden_) m |= stilGeaendert;
+  // The first fixed given, or the last one gone, changes the weight of every other digit;
+  // marks over the cells that come, go or change may cross any cell; covering and
+  // uncovering the grid changes every cell's text.
+  bool ganz = hatFesteZiffern() != festVorher;
+  if (gitter_.OnSketch) {
+    TGridSketch neu = gitter_.Sketch();
+    if (!(neu == skizze_)) {
+      skizze_ = std::move(neu);
+      ganz = true;
+    }
+  }
+  std::uint8_t allen = stilGeaendert;
+  if (gitter_.Covered != verdeckt_) {
+    verdeckt_ = gitter_.Covered;
+    allen |= textGeaendert;
+    ganz = true;
+  }
+  if (ganz) {
+    for (auto& m : zuMelden_) m |= allen;
   }
   for (std::size_t i = 0; i < zuMelden_.size(); ++i) {
     const std::uint8_t was = zuMelden_[i];

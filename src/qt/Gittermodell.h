@@ -26,6 +26,8 @@ class Gittermodell final : public QAbstractTableModel {
   // True while some cell is a fixed given (drawn bold): the board then draws every other
   // digit in the regular weight, so that the givens stand out from the grid's bold face.
   [[nodiscard]] bool hatFesteZiffern() const { return festeZiffern_ > 0; }
+  // The marks over the cells, as the grid said at the last sync.
+  [[nodiscard]] const TGridSketch& skizze() const { return skizze_; }
   // Brings the views up to date: asks the grid for every cell's style and tells the views
   // about each cell whose text was written or whose style changed, once per cell.
   void gleicheAb();
@@ -35,6 +37,8 @@ class Gittermodell final : public QAbstractTableModel {
   std::vector<TCellStyle> stile_;       // by cell index, as the grid counts its cells
   std::vector<std::uint8_t> zuMelden_;  // cells to report in this sync
   int festeZiffern_ = 0;                // cells whose last style was bold
+  TGridSketch skizze_;
+  bool verdeckt_ = false;               // the grid was covered at the last sync
 };
 
 }  // namespace kf::qtansicht

@@ -6,9 +6,14 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
+#include "qt/Gittermodell.h"
 #include "qt/QtBruecke.h"
 
 namespace kf::qtansicht {
@@ -33,6 +38,80 @@ Gittertabelle::Gittertabelle(TStringGrid& gitter, QtBruecke& bruecke, QWidget* e
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+// The marks over the cells: the digits of a chain in dark blue on a white disc, so that
+// they stand out from the cell's colours and from the small grey candidates; the links in
+// the same blue, solid or dashed; a crossed digit under a red cross.
+const QColor skizzenfarbe(0x1A, 0x3F, 0x9E);
+const QColor kreuzfarbe(0xC6, 0x28, 0x28);
+}  // namespace
+
+void Gittertabelle::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  const auto* modell = dynamic_cast<const Gittermodell*>(model());
+  if (modell == nullptr || modell->skizze().Empty()) return;
+  const TGridSketch& skizze = modell->skizze();
+  const int g = std::max(0, gitter_.GridLineWidth);
+  // The centre of a digit's ninth of its cell, and the radius of its disc.
+  auto ort = [&](const TGridSketch::Digit& d) {
+    const QRect zelle = visualRect(model()->index(d.Row, d.Col)).adjusted(0, 0, -g, -g);
+    // Digit d stands in column (d - 1) % 3 and row (d - 1) / 3 of the cell's 3 x 3 layout.
+    const int i = d.Value - 1;
+    const int spalte = i % 3;
+    const int zeile = i / 3;
+    const double b = zelle.width() / 3.0;
+    const double h = zelle.height() / 3.0;
+    return QPointF(zelle.left() + (spalte + 0.5) * b, zelle.top() + (zeile + 0.5) * h);
+  };
+  const QRect ersteZelle = visualRect(model()->index(0, 0)).adjusted(0, 0, -g, -g);
+  const double radius = std::max(5.0, std::min(ersteZelle.width(), ersteZelle.height()) / 6.0);
+  QPainter maler(viewport());
+  maler.setRenderHint(QPainter::Antialiasing);
+  const double strich = std::max(1.5, radius / 3.5);
+  for (const TGridSketch::Line& l : skizze.Lines) {
+    const QPointF a = ort(l.From);
+    const QPointF b = ort(l.To);
+    const QPointF richtung = b - a;
+    const double laenge = std::hypot(richtung.x(), richtung.y());
+    if (laenge <= 2 * radius) continue;
+    // From the edge of one disc to the edge of the other, with an arrow head at its end.
+    const QPointF einheit = richtung / laenge;
+    const QPointF von = a + einheit * radius;
+    const QPointF bis = b - einheit * radius;
+    QPen stift(skizzenfarbe, strich, l.Dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
+    maler.setPen(stift);
+    maler.drawLine(von, bis);
+    const QPointF quer(-einheit.y(), einheit.x());
+    QPainterPath spitze;
+    spitze.moveTo(bis);
+    spitze.lineTo(bis - einheit * radius * 0.9 + quer * radius * 0.45);
+    spitze.lineTo(bis - einheit * radius * 0.9 - quer * radius * 0.45);
+    spitze.closeSubpath();
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(skizzenfarbe);
+    maler.drawPath(spitze);
+  }
+  QFont schrift = font();
+  schrift.setBold(true);
+  schrift.setPixelSize(std::max(7, static_cast<int>(radius * 1.5)));
+  maler.setFont(schrift);
+  for (const TGridSketch::Digit& d : skizze.Digits) {
+    const QPointF m = ort(d);
+    maler.setPen(QPen(skizzenfarbe, 1.0));
+    maler.setBrush(Qt::white);
+    maler.drawEllipse(m, radius, radius);
+    maler.setPen(skizzenfarbe);
+    maler.drawText(QRectF(m.x() - radius, m.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+                   QString::number(d.Value));
+    if (d.Crossed) {
+      maler.setPen(QPen(kreuzfarbe, strich, Qt::SolidLine, Qt::RoundCap));
+      const double k = radius * 0.85;
+      maler.drawLine(m + QPointF(-k, -k), m + QPointF(k, k));
+      maler.drawLine(m + QPointF(-k, k), m + QPointF(k, -k));
+    }
+  }
 }
 
 // The grid shows all its cells at once; nothing scrolls, not even to the current cell
@@ -111,6 +190,14 @@ void Gittertabelle::keyPressEvent(QKeyEvent* event) {
   }
   if (bewegt) {
     waehleZelle(spalte, zeile);
+    event->accept();
+    return;
+  }
+  // Ctrl+1 to Ctrl+9 (on the keypad too) switch a note of the current cell.
+  const Qt::KeyboardModifiers mit = event->modifiers() & ~Qt::KeypadModifier;
+  if (mit == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+    gitter_.CtrlDigit(event->key() - Qt::Key_0);
+    bruecke_.spiegle();
     event->accept();
     return;
   }

@@ -27,6 +27,8 @@ class Gittertabelle final : public QTableView {
   void wheelEvent(QWheelEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The cells, then the marks over them.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void waehleZelle(int spalte, int zeile);

@@ -147,7 +147,7 @@ void Menueansicht::spiegle() {
     const bool ankreuzbar = punkt->AutoCheck || punkt->RadioItem;
     if (aktion->isCheckable() != ankreuzbar) aktion->setCheckable(ankreuzbar);
     if (aktion->isChecked() != punkt->Checked) aktion->setChecked(punkt->Checked);
-    const bool frei = offen && punkt->Enabled;
+    const bool frei = offen && punkt->IsEnabled();
     if (aktion->isEnabled() != frei) aktion->setEnabled(frei);
   }
 }

@@ -7,17 +7,19 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMargins>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QSpacerItem>
 #include <QString>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <stdexcept>
@@ -93,6 +95,9 @@ QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_
     zeigeKasten(text, titel);
   };
   anwendung_.OnProcessMessages = [this] { verarbeiteEreignisse(); };
+  anwendung_.OnInputQuery = [this](const std::string& titel, const std::string& frage) {
+    return frageNachText(titel, frage);
+  };
   verbindeZwischenablage();
   // The print and file dialogs belong to the window the user works in, and open on the
   // state the screen shows.
@@ -111,6 +116,7 @@ QtBruecke::~QtBruecke() {
   anwendung_.OnMessage = nullptr;
   anwendung_.OnMessageBox = nullptr;
   anwendung_.OnProcessMessages = nullptr;
+  anwendung_.OnInputQuery = nullptr;
   anwendung_.Clipboard.OnRead = nullptr;
   anwendung_.Clipboard.OnWrite = nullptr;
   anwendung_.beiFrage = nullptr;
@@ -236,6 +242,21 @@ bool QtBruecke::stelleFrage(const std::string& text) {
   return box.clickedButton() == ja;
 }
 
+// A dialog with a line to type in, OK and Cancel, over the window the user works in.
+std::optional<std::string> QtBruecke::frageNachText(const std::string& titel,
+                                                    const std::string& frage) {
+  if (anwendung_.Terminated) return std::nullopt;
+  spiegle();
+  QInputDialog dialog(meldendesFenster());
+  dialog.setObjectName("Eingabedialog");
+  dialog.setWindowTitle(QString::fromStdString(titel));
+  dialog.setLabelText(QString::fromStdString(frage));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
+}
+
 // A box with its own title (the About box): centred over the main window, with the
 // program's icon.
 void QtBruecke::zeigeKasten(const std::string& text, const std::string& titel) {
@@ -279,38 +300,24 @@ void QtBruecke::installiereSchriftersatz() {
   QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "DejaVu Serif"});
 }
 
+bool QtBruecke::installiereQtUebersetzung() {
+  // The translator lives as long as the application; it is German whatever the system's
+  // language, as every other text of the program.
+  auto* uebersetzung = new QTranslator(QCoreApplication::instance());
+  if (!uebersetzung->load(QStringLiteral("qtbase_de"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete uebersetzung;
+    return false;
+  }
+  return QCoreApplication::installTranslator(uebersetzung);
+}
+
 QIcon QtBruecke::erzeugeProgrammsymbol() {
   QIcon symbol;
   for (const int n : {16, 32, 48, 64, 128}) {
-    QPixmap bild(n, n);
-    bild.fill(Qt::transparent);
-    QPainter p(&bild);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const double z = n / 48.0;
-    p.fillRect(QRectF(2 * z, 2 * z, 44 * z, 44 * z), Qt::white);
-    p.setPen(QPen(Qt::red, std::max(1.0, 2 * z)));
-    for (const int k : {1, 2}) {
-      const double x = 2 * z + k * 44 * z / 3;
-      p.drawLine(QPointF(x, 2 * z), QPointF(x, 46 * z));
-      p.drawLine(QPointF(2 * z, x), QPointF(46 * z, x));
-    }
-    p.setPen(QPen(Qt::black, std::max(1.0, 3 * z)));
-    p.drawRect(QRectF(2 * z, 2 * z, 44 * z, 44 * z));
-    if (n >= 32) {
-      QFont f("Times New Roman");
-      f.setBold(true);
-      f.setPixelSize(std::max(1, static_cast<int>(12 * z)));
-      p.setFont(f);
-      const char* ziffern[3][3] = {{"5", "", "3"}, {"", "7", ""}, {"1", "", "9"}};
-      for (int r = 0; r < 3; ++r) {
-        for (int c = 0; c < 3; ++c) {
-          p.drawText(QRectF(2 * z + c * 44 * z / 3, 2 * z + r * 44 * z / 3, 44 * z / 3, 44 * z / 3),
-                     Qt::AlignCenter, QString::fromLatin1(ziffern[r][c]));
-        }
-      }
-    }
-    p.end();
-    symbol.addPixmap(bild);
+    symbol.addFile(
+        QStringLiteral(":/programmsymbol/%1x%1/apps/" KNOBELFIX_ANWENDUNGS_ID ".png").arg(n),
+        QSize(n, n));
   }
   return symbol;
 }

@@ -8,9 +8,11 @@
 #include <QIcon>
 #include <QRect>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "qt/Schriftwahl.h"
 #include "widgets/Controls.h"
 #include "widgets/Menus.h"
 
@@ -60,16 +62,25 @@ class QtBruecke {
   // Maps the fonts the program asks for to faces this system has. Call once after the
   // QApplication exists.
   static void installiereSchriftersatz();
-  // The program's icon: a 3x3 block of a Sudoku board, drawn at run time.
+  // Qt's own dialogs and buttons (file, print, overwrite questions) speak German, as the
+  // program does: Qt's German translation from the system's translations (Debian's
+  // qt6-translations-l10n). Returns false when the system has none; the dialogs then stay
+  // English. Call once after the QApplication exists.
+  static bool installiereQtUebersetzung();
+  // The program's icon: a 3x3 block of a Sudoku board, the package's icon in five sizes.
   static QIcon erzeugeProgrammsymbol();
 
   // The main window was closed: the program ends.
   void schliesseProgramm();
 
+  // The faces of the program's fonts, for every view.
+  [[nodiscard]] qtansicht::Schriftwahl& schriftwahl() { return schriftwahl_; }
+
  private:
   void zeigeMeldung(const std::string& text);
   void zeigeKasten(const std::string& text, const std::string& titel);
   bool stelleFrage(const std::string& text);
+  std::optional<std::string> frageNachText(const std::string& titel, const std::string& frage);
   void verbindeZwischenablage();
   [[nodiscard]] qtansicht::Formularfenster* meldendesFenster() const;
   void verarbeiteEreignisse();
@@ -81,6 +92,7 @@ class QtBruecke {
   std::unique_ptr<qtansicht::Druckansicht> druck_;
   std::unique_ptr<qtansicht::Dateiansicht> dateien_;
   bool spiegelt_ = false;
+  qtansicht::Schriftwahl schriftwahl_;
 };
 
 }  // namespace kf

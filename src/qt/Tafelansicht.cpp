@@ -119,7 +119,11 @@ void Tafelansicht::spiegleArt() {
   QLabel* l = elementDerArt();
   l->setText(QString::fromStdString(beschriftung_));
   // A panel without text and name only draws (the board's lines and frame).
-  setzeSchmuck(l, beschriftung_.empty() && tafel.AccessibleName.empty());
+  const bool schmuck = beschriftung_.empty() && tafel.AccessibleName.empty();
+  setzeSchmuck(l, schmuck);
+  // A line that only draws (the board's block lines and frame) lets a click through to the
+  // cell beneath it.
+  l->setAttribute(Qt::WA_TransparentForMouseEvents, schmuck);
   if (QAccessible::isActive()) {
     QAccessibleValueChangeEvent wert(l, l->text());
     QAccessible::updateAccessibility(&wert);

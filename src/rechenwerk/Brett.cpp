@@ -36,7 +36,7 @@ void Rechenwerk::setzeKandidat(int c, int r, int d, int wert) {
 }
 
 void Rechenwerk::Zahl_setzen(int c, int r, int d) {
-  setzeZelle(c, r, std::string(1, static_cast<char>('0' + d)));
+  brett_.schreibeZiffer(berechneZellindex(c, r), d);
   // The digit leaves the candidates of the cell's row, column and block ...
   const Ziffernmenge bit = bildeMenge(d);
   const std::size_t i = berechneZellindex(c, r);
@@ -70,11 +70,11 @@ void Rechenwerk::scannen() {
   for (std::size_t i = 0; i < 81; ++i) {
     const auto& [zeile, spalte, block] = einheiten[i];
     const Ziffernmenge menge =
-        inhalt_[i] != 0
+        brett_.liesInhalt(i) != 0
             ? 0U
-            : entferne(alleZiffern, vereinige(vereinige(brettZaehlung_.ziffernIn(zeile),
-                                                        brettZaehlung_.ziffernIn(spalte)),
-                                              brettZaehlung_.ziffernIn(block)));
+            : entferne(alleZiffern, vereinige(vereinige(brett_.liesZaehlung().ziffernIn(zeile),
+                                                        brett_.liesZaehlung().ziffernIn(spalte)),
+                                              brett_.liesZaehlung().ziffernIn(block)));
     Kandidaten[i] = menge;
     for (Ziffernmenge rest = menge; rest != 0; rest = entferneNiedrigste(rest)) {
       const auto d = static_cast<std::size_t>(findeNiedrigste(rest));
@@ -98,23 +98,18 @@ void Rechenwerk::scannen() {
 
 void Rechenwerk::merkeSolverziffer(int c, int r, Herkunft herkunft) {
   letzteSolverzelle_ = berechneZellindex(c, r);
-  herkunft_[letzteSolverzelle_] = herkunft;
-}
-
-void Rechenwerk::macheZiffernZuGegebenen() {
-  for (Herkunft& h : herkunft_) {
-    if (h != Herkunft::Leer) h = Herkunft::Gegeben;
-  }
+  brett_.setzeHerkunft(letzteSolverzelle_, herkunft);
 }
 
 bool Rechenwerk::istImKonflikt(int c, int r) const {
   const std::size_t i = berechneZellindex(c, r);
-  return brettZaehlung_.stehtMehrfach(i, inhalt_[i]);
+  return brett_.liesZaehlung().stehtMehrfach(i, brett_.liesInhalt(i));
 }
 
 int Rechenwerk::liesLetzteSpalte() const {
-  const bool steht = letzteSolverzelle_ < 81 && (herkunft_[letzteSolverzelle_] == Herkunft::Logik ||
-                                                 herkunft_[letzteSolverzelle_] == Herkunft::Zufall);
+  const Herkunft h =
+      letzteSolverzelle_ < 81 ? brett_.liesHerkunft(letzteSolverzelle_) : Herkunft::Leer;
+  const bool steht = h == Herkunft::Logik || h == Herkunft::Zufall;
   return steht ? static_cast<int>(letzteSolverzelle_ / 9) : -1;
 }
 
@@ -156,8 +151,11 @@ bool Rechenwerk::istRichtigGeloest() {
 
   // Every cell holds a digit, and no digit stands twice in a unit.
   bool voll = true;
-  for (const std::uint8_t code : inhalt_) voll = voll && code >= 1 && code <= 9;
-  const bool einmalig = voll && !brettZaehlung_.findeErstenKonflikt();
+  for (std::size_t i = 0; i < 81; ++i) {
+    const int code = brett_.liesInhalt(i);
+    voll = voll && code >= 1 && code <= 9;
+  }
+  const bool einmalig = voll && !brett_.liesZaehlung().findeErstenKonflikt();
   return treffer == 18 && einmalig;
 }
 

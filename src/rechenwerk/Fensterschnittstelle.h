@@ -40,11 +40,6 @@ class Fensterschnittstelle {
  public:
   virtual ~Fensterschnittstelle() = default;
 
-  // The text of board cell (c, r). Every write of a cell, by the engine or by anyone
-  // else, is reported back to the engine (Rechenwerk::erfasseZelle) by the window.
-  [[nodiscard]] virtual const std::string& liesZelle(int c, int r) const = 0;
-  virtual void schreibeZelle(int c, int r, const std::string& text) = 0;
-
   [[nodiscard]] virtual bool liesKaestchen(Kontrollkaestchen kaestchen) const = 0;
   virtual void setzeKaestchen(Kontrollkaestchen kaestchen, bool an) = 0;
   // The number in a field, or the field's default when it holds none.

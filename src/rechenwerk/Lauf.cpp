@@ -24,12 +24,7 @@ void Rechenwerk::starteBerechnung() {
   }
 }
 
-// Without a digit of a random step on the board, every digit there is a given or follows
-// from the givens by logic; if that board has no solution, no restart can find one.
-std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
-  for (const Herkunft h : herkunft_) {
-    if (h == Herkunft::Zufall) return std::nullopt;
-  }
+Ziffernbrett Rechenwerk::bildeZiffernbrett() const {
   Ziffernbrett brett{};
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -37,13 +32,30 @@ std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
       brett[berechneZeilenindex(c, r)] = inhalt <= 9 ? inhalt : 0;
     }
   }
-  const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
-  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::Keine) return std::nullopt;
-  return Loesungszaehler::beschreibe(ergebnis);
+  return brett;
+}
+
+// Without a digit of a random step on the board, every digit there is a given or follows
+// from the givens by logic; if that board has no solution, no restart can find one.
+std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
+  for (const Herkunft h : brett_.liesHerkunftstafel()) {
+    if (h == Herkunft::Zufall) return std::nullopt;
+  }
+  return Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+}
+
+// A restart has just put the snapshot back. If the snapshot has no solution, every
+// further restart would put back the same board, and the solve would never end.
+const std::optional<std::string>& Rechenwerk::begruendeSicherungOhneLoesung() {
+  if (sicherungGeprueft_ && gepruefteSicherung_ == brett_.liesInhaltstafel()) return sicherungOhneLoesung_;
+  sicherungOhneLoesung_ = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+  gepruefteSicherung_ = brett_.liesInhaltstafel();
+  sicherungGeprueft_ = true;
+  return sicherungOhneLoesung_;
 }
 
 void Rechenwerk::Berechnung() {
-  Laufzustand zustand = Laufzustand::Pass;
+  Laufzustand zustand = Laufzustand::Durchgang;
   std::uint64_t durchgaenge = 0;
   bool vomZufallsschritt = false;  // origin of a restart
   std::uint64_t neustarts = 0;
@@ -51,70 +63,71 @@ void Rechenwerk::Berechnung() {
   auto zuletzt = std::chrono::steady_clock::now();
   stoppAngefordert = false;
 
-  while (zustand != Laufzustand::End) {
+  while (zustand != Laufzustand::Ende) {
     switch (zustand) {
-      case Laufzustand::Pass: {
+      case Laufzustand::Durchgang: {
         const Durchgangsergebnis e = Durchgang();
         ++durchgaenge;
         if (e == Durchgangsergebnis::Gesetzt) {
-          zustand = Laufzustand::LogicCount;
+          zustand = Laufzustand::Logikzaehlung;
         } else if (e == Durchgangsergebnis::Widerspruch) {
           vomZufallsschritt = false;
-          zustand = Laufzustand::Restart;
+          zustand = Laufzustand::Neustart;
         } else {
-          zustand = Laufzustand::Stuck;
+          zustand = Laufzustand::Festgefahren;
         }
         break;
       }
-      case Laufzustand::LogicCount:
+      case Laufzustand::Logikzaehlung:
         ++Logikzahlen;
         zeigeZaehler(Zaehler::Logikzahlen, Logikzahlen);
         zeigeZaehler(Zaehler::Gesamt, std::int64_t{Zufallszahlen} + Logikzahlen);
-        zustand = Laufzustand::Pass;
+        zustand = Laufzustand::Durchgang;
         break;
-      case Laufzustand::Stuck:
+      case Laufzustand::Festgefahren:
         if (Sicherung_vorhanden == 0) {
           speichern();
           Sicherung_vorhanden = 1;
         }
         if (zaehleGefuellteZellen() == 81) {
-          zustand = Laufzustand::Full;
+          zustand = Laufzustand::Voll;
         } else if (fenster_.liesKaestchen(Kontrollkaestchen::Zufallsschritte)) {
           Kandidatenzahl = 1;
-          zustand = Laufzustand::RandomStep;
+          zustand = Laufzustand::Zufallsschritt;
         } else {
-          zustand = Laufzustand::GiveUp;
+          zustand = Laufzustand::Aufgeben;
         }
         break;
-      case Laufzustand::Full:
+      case Laufzustand::Voll:
         fenster_.beendeLangenLauf();
         fenster_.schalteTaktgeber(false);
         if (Generiermodus == 1) {
           const std::int32_t n = fenster_.liesZahl(Zahlenfeld::Felder);
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
-          macheZiffernZuGegebenen();
+          brett_.macheZiffernZuGegebenen();
         } else {
           fenster_.zeigeMeldung("Berechnung beendet!");
         }
         Generiermodus = 0;
-        zustand = Laufzustand::End;
+        zustand = Laufzustand::Ende;
         break;
-      case Laufzustand::GiveUp:
+      case Laufzustand::Aufgeben:
         fenster_.beendeLangenLauf();
         fenster_.schalteTaktgeber(false);
         fenster_.zeigeMeldung("keine rein logische Lösung möglich!");
-        zustand = Laufzustand::End;
+        zustand = Laufzustand::Ende;
         break;
-      case Laufzustand::RandomStep:
+      case Laufzustand::Zufallsschritt:
         if (Zufallszahl_setzen() == Zufallsergebnis::Gesetzt) {
-          zustand = fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell) ? Laufzustand::Pass
-                                                                             : Laufzustand::End;
+          zustand = fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)
+                        ? Laufzustand::Durchgang
+                        : Laufzustand::Ende;
         } else {
           vomZufallsschritt = true;
-          zustand = Laufzustand::Restart;
+          zustand = Laufzustand::Neustart;
         }
         break;
-      case Laufzustand::Restart:
+      case Laufzustand::Neustart:
         if (const auto meldung = begruendeBrettOhneLoesung()) {
           // No restart can mend this board. It would put back the snapshot, which before
           // the first stuck pass of this solve is an earlier puzzle's board or an empty
@@ -123,32 +136,42 @@ void Rechenwerk::Berechnung() {
           fenster_.schalteTaktgeber(false);
           Generiermodus = 0;
           fenster_.zeigeMeldung(*meldung);
-          zustand = Laufzustand::End;
+          zustand = Laufzustand::Ende;
           break;
         }
         Zuruecksetzen();
         ++neustarts;
+        if (const auto& meldung = begruendeSicherungOhneLoesung()) {
+          // The snapshot itself has no solution, so no guess from it can succeed. The run
+          // ends with the snapshot on the board, this restart counted.
+          fenster_.beendeLangenLauf();
+          fenster_.schalteTaktgeber(false);
+          Generiermodus = 0;
+          fenster_.zeigeMeldung(*meldung);
+          zustand = Laufzustand::Ende;
+          break;
+        }
         if (fenster_.liesKaestchen(Kontrollkaestchen::ExtremSchnell)) {
           Kandidatenzahl = 1;
-          zustand = Laufzustand::RandomStep;
+          zustand = Laufzustand::Zufallsschritt;
         } else {
-          zustand = vomZufallsschritt ? Laufzustand::End : Laufzustand::Stuck;
+          zustand = vomZufallsschritt ? Laufzustand::Ende : Laufzustand::Festgefahren;
         }
         break;
-      case Laufzustand::End:
+      case Laufzustand::Ende:
         break;
     }
 
     // A step boundary. A solve with "extrem schnell" on a board without a solution
     // would restart for ever; it lets the window system run now and then, and ends here
     // when "Stopp" was pressed or the window closed meanwhile.
-    if (zustand == Laufzustand::End) break;
+    if (zustand == Laufzustand::Ende) break;
     if (neustartgrenze != 0 && neustarts >= neustartgrenze) {
       fenster_.schalteTaktgeber(false);
-      zustand = Laufzustand::End;
+      zustand = Laufzustand::Ende;
     } else if ((++schritte & 255U) == 0) {
       const bool schliesst = fenster_.gewaehreFensterzeit(zuletzt);
-      if (stoppAngefordert || schliesst) zustand = Laufzustand::End;
+      if (stoppAngefordert || schliesst) zustand = Laufzustand::Ende;
     }
   }
   fenster_.beendeLangenLauf();

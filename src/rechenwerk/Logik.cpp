@@ -21,7 +21,7 @@ Durchgangsergebnis Rechenwerk::Durchgang() {
     for (int bj = 0; bj < 3; ++bj) {
       const std::size_t b = berechneBlockeinheit(bi * 3, bj * 3);
       // Blockziffern: the digits the block holds on the board.
-      const Ziffernmenge Blockziffern = brettZaehlung_.ziffernIn(b);
+      const Ziffernmenge Blockziffern = brett_.liesZaehlung().ziffernIn(b);
       const Ziffernmenge fehlend = entferne(alleZiffern, Blockziffern);
       const Ziffernmenge blockEinmal = schneide(fehlend, kandEinmal_[b]);
       const Ziffernmenge blockKein = entferne(fehlend, kandIrgendwo_[b]);
@@ -29,10 +29,11 @@ Durchgangsergebnis Rechenwerk::Durchgang() {
         const std::size_t spalte = berechneSpalteneinheit(c);
         for (int r = bj * 3; r < bj * 3 + 3; ++r) {
           const std::size_t i = berechneZellindex(c, r);
-          if (inhalt_[i] != 0) continue;
+          if (brett_.liesInhalt(i) != 0) continue;
           const std::size_t zeile = berechneZeileneinheit(r);
-          const Ziffernmenge frei = entferne(fehlend, vereinige(brettZaehlung_.ziffernIn(zeile),
-                                                                brettZaehlung_.ziffernIn(spalte)));
+          const Ziffernmenge frei =
+              entferne(fehlend, vereinige(brett_.liesZaehlung().ziffernIn(zeile),
+                                          brett_.liesZaehlung().ziffernIn(spalte)));
           const Ziffernmenge blockRegel = schneide(blockEinmal, Kandidaten[i]);
           const Ziffernmenge linienRegel =
               schneide(frei, vereinige(kandEinmal_[spalte], kandEinmal_[zeile]));

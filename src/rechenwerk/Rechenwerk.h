@@ -12,8 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "brett/Brettmodell.h"
 #include "brett/Herkunft.h"
 #include "brett/Zelltext.h"
+#include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 #include "brett/Ziffernzaehlung.h"
 #include "rechenwerk/Fensterschnittstelle.h"
@@ -25,7 +27,16 @@ enum class Durchgangsergebnis { Gesetzt, Widerspruch, Nichts };
 // Outcome of one random step.
 enum class Zufallsergebnis { Gesetzt, Keine };
 // The states of one solve run.
-enum class Laufzustand { Pass, LogicCount, Stuck, Full, GiveUp, RandomStep, Restart, End };
+enum class Laufzustand {
+  Durchgang,
+  Logikzaehlung,
+  Festgefahren,
+  Voll,
+  Aufgeben,
+  Zufallsschritt,
+  Neustart,
+  Ende
+};
 
 class Rechenwerk {
  public:
@@ -59,25 +70,14 @@ class Rechenwerk {
   std::uint64_t neustartgrenze = 0;
 
   // ---- the board and the candidate table (Brett.cpp) ----
+  // The board it works on, the one owner of every cell.
+  [[nodiscard]] Brettmodell& brett() { return brett_; }
+  [[nodiscard]] const Brettmodell& brett() const { return brett_; }
   [[nodiscard]] const std::string& liesZelle(int c, int r) const {
-    return fenster_.liesZelle(c, r);
+    return brett_.liesText(berechneZellindex(c, r));
   }
-  void setzeZelle(int c, int r, const std::string& text) { fenster_.schreibeZelle(c, r, text); }
-  // The window reports every write of a board cell here, with the cell's new text.
-  // Returns whether the cell's content (empty, a digit, other text) changed. Defined here
-  // because every cell write of a solve comes through it.
-  bool erfasseZelle(int c, int r, const std::string& text) {
-    const std::size_t i = berechneZellindex(c, r);
-    const std::uint8_t alt = inhalt_[i];
-    const std::uint8_t neu = bestimmeInhalt(text);
-    // Whoever writes a cell owns its digit: a digit written by anything but the solver is
-    // a given, even where it is the same digit again. The solver marks its own afterwards.
-    herkunft_[i] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
-    if (alt == neu) return false;
-    gefuellt_ += (neu != 0) - (alt != 0);
-    inhalt_[i] = neu;
-    brettZaehlung_.tausche(i, alt, neu);
-    return true;
+  void setzeZelle(int c, int r, const std::string& text) {
+    brett_.schreibe(berechneZellindex(c, r), text);
   }
   // The candidate table, one digit set per cell (entry column * 9 + row): digit d of
   // cell (c, r) is a candidate exactly when bit d is set.
@@ -93,15 +93,17 @@ class Rechenwerk {
   void scannen();
   // The digit a cell holds: 0 for an empty cell, 1 to 9 for a digit, 10 for any other
   // text (filled, but no digit). Kept in step with every cell write.
-  [[nodiscard]] int liesInhalt(int c, int r) const { return inhalt_[berechneZellindex(c, r)]; }
+  [[nodiscard]] int liesInhalt(int c, int r) const {
+    return brett_.liesInhalt(berechneZellindex(c, r));
+  }
   // Where the cell's digit came from; kept in step with every cell write.
   [[nodiscard]] Herkunft liesHerkunft(int c, int r) const {
-    return herkunft_[berechneZellindex(c, r)];
+    return brett_.liesHerkunft(berechneZellindex(c, r));
   }
   // The window sets the origin of a digit it wrote itself: the player's digit, or a cell
   // that undo or redo writes back.
   void setzeHerkunft(int c, int r, Herkunft herkunft) {
-    herkunft_[berechneZellindex(c, r)] = herkunft;
+    brett_.setzeHerkunft(berechneZellindex(c, r), herkunft);
   }
   // The origin the cell's digit had when the snapshot was taken.
   [[nodiscard]] Herkunft liesSicherungsherkunft(int c, int r) const {
@@ -113,7 +115,7 @@ class Rechenwerk {
   // digit still stands there; else -1 for both.
   [[nodiscard]] int liesLetzteSpalte() const;
   [[nodiscard]] int liesLetzteZeile() const;
-  [[nodiscard]] int zaehleGefuellteZellen() const { return gefuellt_; }
+  [[nodiscard]] int zaehleGefuellteZellen() const { return brett_.zaehleGefuellte(); }
   // "kontrollieren": the board is completely and correctly filled.
   [[nodiscard]] bool istRichtigGeloest();
   // Sets the counters and their panels to 0 and empties the board, column by column.
@@ -137,6 +139,11 @@ class Rechenwerk {
   // step and the board has no solution (a digit twice in a unit, or none found); then the
   // solve run makes no restart. Otherwise none.
   [[nodiscard]] std::optional<std::string> begruendeBrettOhneLoesung() const;
+  // Right after a restart, the board being the snapshot: the message of "Lösungen zählen"
+  // when the snapshot has no solution (a digit twice in a unit, or none found); then no
+  // further restart can help and the solve run ends. Otherwise none. Decided once for each
+  // snapshot: the answer is kept with the digits it was found for.
+  [[nodiscard]] const std::optional<std::string>& begruendeSicherungOhneLoesung();
   void Paarpruefung();
   void neues_Sudoku();
 
@@ -144,19 +151,21 @@ class Rechenwerk {
   Fensterschnittstelle& fenster_;
 
   std::array<Ziffernmenge, 81> Kandidaten{};
-  std::array<std::uint8_t, 81> inhalt_{};
-  std::array<Herkunft, 81> herkunft_{};
+  Brettmodell brett_;
   // The origins of the cells when the snapshot was taken.
   std::array<Herkunft, 81> sicherungHerkunft_{};
   // The cell index of the digit the solver placed last; 81 for none.
   std::size_t letzteSolverzelle_ = 81;
-  int gefuellt_ = 0;
+  // The board's contents (as inhalt_) for which begruendeSicherungOhneLoesung last
+  // decided, and what it found; nothing decided yet while the flag is false.
+  std::array<std::uint8_t, 81> gepruefteSicherung_{};
+  bool sicherungGeprueft_ = false;
+  std::optional<std::string> sicherungOhneLoesung_;
 
   // State derived from the board and the table, kept in step with every cell write and
   // every change of the table, so that a logic pass reads it instead of counting afresh.
   // Indexed by unit (see brett/Ziffernmenge.h for the numbering).
   // How many cells of each unit hold each digit, and so the digits each unit holds.
-  Ziffernzaehlung<Zellordnung::Spaltenweise> brettZaehlung_;
   // kandZahl_: how many cells of a unit have each digit as a candidate; kandIrgendwo_: the
   // digits some cell of the unit has; kandEinmal_: those exactly one cell has.
   std::array<std::array<std::uint8_t, 10>, 27> kandZahl_{};
@@ -167,8 +176,8 @@ class Rechenwerk {
   void aendereKandidaten(std::size_t i, Ziffernmenge neu);
   // A logic pass or a random step has just written cell (c, r).
   void merkeSolverziffer(int c, int r, Herkunft herkunft);
-  // Every digit on the board becomes a given (the end of a generation).
-  void macheZiffernZuGegebenen();
+  // The board's digits; a cell with any other text counts as empty.
+  [[nodiscard]] Ziffernbrett bildeZiffernbrett() const;
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) { fenster_.zeigeZaehler(zaehler, wert); }
 };
 

@@ -7,7 +7,7 @@ void Rechenwerk::speichern() {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) Sicherung[berechneZellindex(c, r)] = liesZelle(c, r);
   }
-  sicherungHerkunft_ = herkunft_;
+  sicherungHerkunft_ = brett_.liesHerkunftstafel();
 }
 
 void Rechenwerk::laden() {
@@ -15,7 +15,7 @@ void Rechenwerk::laden() {
     for (int r = 0; r < 9; ++r) setzeZelle(c, r, Sicherung[berechneZellindex(c, r)]);
   }
   // Each cell's digit comes back with the origin it had when the snapshot was taken.
-  herkunft_ = sicherungHerkunft_;
+  brett_.setzeHerkunftstafel(sicherungHerkunft_);
 }
 
 void Rechenwerk::Zuruecksetzen() {

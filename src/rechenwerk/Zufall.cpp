@@ -19,7 +19,7 @@ Zufallsergebnis Rechenwerk::Zufallszahl_setzen() {
   // listing at any other count lists nothing and draws nothing, so it can be passed over.
   Ziffernmenge vorhanden = 0;
   for (std::size_t i = 0; i < 81; ++i) {
-    if (inhalt_[i] == 0) vorhanden |= bildeMenge(zaehleZiffern(Kandidaten[i]));
+    if (brett_.liesInhalt(i) == 0) vorhanden |= bildeMenge(zaehleZiffern(Kandidaten[i]));
   }
   for (;;) {
     const int k = Kandidatenzahl;
@@ -35,7 +35,7 @@ Zufallsergebnis Rechenwerk::Zufallszahl_setzen() {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const std::size_t i = berechneZellindex(c, r);
-      if (inhalt_[i] != 0) continue;
+      if (brett_.liesInhalt(i) != 0) continue;
       const Ziffernmenge menge = Kandidaten[i];
       const int n = zaehleZiffern(menge);
       if (n != Kandidatenzahl) continue;

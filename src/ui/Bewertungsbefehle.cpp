@@ -3,53 +3,33 @@
 // random state or the timer; they only read the board and mark cells.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "analyse/Bewerter.h"
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Spielerpruefung.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
 namespace kf {
 
-namespace {
-
-// Every cell a step writes or clears.
-Zellmenge sammleZiele(const Loesungsschritt& schritt) {
-  Zellmenge ziele;
-  if (schritt.setztZiffer()) ziele.fuegeHinzu(static_cast<std::size_t>(schritt.zelle));
-  for (const Streichung& s : schritt.streichungen) ziele.fuegeHinzu(s.zelle);
-  return ziele;
-}
-
-}  // namespace
-
 void TForm1::baueBewertungsbefehleAuf() {
-  punktStufen.SetItems({&punktBeliebig, &punktLeicht, &punktMittel, &punktSchwer, &punktExtrem});
-  for (TMenuItem* punkt : punktStufen.Items) punkt->RadioItem = true;
-  punktBeliebig.Checked = true;
-  punktTipp.OnClick = [this] { gibTipp(); };
-  punktSchwierigkeit.OnClick = [this] { bestimmeSchwierigkeit(); };
-  punktLoesungsweg.OnClick = [this] { zeigeLoesungsweg(); };
-  punktBeliebig.OnClick = [this] { waehleStufe(std::nullopt); };
-  punktLeicht.OnClick = [this] { waehleStufe(Stufe::Leicht); };
-  punktMittel.OnClick = [this] { waehleStufe(Stufe::Mittel); };
-  punktSchwer.OnClick = [this] { waehleStufe(Stufe::Schwer); };
-  punktExtrem.OnClick = [this] { waehleStufe(Stufe::Extrem); };
   wegfenster.Wegliste.OnClick = [this] { markiereGewaehltenSchritt(); };
 }
 
 void TForm1::waehleStufe(std::optional<Stufe> stufe) {
   gewaehlteStufe_ = stufe;
-  const std::array<std::pair<TMenuItem*, std::optional<Stufe>>, 5> punkte{{
-      {&punktBeliebig, std::nullopt},
-      {&punktLeicht, Stufe::Leicht},
-      {&punktMittel, Stufe::Mittel},
-      {&punktSchwer, Stufe::Schwer},
-      {&punktExtrem, Stufe::Extrem},
+  const std::array<std::pair<Brettbefehl, std::optional<Stufe>>, 6> punkte{{
+      {Brettbefehl::Beliebig, std::nullopt},
+      {Brettbefehl::Leicht, Stufe::Leicht},
+      {Brettbefehl::Mittel, Stufe::Mittel},
+      {Brettbefehl::Schwer, Stufe::Schwer},
+      {Brettbefehl::Teuflisch, Stufe::Teuflisch},
+      {Brettbefehl::Extrem, Stufe::Extrem},
   }};
-  for (const auto& [punkt, s] : punkte) punkt->Checked = s == stufe;
+  for (const auto& [befehl, s] : punkte) punkt(befehl).Checked = s == stufe;
 }
 
 std::optional<std::string> TForm1::meldeFalscheSpielerziffer() const {
@@ -67,9 +47,10 @@ std::optional<Ziffernbrett> TForm1::findeEinzigeLoesung() {
   return ergebnis.loesung;
 }
 
-// The first digit the solving path places, with the hardest technique on the way there.
-// Where the techniques of schwer place none, the digit comes from the solution, in the
-// first cell (rows first) with the fewest candidates left.
+// The first digit the solving path places, with the hardest technique on the way there,
+// and in words the single that places it and the step before it that made it possible.
+// Where every technique stops, the digit comes from the solution, in the first cell (rows
+// first) with the fewest candidates left.
 void TForm1::gibTipp() {
   if (const auto meldung = meldeFalscheSpielerziffer()) {
     Application.ShowMessage(*meldung);
@@ -83,8 +64,6 @@ void TForm1::gibTipp() {
     return;
   }
   const Loesungsweg weg = Bewerter::bewerteBisZurErstenZiffer(brett);
-  Zellmenge gruende;
-  for (const Loesungsschritt& s : weg.schritte) gruende = gruende.vereinige(s.gruende);
 
   std::size_t zelle = 81;
   int ziffer = 0;
@@ -96,53 +75,63 @@ void TForm1::gibTipp() {
     zelle = static_cast<std::size_t>(letzter.zelle);
     ziffer = letzter.ziffer;
     technik = benenneTechnik(weg.findeSchwersteTechnik());
+    const std::size_t vorher = weg.schritte.size() - 1;
     if (letzter.technik == Technik::NackterEiner) {
-      erklaerung = "Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block";
+      erklaerung = vorher == 0
+                       ? "Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block"
+                       : "Keine andere Ziffer bleibt in diesem Feld";
     } else {
       erklaerung = "In " + benenneEinheit(letzter.einheit) + " hat die " + std::to_string(ziffer) +
                    " nur diesen Platz";
     }
-    if (weg.schritte.size() > 1) {
-      erklaerung += ", nachdem " + std::to_string(weg.schritte.size() - 1) +
-                    (weg.schritte.size() == 2 ? " Schritt" : " Schritte") +
-                    " Kandidaten gestrichen " + (weg.schritte.size() == 2 ? "hat" : "haben");
-    }
     erklaerung += ".";
-  } else {
-    int wenigste = 10;
-    for (int r = 0; r < 9 && wenigste > 0; ++r) {
-      for (int c = 0; c < 9; ++c) {
-        const std::size_t z = berechneZellindex(c, r);
-        const int n = zaehleZiffern(weg.restkandidaten[z]);
-        if (weg.endstand[berechneZeilenindex(c, r)] == 0 && n < wenigste) {
-          wenigste = n;
-          zelle = z;
-        }
+    if (vorher > 0) {
+      // Of the steps before the single, the last of the hardest technique: the one the
+      // hint is named after.
+      std::size_t schwerster = 0;
+      for (std::size_t i = 0; i < vorher; ++i) {
+        if (weg.schritte[i].technik >= weg.schritte[schwerster].technik) schwerster = i;
       }
+      const Loesungsschritt& grund = weg.schritte[schwerster];
+      erklaerung += " Zuvor " + erklaereSchritt(grund) + ".";
+      if (vorher > 1) {
+        erklaerung += " Dazu " + std::to_string(vorher - 1) +
+                      (vorher == 2 ? " weiterer Schritt" : " weitere Schritte") +
+                      ", siehe Lösungsweg.";
+      }
+      markiereSchritt(grund);
+      markierteZiele_ = Zellmenge::ausZelle(zelle);
+      markierteGruende_ = markierteGruende_.ohne(markierteZiele_);
+      markierteStreichzellen_ = markierteStreichzellen_.ohne(markierteZiele_);
+    } else {
+      markiereSchritt(letzter);
     }
+  } else {
+    zelle = findeLoesungszelle(weg);
     if (zelle == 81) return;
     ziffer = (*loesung)[berechneZeilenindex(liesSpalte(zelle), liesZeile(zelle))];
-    erklaerung = "Die Techniken bis schwer kommen hier nicht weiter; von den " +
-                 std::to_string(wenigste) + " Kandidaten dieses Felds ist das die richtige.";
+    erklaerung = "Weder Ketten noch Widersprüche kommen hier weiter; von den " +
+                 std::to_string(zaehleZiffern(weg.restkandidaten[zelle])) +
+                 " Kandidaten dieses Felds ist das die richtige.";
+    loescheMarkierung();
+    markierteZiele_ = Zellmenge::ausZelle(zelle);
   }
-  markierteZiele_ = Zellmenge::ausZelle(zelle);
-  markierteGruende_ = gruende.ohne(markierteZiele_);
   Application.ShowMessage("Tipp: In " + benenneZelle(zelle) + " steht die " +
                           std::to_string(ziffer) + " (" + technik + "). " + erklaerung);
 }
 
 void TForm1::bestimmeSchwierigkeit() {
   if (!findeEinzigeLoesung()) return;
-  const Loesungsweg weg = Bewerter::bewerte(liesZiffernbrett());
+  const Loesungsweg weg = Bewerter::bewerteStufe(liesZiffernbrett());
   std::string text = "Schwierigkeit: " + std::string(benenneStufe(weg.stufe)) + ".";
   const auto schritte = std::to_string(weg.schritte.size());
   if (weg.schritte.empty()) {
-    text += weg.stufe == Stufe::Extrem ? " Keine Technik bis schwer macht einen ersten Schritt."
+    text += weg.stufe == Stufe::Extrem ? " Keine Technik bis teuflisch macht einen ersten Schritt."
                                        : " Das Sudoku ist schon gelöst.";
   } else if (weg.stufe == Stufe::Extrem) {
-    text += " Die Techniken bis schwer schaffen " + schritte + " Schritte (die schwerste: " +
+    text += " Die Techniken bis teuflisch schaffen " + schritte + " Schritte (die schwerste: " +
             std::string(benenneTechnik(weg.findeSchwersteTechnik())) +
-            "), dann geht es nur durch Probieren weiter.";
+            "), dann geht es nur mit Widersprüchen weiter.";
   } else {
     text += " Schwerste Technik: " + std::string(benenneTechnik(weg.findeSchwersteTechnik())) +
             ", " + schritte + (weg.schritte.size() == 1 ? " Schritt." : " Schritte.");
@@ -152,18 +141,41 @@ void TForm1::bestimmeSchwierigkeit() {
 
 void TForm1::zeigeLoesungsweg() {
   if (!findeEinzigeLoesung()) return;
-  gezeigterWeg_ = Bewerter::bewerte(liesZiffernbrett());
+  gezeigtesBrett_ = liesZiffernbrett();
+  gezeigterWeg_ = Bewerter::bewerte(gezeigtesBrett_);
   wegfenster.zeigeWeg(schreibeWeg(gezeigterWeg_));
 }
 
-// The list's first line is the level; line n is step n.
+// The marks of one step: the cell it places a digit in, the cells of its pattern, the cells
+// that lose a candidate, and a chain's links.
+void TForm1::markiereSchritt(const Loesungsschritt& schritt) {
+  loescheMarkierung();
+  if (schritt.setztZiffer())
+    markierteZiele_ = Zellmenge::ausZelle(static_cast<std::size_t>(schritt.zelle));
+  for (const Streichung& s : schritt.streichungen) markierteStreichzellen_.fuegeHinzu(s.zelle);
+  markierteGruende_ = schritt.gruende.ohne(markierteZiele_).ohne(markierteStreichzellen_);
+  markierteKette_ = schritt.kette;
+  markierteStreichungen_ = schritt.streichungen;
+}
+
+// The list's first line is the level; line n is step n. The board shows how it stood
+// before that step: the digits of the steps before it, and the candidates then left in
+// the empty cells.
 void TForm1::markiereGewaehltenSchritt() {
   const int index = wegfenster.Wegliste.ItemIndex();
   loescheMarkierung();
   if (index < 1 || index > static_cast<int>(gezeigterWeg_.schritte.size())) return;
-  const Loesungsschritt& schritt = gezeigterWeg_.schritte[static_cast<std::size_t>(index - 1)];
-  markierteZiele_ = sammleZiele(schritt);
-  markierteGruende_ = schritt.gruende.ohne(markierteZiele_);
+  const auto n = static_cast<std::size_t>(index - 1);
+  Bewerter stand(gezeigtesBrett_);
+  for (std::size_t i = 0; i < n; ++i) stand.wendeAn(gezeigterWeg_.schritte[i]);
+  markiereSchritt(gezeigterWeg_.schritte[n]);
+  std::array<std::uint8_t, 81> ziffern{};
+  std::array<Ziffernmenge, 81> kandidaten{};
+  for (std::size_t z = 0; z < 81; ++z) {
+    ziffern[z] = static_cast<std::uint8_t>(stand.liesZiffer(z));
+    kandidaten[z] = stand.liesKandidaten(z);
+  }
+  vorschau_ = Vorschau{ziffern, kandidaten};
 }
 
 }  // namespace kf

@@ -1,38 +1,57 @@
-// The board's menu: a puzzle in from the clipboard and out to it, the count of the
-// board's solutions, a puzzle with exactly one solution, and the About box. Each command
-// writes the board through the same cell writes as typing does.
+// The board's menu, built from its table (ui/Brettbefehle.h), and its commands: a puzzle
+// in from the clipboard and out to it, the count of the board's solutions, a puzzle with
+// exactly one solution, and the About box. Each command writes the board through the
+// same cell writes as typing does.
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Zwischenablagetext.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 
 namespace kf {
 
+// One item per line of the table; a submenu's choices go into the submenu above them.
 void TForm1::baueBrettmenueAuf() {
-  brettmenue.Items = {&punktEinfuegen,  &punktKopieren,      &punktZaehlen,      &punktEindeutig,
-                      &punktTipp,       &punktSchwierigkeit, &punktLoesungsweg,  &punktStufen,
-                      &punktFesthalten, &punktNotizen,       &punktRueckgaengig, &punktWiederholen,
-                      &punktOeffnen,    &punktSpeichern,     &punktNaechstes,    &punktDrucken,
-                      &punktPdf,        &punktHerkunft,      &punktUeber};
-  punktHerkunft.AutoCheck = true;
-  baueBewertungsbefehleAuf();
-  punktEinfuegen.OnClick = [this] { fuehreAlsSchrittAus([this] { fuegeSudokuEin(); }); };
-  punktKopieren.OnClick = [this] { kopiereSudoku(); };
-  punktZaehlen.OnClick = [this] { zaehleLoesungen(); };
-  // Its puzzles are made to be played: the puzzle is held at once, within its step.
-  punktEindeutig.OnClick = [this] {
-    if (!darfSpielVerwerfen()) return;
-    fuehreAlsSchrittAus([this] {
-      erzeugeEindeutigesSudoku();
-      punktFesthalten.Checked = true;
-    });
+  // Made in place, all at once: the menu and the views keep pointers to the items.
+  std::vector<std::optional<TMenuItem>>(Brettbefehle::tabelle.size()).swap(brettpunkte_);
+  brettmenue.Items.reserve(Brettbefehle::tabelle.size());
+  TMenuItem* untermenue = nullptr;
+  std::vector<TMenuItem*> auswahl;
+  const auto schliesseUntermenueAb = [&] {
+    if (untermenue != nullptr) untermenue->SetItems(std::move(auswahl));
+    untermenue = nullptr;
+    auswahl.clear();
   };
-  bindeSpielen();
+  for (const Befehlseintrag& e : Brettbefehle::tabelle) {
+    TMenuItem& p = brettpunkte_[static_cast<std::size_t>(e.befehl)].emplace(
+        std::string(e.name), std::string(e.beschriftung), std::string(e.kuerzel));
+    if (!e.weiteresKuerzel.empty()) p.SecondaryShortCuts = {std::string(e.weiteresKuerzel)};
+    p.AutoCheck = e.art == Befehlsart::Ankreuzpunkt;
+    p.RadioItem = e.art == Befehlsart::Auswahl;
+    if (e.fuehreAus != nullptr) p.OnClick = [this, aus = e.fuehreAus] { aus(*this); };
+    if (e.istFrei != nullptr) p.EnabledWhen = [this, frei = e.istFrei] { return frei(*this); };
+    if (e.art == Befehlsart::Auswahl) {
+      auswahl.push_back(&p);
+      continue;
+    }
+    schliesseUntermenueAb();
+    brettmenue.Items.push_back(&p);
+    if (e.art == Befehlsart::Untermenue) untermenue = &p;
+  }
+  schliesseUntermenueAb();
+  punkt(Brettbefehl::Beliebig).Checked = true;
+  baueBewertungsbefehleAuf();
+  bindeSpielanzeige();
   bindeSpielstand();
-  punktDrucken.OnClick = [this] { druckeRaetsel(); };
-  punktPdf.OnClick = [this] { speichereRaetselAlsPdf(); };
-  punktUeber.OnClick = [this] { zeigeUeber(); };
+}
+
+TMenuItem& TForm1::punkt(Brettbefehl befehl) {
+  return *brettpunkte_[static_cast<std::size_t>(befehl)];
+}
+
+const TMenuItem& TForm1::punkt(Brettbefehl befehl) const {
+  return *brettpunkte_[static_cast<std::size_t>(befehl)];
 }
 
 Ziffernbrett TForm1::liesZiffernbrett() const {
@@ -85,16 +104,7 @@ void TForm1::zaehleLoesungen() {
 // comes within the bound, the board stays as it was.
 void TForm1::erzeugeEindeutigesSudoku() {
   const std::int32_t felder = liesZahl(Edit3, standardFelder);
-  if (!gewaehlteStufe_) {
-    Button4Click();
-    Button2Click();
-    schreibeZiffernbrett(eindeutigesSudoku_.erzeuge(felder).aufgabe);
-    raetselstufe_.reset();
-    zeigeTitel({});
-    return;
-  }
-  const auto raetsel =
-      Stufensudoku::erzeuge(eindeutigesSudoku_, felder, *gewaehlteStufe_, stufenversuchsgrenze);
+  const auto raetsel = raetselquelle_.erzeuge(felder, gewaehlteStufe_, stufenversuchsgrenze);
   if (!raetsel) {
     Application.ShowMessage("Kein Sudoku der Schwierigkeit " +
                             std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
@@ -102,9 +112,7 @@ void TForm1::erzeugeEindeutigesSudoku() {
                             " Versuchen gefunden. Das Brett bleibt, wie es war.");
     return;
   }
-  Button4Click();
-  Button2Click();
-  schreibeZiffernbrett(raetsel->aufgabe);
+  schreibeNummeriertesRaetsel(*raetsel);
   raetselstufe_ = gewaehlteStufe_;
   zeigeTitel({});
 }

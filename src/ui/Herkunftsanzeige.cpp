@@ -3,6 +3,10 @@
 // puzzle being played with its fixed digits bold, the player's digits in their colour and
 // the player's notes; with "Herkunft zeigen" on, the digits in the colour of their origin
 // and the solver's last digit framed.
+#include "ui/Brettbefehle.h"
+
+#include <algorithm>
+
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -14,10 +18,12 @@ namespace {
 constexpr TColor logikfarbe = 0x1F5FBF;     // blue, 6.1 : 1 against white
 constexpr TColor zufallsfarbe = 0xB35300;   // orange, 5.0 : 1 against white
 constexpr TColor konfliktfarbe = 0xFFD6D6;  // light red
-// The marks of a hint or of a step chosen in the path window: the cell the step writes or
-// clears in light green, the cells of its reason in light yellow.
+// The marks of a hint or of a step chosen in the path window: the cell the step writes in
+// light green, the cells of its pattern in light yellow, the cells that lose a candidate in
+// light blue.
 constexpr TColor zielfarbe = 0xC6EFC6;
 constexpr TColor grundfarbe = 0xFFF0B3;
+constexpr TColor streichfarbe = 0xCFE0FF;
 // The player's digits: plum, 7.3 : 1 against white and 5.6 : 1 against the conflict
 // background, told apart from the blue and the orange by hue.
 constexpr TColor spielerfarbe = 0x8E2A8E;
@@ -31,6 +37,8 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
     stil.Background = konfliktfarbe;
   } else if (markierteZiele_.enthaeltZelle(zelle)) {
     stil.Background = zielfarbe;
+  } else if (markierteStreichzellen_.enthaeltZelle(zelle)) {
+    stil.Background = streichfarbe;
   } else if (markierteGruende_.enthaeltZelle(zelle)) {
     stil.Background = grundfarbe;
   }
@@ -39,10 +47,23 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   stil.Bold = istFesteZiffer(c, r);
   const Herkunft herkunft = liesHerkunft(c, r);
   if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
-  if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
-    stil.Notes = notizen_.beschreibe(zelle);
+  if (herkunft == Herkunft::Leer && vorschau_) {
+    // The board before a chosen step: the digits placed up to there, the candidates left.
+    const int ziffer = vorschau_->ziffern[zelle];
+    if (ziffer != 0) {
+      stil.Preview = std::to_string(ziffer);
+    } else {
+      for (int d = 1; d <= 9; ++d) {
+        if (enthaelt(vorschau_->kandidaten[zelle], d)) stil.Notes += static_cast<char>('0' + d);
+      }
+    }
+  } else if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
+    stil.Notes = brett().beschreibeNotizen(zelle);
   }
-  if (!punktHerkunft.Checked) return stil;
+  if (!punkt(Brettbefehl::Herkunft).Checked) {
+    toneEin(c, r, stil);
+    return stil;
+  }
   switch (herkunft) {
     case Herkunft::Logik:
       stil.FontColor = logikfarbe;
@@ -56,7 +77,43 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
       break;
   }
   stil.Outline = c == liesLetzteSpalte() && r == liesLetzteZeile();
+  toneEin(c, r, stil);
   return stil;
+}
+
+TGridSketch TForm1::bildeSkizze() const {
+  TGridSketch skizze;
+  if (markierteKette_.empty()) return skizze;
+  auto ziffer = [](std::size_t zelle, int wert, bool gestrichen) {
+    return TGridSketch::Digit{liesSpalte(zelle), liesZeile(zelle), wert, gestrichen};
+  };
+  auto istGestrichen = [&](std::size_t zelle, int wert) {
+    for (const Streichung& s : markierteStreichungen_) {
+      if (s.zelle == zelle && enthaelt(s.ziffern, wert)) return true;
+    }
+    return false;
+  };
+  for (const Kettenglied& g : markierteKette_) {
+    skizze.Digits.push_back(ziffer(g.zelle, g.ziffer, istGestrichen(g.zelle, g.ziffer)));
+  }
+  // From a true candidate a weak link (dashed) leads on, from a false one a strong link
+  // (solid); the last true candidate rules the first out through a weak link.
+  for (std::size_t i = 0; i < markierteKette_.size(); ++i) {
+    const Kettenglied& von = markierteKette_[i];
+    const Kettenglied& zu = markierteKette_[(i + 1) % markierteKette_.size()];
+    skizze.Lines.push_back(
+        {ziffer(von.zelle, von.ziffer, false), ziffer(zu.zelle, zu.ziffer, false), von.wahr});
+  }
+  for (const Streichung& s : markierteStreichungen_) {
+    for (int d = 1; d <= 9; ++d) {
+      if (!enthaelt(s.ziffern, d)) continue;
+      const bool inKette =
+          std::any_of(markierteKette_.begin(), markierteKette_.end(),
+                      [&](const Kettenglied& g) { return g.zelle == s.zelle && g.ziffer == d; });
+      if (!inKette) skizze.Digits.push_back(ziffer(s.zelle, d, true));
+    }
+  }
+  return skizze;
 }
 
 }  // namespace kf

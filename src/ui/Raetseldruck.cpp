@@ -31,6 +31,9 @@ Druckblatt TForm1::bildeRaetselblatt() const {
   const std::string stufe = bestimmeBlattschwierigkeit(raetsel);
   if (!stufe.empty()) blatt.angabe = "Schwierigkeit: " + stufe;
   blatt.kurzform = Zwischenablagetext::schreibe(raetsel);
+  if (raetselnummer_ && raetselnummer_->aufgabe == raetsel) {
+    blatt.nummer = "Rätsel Nr. " + std::to_string(raetselnummer_->nummer);
+  }
   return blatt;
 }
 
@@ -39,7 +42,7 @@ std::string TForm1::bestimmeBlattschwierigkeit(const Ziffernbrett& raetsel) {
   if (Loesungszaehler::zaehleLoesungen(raetsel).zahl != Loesungszaehler::Loesungszahl::GenauEine) {
     return {};
   }
-  return std::string(benenneStufe(Bewerter::bewerte(raetsel).stufe));
+  return std::string(benenneStufe(Bewerter::bewerteStufe(raetsel).stufe));
 }
 
 void TForm1::druckeRaetsel() {

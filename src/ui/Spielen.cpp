@@ -2,25 +2,12 @@
 // what the player types from then on; "Notizen" lets digit keys note candidates; every
 // action that changes the board becomes one step of its history, which "Rückgängig" and
 // "Wiederholen" walk back and forth.
+#include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
 namespace kf {
 
-void TForm1::bindeSpielen() {
-  punktFesthalten.AutoCheck = true;
-  punktNotizen.AutoCheck = true;
-  punktWiederholen.SecondaryShortCuts = {"Ctrl+Shift+Z"};
-  // Whether the puzzle is held belongs to the game the automatic save keeps.
-  punktFesthalten.OnClick = [this] { vermerkeSpielaenderung(); };
-  punktRueckgaengig.OnClick = [this] { macheRueckgaengig(); };
-  punktWiederholen.OnClick = [this] { wiederhole(); };
-}
-
-bool TForm1::istFesteZiffer(int c, int r) const {
-  if (!punktFesthalten.Checked) return false;
-  const Herkunft h = liesHerkunft(c, r);
-  return h != Herkunft::Leer && h != Herkunft::Spieler;
-}
+bool TForm1::istFesteZiffer(int c, int r) const { return brett().istFest(berechneZellindex(c, r)); }
 
 Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
   Ziffernbrett brett = liesZiffernbrett();
@@ -35,7 +22,7 @@ Ziffernbrett TForm1::liesZiffernVon(bool spieler) const {
 }
 
 std::optional<FalscheZiffer> TForm1::findeFalscheSpielerziffer() const {
-  if (!punktFesthalten.Checked) return std::nullopt;
+  if (!brett().istFestgehalten()) return std::nullopt;
   return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
 }
 
@@ -43,15 +30,15 @@ bool TForm1::istGeloest() const {
   return zaehleGefuellteZellen() == 81 && kf::istGeloest(liesZiffernbrett());
 }
 
-// Every write of a board cell goes to the engine; a digit placed there, by anyone, also
-// leaves the player's notes of its row, column and block and of its own cell. The engine
-// never sees the notes.
-void TForm1::erfasseZelle(int c, int r) {
-  if (!rechenwerk_.erfasseZelle(c, r, StringGrid1.Cell(c, r))) return;
-  const int jetzt = rechenwerk_.liesInhalt(c, r);
-  if (jetzt >= 1 && jetzt <= 9 && !stelltHer_) notizen_.raeumeAuf(berechneZellindex(c, r), jetzt);
+void TForm1::zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) {
+  StringGrid1.SetCell(liesSpalte(zelle), liesZeile(zelle), brett().liesText(zelle));
   // The marks of a hint or a chosen step go with the next change of the board.
-  loescheMarkierung();
+  if (inhaltGeaendert) loescheMarkierung();
+}
+
+void TForm1::halteRaetselFest(bool an) {
+  punkt(Brettbefehl::Festhalten).Checked = an;
+  brett().halteFest(an);
 }
 
 // ---- the history ----
@@ -71,22 +58,21 @@ void TForm1::halteFest(Brettstand& stand) const {
     Zellstand& zelle = stand[i];
     zelle.text = liesZelle(c, r);
     zelle.herkunft = liesHerkunft(c, r);
-    zelle.notizen = notizen_.lies(i);
+    zelle.notizen = brett().liesNotizen(i);
   }
-  stand.festgehalten = punktFesthalten.Checked;
+  stand.festgehalten = brett().istFestgehalten();
 }
 
 void TForm1::stelleHer(const Brettstand& stand) {
-  stelltHer_ = true;
   for (std::size_t i = 0; i < 81; ++i) {
     const int c = static_cast<int>(i / 9);
     const int r = static_cast<int>(i % 9);
-    if (liesZelle(c, r) != stand[i].text) setzeZelle(c, r, stand[i].text);
+    // A digit written back leaves the notes alone: they come back as they were.
+    if (liesZelle(c, r) != stand[i].text) brett().schreibe(i, stand[i].text, false);
     rechenwerk_.setzeHerkunft(c, r, stand[i].herkunft);
-    notizen_.setze(i, stand[i].notizen);
+    brett().setzeNotizen(i, stand[i].notizen);
   }
-  punktFesthalten.Checked = stand.festgehalten;
-  stelltHer_ = false;
+  halteRaetselFest(stand.festgehalten);
 }
 
 void TForm1::beginneSchritt() {
@@ -116,6 +102,7 @@ void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
   } else if (!laeuftNoch()) {
     schliesseSchritt();
   }
+  aktualisiereSpielanzeige();
 }
 
 void TForm1::startetLaufAlsSchritt(const std::function<void()>& aktion) {
@@ -137,6 +124,13 @@ void TForm1::stoppeImSchritt() {
   if (!langerLauf_) schliesseSchritt();
 }
 
+void TForm1::schalteNotiz(int ziffer) {
+  const int c = gewaehlte_Spalte;
+  const int r = gewaehlte_Zeile;
+  if (liesInhalt(c, r) != 0) return;
+  brett().schalteNotiz(berechneZellindex(c, r), ziffer);
+}
+
 void TForm1::macheRueckgaengig() {
   Button4Click();
   schliesseSchritt();
@@ -145,6 +139,7 @@ void TForm1::macheRueckgaengig() {
     stelleHer(stand);
     vermerkeSpielaenderung();
   }
+  aktualisiereSpielanzeige();
 }
 
 void TForm1::wiederhole() {
@@ -155,6 +150,27 @@ void TForm1::wiederhole() {
     stelleHer(stand);
     vermerkeSpielaenderung();
   }
+  aktualisiereSpielanzeige();
+}
+
+}  // namespace kf
+
+namespace kf {
+
+void TForm1::schalteFesthalten() {
+  halteRaetselFest(punkt(Brettbefehl::Festhalten).Checked);
+  beginneSpielzeitNeu();
+  // Whether the puzzle is held belongs to the game the automatic save keeps.
+  vermerkeSpielaenderung();
+}
+
+void TForm1::waehleEindeutigesSudoku() {
+  if (!darfSpielVerwerfen()) return;
+  fuehreAlsSchrittAus([this] {
+    erzeugeEindeutigesSudoku();
+    halteRaetselFest(true);
+  });
+  aktualisiereSpielanzeige();
 }
 
 }  // namespace kf

@@ -5,6 +5,7 @@
 #include "spielstand/Dateiablage.h"
 #include "spielstand/Raetseldatei.h"
 #include "spielstand/Spieldatei.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -15,15 +16,12 @@ constexpr const char* verwerfenFrage = "Das laufende Spiel verwerfen?";
 }  // namespace
 
 void TForm1::bindeSpielstand() {
-  punktOeffnen.OnClick = [this] { oeffneSpiel(); };
-  punktSpeichern.OnClick = [this] { speichereSpiel(); };
-  punktNaechstes.OnClick = [this] { nimmNaechstesRaetsel(); };
   sicherungstakt.SetInterval(static_cast<unsigned>(Autosicherung::wartezeit.count()));
   sicherungstakt.Enabled = false;
   sicherungstakt.OnTimer = [this] { sichereAutomatisch(); };
 }
 
-bool TForm1::istLaufendesSpiel() const { return punktFesthalten.Checked && !istGeloest(); }
+bool TForm1::istLaufendesSpiel() const { return brett().istFestgehalten() && !istGeloest(); }
 
 // A game is in progress once the player has placed a digit or a note in the held puzzle;
 // a puzzle only just made or opened goes without a question.
@@ -38,7 +36,8 @@ bool TForm1::darfSpielVerwerfen() {
 }
 
 void TForm1::zeigeTitel(const std::string& zusatz) {
-  Caption = zusatz.empty() ? Application.Title : Application.Title + " – " + zusatz;
+  titelzusatz_ = zusatz;
+  aktualisiereSpielanzeige();
 }
 
 // ---- by hand ----
@@ -114,7 +113,7 @@ void TForm1::zeigeDateiraetsel() {
     for (std::size_t i = 0; i < 81; ++i)
       brett[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
     schreibeZiffernbrett(brett);
-    punktFesthalten.Checked = true;
+    brett().istFestgehalten() = true;
   });
   raetselstufe_.reset();
   zeigeTitel(dateiraetsel_.size() > 1 ? "Rätsel " + std::to_string(dateiraetselNummer_ + 1) +

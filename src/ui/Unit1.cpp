@@ -1,6 +1,7 @@
 // The main window: its controls, their places and bindings, board entry, the small
 // commands and the resizing of the board.
 #include "ui/Unit1.h"
+#include "ui/Brettbefehle.h"
 
 #include <cmath>
 
@@ -32,12 +33,12 @@ void TForm1::baueFensterAuf() {
   Font = TFont{};
   BorderStyle = TBorderStyle::Sizeable;
 
-  Controls = {&StringGrid1, &Button1, &Label1,    &CheckBox1, &Label2,  &Button2, &Panel2,
-              &Panel3,      &Panel5,  &Button3,   &Panel6,    &Panel7,  &Panel8,  &Panel9,
-              &Button4,     &Edit1,   &Panel1,    &CheckBox2, &Label4,  &Label3,  &Panel10,
-              &CheckBox4,   &Label5,  &Panel11,   &Label6,    &Panel12, &Label7,  &Label8,
-              &Edit2,       &Label9,  &Panel4,    &Edit3,     &Label11, &Button5, &Button6,
-              &Button7,     &Edit4,   &CheckBox3, &Label12,   &Button8};
+  Controls = {&StringGrid1, &Button1, &Label1,    &CheckBox1, &Label2,  &Button2,   &Panel2,
+              &Panel3,      &Panel5,  &Button3,   &Panel6,    &Panel7,  &Panel8,    &Panel9,
+              &Button4,     &Edit1,   &Panel1,    &CheckBox2, &Label4,  &Label3,    &Panel10,
+              &CheckBox4,   &Label5,  &Panel11,   &Label6,    &Panel12, &Label7,    &Label8,
+              &Edit2,       &Label9,  &Panel4,    &Edit3,     &Label11, &Button5,   &Button6,
+              &Button7,     &Edit4,   &CheckBox3, &Label12,   &Button8, &Uhranzeige};
 
   // Title line
   Button8.SetBounds(0, 0, 57, 25);
@@ -176,11 +177,14 @@ void TForm1::baueFensterAuf() {
   Button8.TabOrder = reihe++;
   ActiveControl = &StringGrid1;
 
+  baueBrettmenueAuf();
+
   // Tooltips
   Button5.Hint =
       "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann "
       "viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „" +
-      punktEindeutig.Caption + "“ im Menü (" + punktEindeutig.ShortCut + ").";
+      punkt(Brettbefehl::Eindeutig).Caption + "“ im Menü (" +
+      punkt(Brettbefehl::Eindeutig).ShortCut + ").";
   brettmenue.Hint =
       "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku "
       "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.";
@@ -193,19 +197,24 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnKeyPress = [this](char& key) {
     fuehreAlsSchrittAus([this, &key] { StringGrid1KeyPress(key); });
   };
-  StringGrid1.OnCellWritten = [this](int c, int r) { erfasseZelle(c, r); };
+  StringGrid1.OnCtrlDigit = [this](int ziffer) {
+    fuehreAlsSchrittAus([this, ziffer] { schalteNotiz(ziffer); });
+  };
+  // The grid shows the board: every write of a cell, by anyone, reaches it from there.
+  brett().beobachte(*this);
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
-  baueBrettmenueAuf();
+  StringGrid1.OnSketch = [this] { return bildeSkizze(); };
   Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
   // "Neu" lets go of the puzzle, within its step: undoing it holds the puzzle again.
   Button2.OnClick = [this] {
     if (!darfSpielVerwerfen()) return;
     fuehreAlsSchrittAus([this] {
       Button2Click();
-      punktFesthalten.Checked = false;
+      halteRaetselFest(false);
       raetselstufe_.reset();
-      zeigeTitel({});
+      titelzusatz_.clear();
     });
+    aktualisiereSpielanzeige();
   };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { stoppeImSchritt(); };
@@ -240,19 +249,20 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
 void TForm1::StringGrid1KeyPress(char& key) {
   const int c = gewaehlte_Spalte;
   const int r = gewaehlte_Zeile;
-  if (istFesteZiffer(c, r)) return;
+  // Under "Pause" the board is covered and takes no key.
+  if (istFesteZiffer(c, r) || StringGrid1.Covered) return;
   const bool ziffer = key >= '1' && key <= '9';
-  if (ziffer && punktNotizen.Checked && liesInhalt(c, r) == 0) {
-    notizen_.schalte(berechneZellindex(c, r), key - '0');
+  if (ziffer && punkt(Brettbefehl::Notizen).Checked && liesInhalt(c, r) == 0) {
+    brett().schalteNotiz(berechneZellindex(c, r), key - '0');
     return;
   }
-  const bool spielt = punktFesthalten.Checked;
+  const bool spielt = brett().istFestgehalten();
   const bool warGeloest = spielt && istGeloest();
   setzeZelle(c, r, std::string(1, key));
   if (!ziffer) setzeZelle(c, r, "");
   if (ziffer && spielt) {
     rechenwerk_.setzeHerkunft(c, r, Herkunft::Spieler);
-    if (!warGeloest && istGeloest()) Application.ShowMessage("Glückwunsch! Das Sudoku ist gelöst.");
+    if (!warGeloest && istGeloest()) Application.ShowMessage(bildeGlueckwunsch());
   }
 }
 
@@ -260,7 +270,7 @@ void TForm1::StringGrid1KeyPress(char& key) {
 void TForm1::Button2Click() {
   rechenwerk_.Sicherung_vorhanden = 0;
   rechenwerk_.leereZaehlerUndBrett();
-  notizen_.leere();
+  brett().leereNotizen();
 }
 
 // "kontrollieren"

@@ -19,18 +19,21 @@
 
 #include "analyse/EindeutigesSudoku.h"
 #include "analyse/Loesungsweg.h"
+#include "analyse/Raetselquelle.h"
 #include "analyse/Spielerpruefung.h"
 #include "analyse/Stufensudoku.h"
 #include "analyse/Technik.h"
-#include "analyse/Zellmenge.h"
+#include "brett/Brettmodell.h"
+#include "brett/Bestzeitenablage.h"
 #include "brett/Herkunft.h"
-#include "brett/Notizblock.h"
 #include "brett/Verlauf.h"
+#include "brett/Zellmenge.h"
 #include "brett/Ziffernbrett.h"
 #include "brett/Ziffernmenge.h"
 #include "rechenwerk/Fensterschnittstelle.h"
 #include "rechenwerk/Rechenwerk.h"
 #include "spielstand/Autosicherung.h"
+#include "ui/Spielzeit.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
 #include "widgets/Controls.h"
@@ -38,7 +41,11 @@
 
 namespace kf {
 
-class TForm1 : public TForm, private Fensterschnittstelle {
+// The commands of the board's menu and their table (ui/Brettbefehle.h).
+enum class Brettbefehl : std::uint8_t;
+struct Brettbefehle;
+
+class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobachter {
   // The engine and its run state; first, so that the names below can refer to it.
   Rechenwerk rechenwerk_{*this};
 
@@ -144,13 +151,18 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   std::int32_t gewaehlte_Spalte = 0;
   std::int32_t gewaehlte_Zeile = 0;
 
-  // ---- the board's cells: the grid's own texts ----
-  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
-    return StringGrid1.Cell(c, r);
+  // ---- the board's cells: the board (the engine's Brettmodell), which StringGrid1 shows ----
+  [[nodiscard]] Brettmodell& brett() { return rechenwerk_.brett(); }
+  [[nodiscard]] const Brettmodell& brett() const { return rechenwerk_.brett(); }
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const {
+    return rechenwerk_.liesZelle(c, r);
   }
-  void setzeZelle(int c, int r, const std::string& text) { StringGrid1.SetCell(c, r, text); }
+  void setzeZelle(int c, int r, const std::string& text) { rechenwerk_.setzeZelle(c, r, text); }
   // How the board draws cell (c, r): conflict background, origin colour, outline.
   [[nodiscard]] TCellStyle bildeZellstil(int c, int r) const;
+  // The chain of the marked step over the cells: its candidates, its links (strong solid,
+  // weak dashed) and the candidates it removes crossed out; nothing without a chain.
+  [[nodiscard]] TGridSketch bildeSkizze() const;
 
   // ---- run control (ui/Laufsteuerung.cpp) and option fields (ui/Optionsfelder.cpp) ----
   void Button1Click();
@@ -191,24 +203,9 @@ class TForm1 : public TForm, private Fensterschnittstelle {
 
   // ---- the board's menu (ui/Brettmenue.cpp): context menu, menu button, shortcuts ----
   TPopupMenu brettmenue{"Brettmenue"};
-  TMenuItem punktEinfuegen{"PunktEinfuegen", "Sudoku einfügen", "Ctrl+V"};
-  TMenuItem punktKopieren{"PunktKopieren", "Sudoku kopieren", "Ctrl+C"};
-  TMenuItem punktZaehlen{"PunktZaehlen", "Lösungen zählen", "Ctrl+L"};
-  TMenuItem punktEindeutig{"PunktEindeutig", "eindeutiges Sudoku", "Ctrl+E"};
-  TMenuItem punktTipp{"PunktTipp", "Tipp", "Ctrl+T"};
-  TMenuItem punktSchwierigkeit{"PunktSchwierigkeit", "Schwierigkeit bestimmen"};
-  TMenuItem punktLoesungsweg{"PunktLoesungsweg", "Lösungsweg zeigen"};
-  // The level of the puzzles "eindeutiges Sudoku" makes: a submenu of radio items.
-  TMenuItem punktStufen{"PunktStufen", "Schwierigkeit"};
-  TMenuItem punktBeliebig{"PunktBeliebig", "beliebig"};
-  TMenuItem punktLeicht{"PunktLeicht", "leicht"};
-  TMenuItem punktMittel{"PunktMittel", "mittel"};
-  TMenuItem punktSchwer{"PunktSchwer", "schwer"};
-  TMenuItem punktExtrem{"PunktExtrem", "extrem"};
-  TMenuItem punktDrucken{"PunktDrucken", "Drucken…", "Ctrl+P"};
-  TMenuItem punktPdf{"PunktPdf", "Als PDF speichern…"};
-  TMenuItem punktHerkunft{"PunktHerkunft", "Herkunft zeigen", "Ctrl+H"};
-  TMenuItem punktUeber{"PunktUeber", "Über Knobelfix…"};
+  // The item of each command, made from the table in ui/Brettbefehle.h.
+  [[nodiscard]] TMenuItem& punkt(Brettbefehl befehl);
+  [[nodiscard]] const TMenuItem& punkt(Brettbefehl befehl) const;
   void fuegeSudokuEin();
   void kopiereSudoku();
   void zaehleLoesungen();
@@ -230,18 +227,27 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // the cells it writes or clears, and the cells of its reason.
   [[nodiscard]] Zellmenge liesMarkierteZiele() const { return markierteZiele_; }
   [[nodiscard]] Zellmenge liesMarkierteGruende() const { return markierteGruende_; }
+  // The cells of the marked step that lose a candidate.
+  [[nodiscard]] Zellmenge liesMarkierteStreichzellen() const { return markierteStreichzellen_; }
+  // The chain of the marked step (empty without one) and what the step removes: the board
+  // draws them over the cells until it next changes.
+  [[nodiscard]] const std::vector<Kettenglied>& liesMarkierteKette() const {
+    return markierteKette_;
+  }
+  [[nodiscard]] const std::vector<Streichung>& liesMarkierteStreichungen() const {
+    return markierteStreichungen_;
+  }
   // ---- playing a puzzle (ui/Spielen.cpp): fixed givens, the player's digits and notes,
   // undo and redo ----
-  TMenuItem punktFesthalten{"PunktFesthalten", "Rätsel festhalten"};
-  TMenuItem punktNotizen{"PunktNotizen", "Notizen"};
-  TMenuItem punktRueckgaengig{"PunktRueckgaengig", "Rückgängig", "Ctrl+Z"};
-  TMenuItem punktWiederholen{"PunktWiederholen", "Wiederholen", "Ctrl+Y"};
   // "Rückgängig" and "Wiederholen": each first acts as "Stopp".
   void macheRueckgaengig();
   void wiederhole();
+  // Ctrl+1 to Ctrl+9: switches that note of the selected cell, whether "Notizen" is on or
+  // not; only an empty cell takes notes.
+  void schalteNotiz(int ziffer);
   // The player's note digits of cell (c, r).
   [[nodiscard]] Ziffernmenge liesNotizen(int c, int r) const {
-    return notizen_.lies(berechneZellindex(c, r));
+    return brett().liesNotizen(berechneZellindex(c, r));
   }
   // True while "Rätsel festhalten" holds the puzzle and the cell holds one of its digits:
   // any digit that is not the player's.
@@ -252,9 +258,6 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
   // ---- keeping a game (ui/Spielstandbefehle.cpp): saved and opened by hand, the puzzle
   // files people exchange, and the automatic save ----
-  TMenuItem punktOeffnen{"PunktOeffnen", "Spiel öffnen…", "Ctrl+O"};
-  TMenuItem punktSpeichern{"PunktSpeichern", "Spiel speichern…", "Ctrl+S"};
-  TMenuItem punktNaechstes{"PunktNaechstes", "Nächstes Rätsel", "Ctrl+N"};
   void speichereSpiel();
   void oeffneSpiel();
   void nimmNaechstesRaetsel();
@@ -268,14 +271,44 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void sichereBeimSchliessen();
   // Ticks once a second after a change while the automatic save has something to write.
   TTimer sicherungstakt{"Sicherungstakt"};
-  // The time played on the current puzzle, in seconds.
-  [[nodiscard]] long long gespielteSekunden() const { return gespielteSekunden_; }
-  void setzeGespielteSekunden(long long sekunden) { gespielteSekunden_ = sekunden; }
   // The level of the puzzle being played, where it is known.
   [[nodiscard]] std::optional<Stufe> liesRaetselstufe() const { return raetselstufe_; }
   // Whether a held puzzle is being played and not yet solved: the game the automatic save
   // keeps.
   [[nodiscard]] bool istLaufendesSpiel() const;
+  // "eindeutiges Sudoku": on a game in progress it asks first; its puzzle is held at once,
+  // within its step.
+  void waehleEindeutigesSudoku();
+  // "Rätsel festhalten" switched: a puzzle held anew starts its time from 0.
+  void schalteFesthalten();
+  // ---- playing time, highlighting and numbered puzzles (ui/Spielanzeige.cpp) ----
+  // The playing time, in the free room right of "Kontakt" in the title line; shown
+  // only while the clock is on and a held puzzle is played.
+  TLabel Uhranzeige{"Uhranzeige"};
+  // Brings the time shown up to date, four times a second while the clock runs.
+  TTimer Uhrtakt{"Uhrtakt"};
+  // What the program does and the scenario runner leaves out: the clock runs on readings
+  // of `zeitquelle` (a steady clock, in milliseconds) ...
+  void schalteSpieluhrEin(Spielzeit::Zeitquelle zeitquelle);
+  // ... a solved puzzle's time is entered in the file of best times ...
+  void nutzeBestzeiten(Bestzeitenablage ablage) { bestzeiten_.emplace(std::move(ablage)); }
+  // ... and "eindeutiges Sudoku" starts every puzzle at a random place of its stream.
+  void beginneZufaelligeRaetsel(std::uint64_t saat) { raetselquelle_.beginneZufaellig(saat); }
+  // The playing time of the held puzzle in whole seconds, and its setting for a game taken
+  // up again.
+  [[nodiscard]] long long gespielteSekunden() const { return spielzeit_.liesSekunden(); }
+  void setzeGespielteSekunden(long long sekunden);
+  [[nodiscard]] const Spielzeit& liesSpielzeit() const { return spielzeit_; }
+  // The number of the puzzle on the board: while its givens are those of the last puzzle
+  // that "eindeutiges Sudoku" or "Rätsel Nr. …" made.
+  [[nodiscard]] std::optional<std::uint64_t> liesRaetselnummer() const;
+  // "Rätsel Nr. …": asks for a number and makes its puzzle at the chosen level.
+  void erzeugeRaetselNachNummer();
+  // The time, "Pause", the title and the board's cover as the state of play says.
+  void aktualisiereSpielanzeige();
+  // A puzzle held anew: "Pause" off, its time from 0.
+  void beginneSpielzeitNeu();
+
   // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
   // The puzzle as a printed sheet: the board's givens, the level where it is known, and
   // the givens as one line of 81 characters.
@@ -306,9 +339,6 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void baueFensterAuf();
 
   // ---- the window as the engine sees it (ui/Rechenwerkanbindung.cpp) ----
-  void schreibeZelle(int c, int r, const std::string& text) override {
-    StringGrid1.SetCell(c, r, text);
-  }
   [[nodiscard]] bool liesKaestchen(Kontrollkaestchen kaestchen) const override;
   void setzeKaestchen(Kontrollkaestchen kaestchen, bool an) override;
   [[nodiscard]] std::int32_t liesZahl(Zahlenfeld feld) const override;
@@ -327,21 +357,23 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   // such a board into the cells.
   [[nodiscard]] Ziffernbrett liesZiffernbrett() const;
   void schreibeZiffernbrett(const Ziffernbrett& brett);
+  friend struct Brettbefehle;
+  // The items of the board's menu, one per line of the table, in its order.
+  std::vector<std::optional<TMenuItem>> brettpunkte_;
   void baueBrettmenueAuf();
   void baueBewertungsbefehleAuf();
   // The board's history, the player's notes and the glue that makes each user action
   // one step of the history (ui/Spielen.cpp).
   Verlauf verlauf_;
-  Notizblock notizen_;
   // The board as the step that is still open (a solve that runs) began; empty when none.
   std::optional<Brettstand> schrittBeginn_;
   // Where a step's end is copied before it is recorded; kept to reuse its storage.
   Brettstand schrittEnde_;
-  // While undo or redo writes the cells back, a written digit leaves the notes alone.
-  bool stelltHer_ = false;
-  // A board cell was written: the engine takes note, a placed digit the notes, and a
-  // changed digit ends the marks of a hint.
-  void erfasseZelle(int c, int r);
+  // A board cell was written: StringGrid1 shows its new text, and a changed cell ends the
+  // marks of a hint.
+  void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) override;
+  // "Rätsel festhalten" on or off: the check item and the board.
+  void halteRaetselFest(bool an);
   [[nodiscard]] Brettstand bildeBrettstand() const;
   void halteFest(Brettstand& stand) const;
   void stelleHer(const Brettstand& stand);
@@ -356,14 +388,12 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void startetLaufAlsSchritt(const std::function<void()>& aktion);
   void tickeImSchritt();
   void stoppeImSchritt();
-  void bindeSpielen();
   // The board's digits: with `spieler` the player's alone, otherwise all but the player's.
   [[nodiscard]] Ziffernbrett liesZiffernVon(bool spieler) const;
   [[nodiscard]] bool istGeloest() const;
 
   // ---- keeping a game (ui/Spielstandbefehle.cpp) ----
   std::unique_ptr<Autosicherung> autosicherung_;
-  long long gespielteSekunden_ = 0;
   std::optional<Stufe> raetselstufe_;
   // The puzzles of the puzzle file opened last, the one on the board, and the file's name.
   std::vector<std::string> dateiraetsel_;
@@ -380,21 +410,58 @@ class TForm1 : public TForm, private Fensterschnittstelle {
   void uebernehmeSpiel(Spielstand spiel);
   void zeigeDateiraetsel();
   [[nodiscard]] Spielangaben bildeSpielangaben() const {
-    return {gespielteSekunden_, raetselstufe_};
+    return {gespielteSekunden(), raetselstufe_};
   }
-
-  // Puzzles with exactly one solution, from a random stream of their own.
-  EindeutigesSudoku eindeutigesSudoku_;
+  // What the title names after the program (and the puzzle's number): the puzzle of a
+  // file, or a game taken up again.
+  std::string titelzusatz_;
+  // Puzzles with exactly one solution, from a random stream of their own, with numbers.
+  Raetselquelle raetselquelle_;
+  // The number of the last puzzle made with one, and that puzzle.
+  struct Raetselnummer {
+    std::uint64_t nummer = 0;
+    Ziffernbrett aufgabe{};
+  };
+  std::optional<Raetselnummer> raetselnummer_;
+  // Clears the board and writes the puzzle as "eindeutiges Sudoku" does.
+  void schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel);
+  // The digits the puzzle had from its start (origin "given"), 0 elsewhere.
+  [[nodiscard]] Ziffernbrett liesGegebeneZiffern() const;
+  Spielzeit spielzeit_;
+  std::optional<Bestzeitenablage> bestzeiten_;
+  // A best time that could not be written is told once per session.
+  bool bestzeitFehlerGemeldet_ = false;
+  void bindeSpielanzeige();
+  // "Glückwunsch! …" with the time, the level's best time and what became of its file.
+  [[nodiscard]] std::string bildeGlueckwunsch();
+  // The tints of a held puzzle around the selected cell, laid under `stil`.
+  void toneEin(int c, int r, TCellStyle& stil) const;
   // Whether the menu could be used before a long computation disabled it.
   bool menueVorherFrei_ = true;
 
   std::optional<Stufe> gewaehlteStufe_;
   Zellmenge markierteZiele_;
   Zellmenge markierteGruende_;
+  Zellmenge markierteStreichzellen_;
+  std::vector<Kettenglied> markierteKette_;
+  std::vector<Streichung> markierteStreichungen_;
+  // The board as it stood before the step chosen in the path window.
+  struct Vorschau {
+    std::array<std::uint8_t, 81> ziffern{};  // index c * 9 + r, 0 for an empty cell
+    std::array<Ziffernmenge, 81> kandidaten{};
+  };
+  std::optional<Vorschau> vorschau_;
   void loescheMarkierung() {
     markierteZiele_ = {};
     markierteGruende_ = {};
+    markierteStreichzellen_ = {};
+    markierteKette_.clear();
+    markierteStreichungen_.clear();
+    vorschau_.reset();
   }
+  void markiereSchritt(const Loesungsschritt& schritt);
+  // The board the shown path starts from.
+  Ziffernbrett gezeigtesBrett_{};
   // The path the path window shows, for marking the step chosen there.
   Loesungsweg gezeigterWeg_;
   void markiereGewaehltenSchritt();

@@ -61,6 +61,10 @@ void TStringGrid::KeyPress(char key) {
   if (OnKeyPress) OnKeyPress(key);
 }
 
+void TStringGrid::CtrlDigit(int digit) {
+  if (digit >= 1 && digit <= 9 && OnCtrlDigit) OnCtrlDigit(digit);
+}
+
 std::vector<int> TStringGrid::TakeChangedCells() {
   std::vector<int> out;
   out.swap(changedList_);

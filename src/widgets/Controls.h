@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -216,7 +217,33 @@ struct TCellStyle {
   bool Outline = false;        // a frame inside the cell's border
   bool Bold = false;           // a fixed given of the puzzle being played
   std::string Notes;           // the player's note digits, ascending; drawn small, 3 x 3
+  std::string Preview;         // an empty cell's digit in a preview of the board, drawn light
+  char MarkedNote = 0;         // the note digit ('1' to '9') drawn on a tint of its own; 0: none
+  TColor NoteBackground = clNone;  // that tint
   bool operator==(const TCellStyle&) const = default;
+};
+
+// Marks drawn over a string grid's cells: small digits, each at its place in the 3 x 3
+// layout of its cell (1 at the top left, 9 at the bottom right), some crossed out, and
+// lines that join two of them, solid or dashed.
+struct TGridSketch {
+  struct Digit {
+    int Col = 0;
+    int Row = 0;
+    int Value = 0;
+    bool Crossed = false;
+    bool operator==(const Digit&) const = default;
+  };
+  struct Line {
+    Digit From;
+    Digit To;
+    bool Dashed = false;
+    bool operator==(const Line&) const = default;
+  };
+  std::vector<Digit> Digits;
+  std::vector<Line> Lines;
+  [[nodiscard]] bool Empty() const { return Digits.empty() && Lines.empty(); }
+  bool operator==(const TGridSketch&) const = default;
 };
 
 // The string grid stores its cell texts itself; reading a cell is a plain lookup.
@@ -229,6 +256,8 @@ class TStringGrid : public TControl {
   int GridLineWidth = 1;
   bool ScrollBars = false;
   bool Editing = false;
+  // While covered the window system draws every cell empty: no text, no notes, no colour.
+  bool Covered = false;
 
   [[nodiscard]] int ColCount() const { return cols_; }
   [[nodiscard]] int RowCount() const { return rows_; }
@@ -246,6 +275,8 @@ class TStringGrid : public TControl {
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   // A character key reached the grid.
   std::function<void(char& key)> OnKeyPress;
+  // Ctrl with a digit key from 1 to 9 reached the grid.
+  std::function<void(int digit)> OnCtrlDigit;
   // Runs after every cell write, for state derived from the texts.
   std::function<void(int col, int row)> OnCellWritten;
   // Asked by the window system for how each cell is drawn, whenever it brings the grid up
@@ -254,11 +285,16 @@ class TStringGrid : public TControl {
   [[nodiscard]] TCellStyle CellStyle(int col, int row) const {
     return OnCellStyle ? OnCellStyle(col, row) : TCellStyle{};
   }
+  // Asked likewise for the marks drawn over the cells; without it there are none.
+  std::function<TGridSketch()> OnSketch;
+  [[nodiscard]] TGridSketch Sketch() const { return OnSketch ? OnSketch() : TGridSketch{}; }
 
   // The selection moves to (col, row), as a mouse click or an arrow key would.
   void SelectCell(int col, int row);
   // A character key, as the keyboard delivers it.
   void KeyPress(char key);
+  // Ctrl with a digit key from 1 to 9.
+  void CtrlDigit(int digit);
 
   // Cells written since the last call, for the bridge's repaint.
   std::vector<int> TakeChangedCells();
@@ -319,6 +355,16 @@ class TForm {
   // Counts the requests to show the window and bring it to the front.
   [[nodiscard]] unsigned ShowSerial() const { return showSerial_; }
 
+  // Whether the user works with the window: not minimised, and the program has the focus.
+  // Told by the window system; headless it stays true.
+  [[nodiscard]] bool Active() const { return active_; }
+  void SetActive(bool value) {
+    if (value == active_) return;
+    active_ = value;
+    if (OnActiveChange) OnActiveChange();
+  }
+  std::function<void()> OnActiveChange;
+
   // All controls of the window in their declaration order (the bridge walks them).
   std::vector<TControl*> Controls;
   // The control that has the focus when the window is first shown; nullptr: the first
@@ -329,6 +375,7 @@ class TForm {
   int width_ = 0;
   int height_ = 0;
   bool visible_ = false;
+  bool active_ = true;
   unsigned showSerial_ = 0;
 };
 
@@ -360,6 +407,14 @@ class TApplication {
   // system (the tests, the scenario runner) every question is answered "Ja".
   std::function<bool(const std::string& text)> beiFrage;
   bool frage(const std::string& text) { return beiFrage ? beiFrage(text) : true; }
+  // Asks for a line of text in a modal dialog with OK and Cancel: the text, or none when
+  // the user cancels. Without a handler the dialog counts as cancelled.
+  std::function<std::optional<std::string>(const std::string& caption, const std::string& prompt)>
+      OnInputQuery;
+  [[nodiscard]] std::optional<std::string> InputQuery(const std::string& caption,
+                                                      const std::string& prompt) {
+    return OnInputQuery ? OnInputQuery(caption, prompt) : std::nullopt;
+  }
 
   // The clipboard's text: the system clipboard once the window system connects it.
   TClipboard Clipboard;

@@ -19,6 +19,8 @@ struct Druckblatt {
   std::array<std::string, 81> zellen{};
   // Printed under the grid when not empty (the puzzle's level).
   std::string angabe;
+  // Printed under the grid when not empty (the puzzle's number).
+  std::string nummer;
   // Printed under the grid in a face of fixed width.
   std::string kurzform;
 };

@@ -28,6 +28,8 @@ class TMenuItem {
   // Further keys that run the item as well ("Ctrl+Shift+Z" beside "Ctrl+Y").
   std::vector<std::string> SecondaryShortCuts;
   bool Enabled = true;
+  // Asked at every use when set: whether the item can be used now, beside Enabled.
+  std::function<bool()> EnabledWhen;
   bool Checked = false;
   bool AutoCheck = false;
   bool RadioItem = false;
@@ -43,9 +45,11 @@ class TMenuItem {
     for (TMenuItem* item : Items) item->Parent = this;
   }
 
+  [[nodiscard]] bool IsEnabled() const { return Enabled && (!EnabledWhen || EnabledWhen()); }
+
   // A user's click: nothing happens while the item or its menu is disabled.
   void Click() {
-    if (!Enabled) return;
+    if (!IsEnabled()) return;
     if (AutoCheck) Checked = !Checked;
     if (RadioItem) {
       if (Parent != nullptr) {

@@ -11,6 +11,7 @@
 
 #include "brett/Zelltext.h"
 #include "hilfen/Brettzeile.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Programm.h"
 
 namespace kf::test {

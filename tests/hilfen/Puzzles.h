@@ -30,10 +30,23 @@ inline const std::string klassikerLoesung =
 inline const std::string klassikerVerschrieben =
     "531.7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
-// Two fives in row 0 and nothing else: no solution, so a solve with random steps
-// restarts for ever.
+// Two fives in row 0 and nothing else: no solution. Logic is stuck at once, so the
+// snapshot is this board, and a solve ends at its first restart with the message of
+// "Lösungen zählen".
 inline const std::string zweiFuenfenInZeile0 =
     "5...5............................................................................";
+
+// Row 0 holds 1 to 8 and its empty cell lacks the 9, which stands in column 8 of row 1:
+// no digit twice and no solution, but logic gets stuck before it meets the contradiction,
+// so the solve guesses, and its first restart puts back a snapshot without a solution.
+inline const std::string ohneNeunInZeile0 =
+    "12345678.........9...............................................................";
+
+// Has a solution, but needs 10,388 restarts with "extrem schnell" from the start state of
+// the random generator: a long solve (about 0.2 s of an optimised build) that lets the
+// window system in many times and can be stopped on the way.
+inline const std::string zehntausendNeustarts =
+    "........2..1...7...3..5..9......6.4...3.4.8...4.5.9....9..6..3...2...1..7....3...";
 
 // Only hidden singles are left, no cell has a single candidate: the first is the 2 of
 // column 7, which has no other place there.

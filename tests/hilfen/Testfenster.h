@@ -1,7 +1,7 @@
-// A window for the engine without any control: it keeps what the engine shows (cells,
-// counters, messages, the candidate window, the pair check's report) as plain values and
-// lets a test set the check boxes and fields. It owns its engine, and reports every cell
-// write back to it as the real window does.
+// A window for the engine without any control: it keeps what the engine shows (counters,
+// messages, the candidate window, the pair check's report) as plain values and lets a
+// test set the check boxes and fields. It owns its engine; the cells are the engine's
+// board.
 #pragma once
 
 #include <array>
@@ -64,13 +64,9 @@ class Testfenster final : public Fensterschnittstelle {
     return n;
   }
 
-  [[nodiscard]] const std::string& liesZelle(int c, int r) const override {
-    return zellen_[berechneZellindex(c, r)];
-  }
-  void schreibeZelle(int c, int r, const std::string& text) override {
-    zellen_[berechneZellindex(c, r)] = text;
-    werk.erfasseZelle(c, r, text);
-  }
+  // The board's cells, as the engine's board holds them; a write goes there.
+  [[nodiscard]] const std::string& liesZelle(int c, int r) const { return werk.liesZelle(c, r); }
+  void schreibeZelle(int c, int r, const std::string& text) { werk.setzeZelle(c, r, text); }
   [[nodiscard]] bool liesKaestchen(Kontrollkaestchen k) const override {
     return kaestchen[static_cast<std::size_t>(k)];
   }
@@ -96,9 +92,6 @@ class Testfenster final : public Fensterschnittstelle {
     return schliesst;
   }
   void beendeLangenLauf() override {}
-
- private:
-  std::array<std::string, 81> zellen_{};  // entry column * 9 + row
 };
 
 }  // namespace kf::test

@@ -86,7 +86,7 @@ TEST(QtBewertung, TippMarkiertBisZurNaechstenAenderung) {
 
 TEST(QtBewertung, LoesungswegFensterKopiertUndMarkiertDenGewaehltenSchritt) {
   Bewertungsfenster w;
-  w.aktion(w.F.punktLoesungsweg)->trigger();
+  w.aktion(w.F.punkt(Brettbefehl::Loesungsweg))->trigger();
   QApplication::processEvents();
   QWidget* fenster = w.f.bruecke.findeFenster(w.F.wegfenster);
   ASSERT_TRUE(fenster->isVisible());
@@ -118,24 +118,25 @@ TEST(QtBewertung, LoesungswegFensterKopiertUndMarkiertDenGewaehltenSchritt) {
 
 TEST(QtBewertung, UntermenueZeigtDieGewaehlteSchwierigkeit) {
   Bewertungsfenster w;
-  QAction* stufen = w.aktion(w.F.punktStufen);
+  QAction* stufen = w.aktion(w.F.punkt(Brettbefehl::Stufen));
   ASSERT_NE(stufen, nullptr);
   ASSERT_NE(stufen->menu(), nullptr);
   EXPECT_EQ(stufen->text(), QString("Schwierigkeit"));
   const QList<QAction*> auswahl = stufen->menu()->actions();
-  ASSERT_EQ(auswahl.size(), 5);
-  EXPECT_EQ(auswahl[0]->text(), QString("beliebig"));
+  ASSERT_EQ(auswahl.size(), 6);
+  const QStringList namen{"beliebig", "leicht", "mittel", "schwer", "teuflisch", "extrem"};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(auswahl[i]->text(), namen[i]);
   EXPECT_TRUE(auswahl[0]->isChecked());
-  for (int i = 1; i < 5; ++i) EXPECT_FALSE(auswahl[i]->isChecked());
+  for (int i = 1; i < 6; ++i) EXPECT_FALSE(auswahl[i]->isChecked());
 
   auswahl[3]->trigger();  // "schwer"
   QApplication::processEvents();
   EXPECT_EQ(w.F.liesGewaehlteStufe(), Stufe::Schwer);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(auswahl[i]->isChecked(), i == 3) << i;
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(auswahl[i]->isChecked(), i == 3) << i;
   auswahl[3]->trigger();  // choosing it again keeps it chosen
   QApplication::processEvents();
   EXPECT_TRUE(auswahl[3]->isChecked());
-  EXPECT_TRUE(w.F.punktSchwer.Checked);
+  EXPECT_TRUE(w.F.punkt(Brettbefehl::Schwer).Checked);
 
   // The menu's order: the rater's entries right after "eindeutiges Sudoku".
   const QList<QAction*> alle = w.ansicht().qtMenue()->actions();

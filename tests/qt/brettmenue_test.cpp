@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -98,51 +99,52 @@ struct Menuewaehler {
 
 }  // namespace
 
+// The menu shows the table's commands in its order, a submenu's choices in the submenu,
+// each with its caption, its shortcuts and its kind.
 TEST(QtBrettmenue, ZeigtDieBefehleInIhrerFolgeMitIhrenKuerzeln) {
   Menuefenster w;
-  struct Erwartet {
-    const char* text;
-    const char* kuerzel;
-    bool ankreuzbar;
-    bool untermenue = false;
-  };
-  const std::vector<Erwartet> erwartet = {
-      {"Sudoku einfügen", "Ctrl+V", false},
-      {"Sudoku kopieren", "Ctrl+C", false},
-      {"Lösungen zählen", "Ctrl+L", false},
-      {"eindeutiges Sudoku", "Ctrl+E", false},
-      {"Tipp", "Ctrl+T", false},
-      {"Schwierigkeit bestimmen", "", false},
-      {"Lösungsweg zeigen", "", false},
-      {"Schwierigkeit", "", false, true},
-      {"Rätsel festhalten", "", true},
-      {"Notizen", "", true},
-      {"Rückgängig", "Ctrl+Z", false},
-      {"Wiederholen", "Ctrl+Y", false},
-      {"Spiel öffnen…", "Ctrl+O", false},
-      {"Spiel speichern…", "Ctrl+S", false},
-      {"Nächstes Rätsel", "Ctrl+N", false},
-      {"Drucken…", "Ctrl+P", false},
-      {"Als PDF speichern…", "", false},
-      {"Herkunft zeigen", "Ctrl+H", true},
-      {"Über Knobelfix…", "", false},
-  };
   const QList<QAction*> aktionen = w.menue()->actions();
-  ASSERT_EQ(aktionen.size(), static_cast<qsizetype>(erwartet.size()));
-  for (std::size_t i = 0; i < erwartet.size(); ++i) {
-    const QAction* a = aktionen[static_cast<qsizetype>(i)];
-    EXPECT_EQ(a->text(), QString::fromUtf8(erwartet[i].text));
-    EXPECT_EQ(a->shortcut().toString(), QString::fromUtf8(erwartet[i].kuerzel)) << erwartet[i].text;
-    EXPECT_EQ(a->isCheckable(), erwartet[i].ankreuzbar) << erwartet[i].text;
-    EXPECT_TRUE(a->isEnabled());
-    EXPECT_EQ(a->menu() != nullptr, erwartet[i].untermenue) << erwartet[i].text;
-    if (erwartet[i].untermenue) continue;
+  qsizetype oben = 0;
+  QList<QAction*> auswahl;
+  qsizetype gewaehlt = 0;
+  for (const Befehlseintrag& e : Brettbefehle::tabelle) {
+    const QString text =
+        QString::fromUtf8(e.beschriftung.data(), static_cast<qsizetype>(e.beschriftung.size()));
+    const QAction* a = nullptr;
+    if (e.art == Befehlsart::Auswahl) {
+      ASSERT_LT(gewaehlt, auswahl.size()) << text.toStdString();
+      a = auswahl[gewaehlt++];
+    } else {
+      ASSERT_LT(oben, aktionen.size()) << text.toStdString();
+      EXPECT_EQ(gewaehlt, auswahl.size()) << "the submenu before " << text.toStdString();
+      a = aktionen[oben++];
+      auswahl = a->menu() != nullptr ? a->menu()->actions() : QList<QAction*>{};
+      gewaehlt = 0;
+    }
+    EXPECT_EQ(a, w.aktion(w.F.punkt(e.befehl)));
+    EXPECT_EQ(a->text(), text);
+    EXPECT_EQ(a->objectName().toStdString(), e.name);
+    QList<QKeySequence> tasten;
+    for (const std::string_view t : {e.kuerzel, e.weiteresKuerzel}) {
+      if (!t.empty())
+        tasten.append(QKeySequence(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))));
+    }
+    EXPECT_EQ(a->shortcuts(), tasten) << text.toStdString();
+    EXPECT_EQ(a->isCheckable(), e.art == Befehlsart::Ankreuzpunkt || e.art == Befehlsart::Auswahl)
+        << text.toStdString();
+    // Only a held puzzle can be paused.
+    EXPECT_EQ(a->isEnabled(), e.befehl != Brettbefehl::Pause) << text.toStdString();
+    EXPECT_EQ(a->menu() != nullptr, e.art == Befehlsart::Untermenue) << text.toStdString();
+    if (e.art == Befehlsart::Untermenue) continue;
     EXPECT_EQ(a->shortcutContext(), Qt::WindowShortcut);
     // Every shortcut works from anywhere in the main window.
     EXPECT_TRUE(w.f.haupt()->actions().contains(const_cast<QAction*>(a)));
   }
+  EXPECT_EQ(oben, aktionen.size());
+  EXPECT_EQ(gewaehlt, auswahl.size());
   // "Wiederholen" also answers to Ctrl+Shift+Z.
-  const QList<QKeySequence> wiederholen = w.aktion(w.F.punktWiederholen)->shortcuts();
+  const QList<QKeySequence> wiederholen =
+      w.aktion(w.F.punkt(Brettbefehl::Wiederholen))->shortcuts();
   ASSERT_EQ(wiederholen.size(), 2);
   EXPECT_EQ(wiederholen[1].toString(), "Ctrl+Shift+Z");
   EXPECT_EQ(w.knopf()->text(), "Menü");
@@ -218,6 +220,12 @@ TEST_P(QtBrettmenueWege, OeffnetDasMenueUndFuehrtDenBefehlAus) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return waehler.geklickt; }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.menue()->isVisible(); }, 5000));
+  if (GetParam() == Weg::Knopf) {
+    // A menu wider than the room right of the button is moved left to stay on the screen
+    // (the German names of the shortcut keys are longer than the English ones).
+    const QRect schirm = w.knopf()->screen()->geometry();
+    erwartet.setX(std::min(erwartet.x(), schirm.right() + 1 - w.menue()->width()));
+  }
   EXPECT_EQ(waehler.geoeffnetBei, erwartet);
   EXPECT_EQ(ablage().text().toStdString(), Raetsel);
   EXPECT_EQ(w.f.brettText(), Raetsel);
@@ -280,14 +288,14 @@ TEST(QtBrettmenue, KuerzelErreichenIhreBefehleVonJedemBedienelement) {
          EXPECT_TRUE(w.m.meldungen.empty());
          EXPECT_GE(w.F.zaehleGefuellteZellen(), 20);
          EXPECT_LT(w.F.zaehleGefuellteZellen(), 81);
-         w.F.punktZaehlen.Click();
+         w.F.punkt(Brettbefehl::Zaehlen).Click();
          ASSERT_EQ(w.m.meldungen.size(), 1U);
          EXPECT_EQ(w.m.meldungen[0].text, "Das Sudoku hat genau eine Lösung.");
        }},
       {"Ctrl+H", Qt::Key_H, [](Menuefenster&) {},
        [](Menuefenster& w) {
-         EXPECT_TRUE(w.F.punktHerkunft.Checked);
-         EXPECT_TRUE(w.aktion(w.F.punktHerkunft)->isChecked());
+         EXPECT_TRUE(w.F.punkt(Brettbefehl::Herkunft).Checked);
+         EXPECT_TRUE(w.aktion(w.F.punkt(Brettbefehl::Herkunft))->isChecked());
        }},
   };
   for (const Fall& fall : faelle) {
@@ -385,10 +393,39 @@ TEST(QtBrettmenue, RueckgaengigUndWiederholenMitIhrenKuerzeln) {
   EXPECT_EQ(w.f.brettText(), beide);
   EXPECT_TRUE(w.m.meldungen.empty());
 
-  w.F.brettmenue.Click(w.F.punktFesthalten);
+  w.F.brettmenue.Click(w.F.punkt(Brettbefehl::Festhalten));
   w.f.bruecke.spiegle();
-  EXPECT_TRUE(w.aktion(w.F.punktFesthalten)->isChecked());
-  EXPECT_FALSE(w.aktion(w.F.punktNotizen)->isChecked());
+  EXPECT_TRUE(w.aktion(w.F.punkt(Brettbefehl::Festhalten))->isChecked());
+  EXPECT_FALSE(w.aktion(w.F.punkt(Brettbefehl::Notizen))->isChecked());
+}
+
+// Ctrl+N switches "Notizen" from the board and from a button; Ctrl+1 to Ctrl+9, also on
+// the keypad, switch a note of the current cell on the board whether "Notizen" is on or
+// not, and the board draws it.
+TEST(QtBrettmenue, NotizenMitDerTastatur) {
+  Menuefenster w;
+  QTest::mouseClick(w.f.brett()->viewport(), Qt::LeftButton, {}, w.zellmitte(4, 4));
+  w.taste(w.f.brett(), Qt::Key_5);
+  w.taste(w.f.brett(), Qt::Key_9, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(w.F.liesNotizen(4, 4), vereinige(bildeMenge(5), bildeMenge(9)));
+  EXPECT_EQ(w.f.brettText(), std::string(81, '.'));
+  EXPECT_FALSE(w.F.punkt(Brettbefehl::Notizen).Checked);
+  EXPECT_EQ(w.F.bildeZellstil(4, 4).Notes, "59");
+
+  w.taste(w.f.brett(), Qt::Key_N);
+  EXPECT_TRUE(w.F.punkt(Brettbefehl::Notizen).Checked);
+  EXPECT_TRUE(w.aktion(w.F.punkt(Brettbefehl::Notizen))->isChecked());
+  w.taste(w.f.brett(), Qt::Key_5);
+  EXPECT_EQ(w.F.liesNotizen(4, 4), bildeMenge(9));
+  QWidget* knopf = w.f.haupt()->findChild<QWidget*>("Button3");
+  ASSERT_NE(knopf, nullptr);
+  w.taste(knopf, Qt::Key_N);
+  EXPECT_FALSE(w.F.punkt(Brettbefehl::Notizen).Checked);
+  // Without "Notizen" a plain digit key writes the digit, and the cell's notes go.
+  w.taste(w.f.brett(), Qt::Key_3, Qt::NoModifier);
+  EXPECT_EQ(w.F.liesZelle(4, 4), "3");
+  EXPECT_EQ(w.F.liesNotizen(4, 4), 0U);
+  EXPECT_TRUE(w.m.meldungen.empty());
 }
 
 // In an option field, Ctrl+Z and Ctrl+Y undo and redo the field's own typing; the board
@@ -458,8 +495,8 @@ TEST(QtBrettmenue, EinfuegenNimmtJedenInhaltDerZwischenablage) {
 // its shortcuts are off: Ctrl+V would stop the run. Afterwards they work again.
 TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   Menuefenster w;
-  // Two fives in row 0: no solution, so the solve restarts until "Stopp".
-  w.legeAuf(kf::test::zweiFuenfenInZeile0);
+  // A solve of thousands of restarts, stopped on the way.
+  w.legeAuf(kf::test::zehntausendNeustarts);
   w.f.klick(w.F.CheckBox2);
   ablage().setText(QString::fromStdString(Raetsel));
 
@@ -469,7 +506,12 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   bool alleAktionenAus = true;
   bool laeuftNachStrgV = false;
   bool kontextmenueBliebZu = false;
-  QTimer::singleShot(200, [&] {
+  // At the first look the run lets the window system take.
+  QTimer wache;
+  wache.setInterval(1);
+  QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
+    if (!w.F.istLangerLauf()) return;
+    wache.stop();
     mitten = w.F.istLangerLauf();
     knopfAus = !w.knopf()->isEnabled();
     menueAus = !w.menue()->isEnabled();
@@ -486,6 +528,7 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
     kontextmenueBliebZu = !w.menue()->isVisible();
     w.f.klick(w.F.Button4);
   });
+  wache.start();
   QTimer::singleShot(20000, [&] { w.f.p.Application.Terminated = true; });
   w.f.klick(w.F.Button1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.F.istLangerLauf(); }, 30000));
@@ -499,7 +542,10 @@ TEST(QtBrettmenue, IstWaehrendEinesLangenLaufsAus) {
   EXPECT_TRUE(w.m.meldungen.empty());
 
   EXPECT_TRUE(w.knopf()->isEnabled());
-  for (QAction* a : w.menue()->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  // Every command again, but "Pause", which waits for a held puzzle.
+  for (QAction* a : w.menue()->actions()) {
+    EXPECT_EQ(a->isEnabled(), a->text() != "Pause") << a->text().toStdString();
+  }
   w.taste(w.f.brett(), Qt::Key_V);
   EXPECT_EQ(w.f.brettText(), Raetsel);
 }

@@ -162,8 +162,8 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
             "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges "
             "Sudoku und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.");
   // The shortcut named is the one the menu has.
-  const QAction* eindeutig =
-      f.bruecke.findeMenue(f.p.Form1.brettmenue)->findeAktion(f.p.Form1.punktEindeutig);
+  const QAction* eindeutig = f.bruecke.findeMenue(f.p.Form1.brettmenue)
+                                 ->findeAktion(f.p.Form1.punkt(Brettbefehl::Eindeutig));
   EXPECT_TRUE(neu->toolTip().contains(eindeutig->shortcut().toString()));
   for (QWidget* w : {neu, static_cast<QWidget*>(knopf)}) {
     const QPoint mitte = w->rect().center();
@@ -173,9 +173,9 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
     EXPECT_EQ(QToolTip::text(), w->toolTip());
     QToolTip::hideText();
   }
-  // No other control has one.
+  // No other control has one, but the playing time, which tells when it rests.
   for (const TControl* c : f.p.Form1.Controls) {
-    if (c != &f.p.Form1.Button5) {
+    if (c != &f.p.Form1.Button5 && c != &f.p.Form1.Uhranzeige) {
       EXPECT_TRUE(f.w(*c)->toolTip().isEmpty()) << c->Name;
     }
   }

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -129,6 +132,26 @@ TEST(QtDruck, PdfZeigtZeileJedeGegebeneUndDieSchwierigkeit) {
   }
 }
 
+// A puzzle of "eindeutiges Sudoku" prints its number beside its level, and a number
+// alone where the level is unknown.
+TEST(QtDruck, PdfNenntDieRaetselnummer) {
+  QTemporaryDir ordner;
+  ASSERT_TRUE(ordner.isValid());
+  Programm p;
+  p.Form1.brettmenue.Click(p.Form1.punkt(Brettbefehl::Eindeutig));
+  Druckblatt blatt = p.Form1.bildeRaetselblatt();
+  ASSERT_EQ(blatt.nummer, "Rätsel Nr. 20");
+  ASSERT_FALSE(blatt.angabe.empty());
+  const QString pfad = ordner.filePath("nummer.pdf");
+  ASSERT_TRUE(qtansicht::Druckansicht::schreibePdf(blatt, pfad));
+  EXPECT_TRUE(liesText(pfad).contains(QString::fromStdString(blatt.angabe + " – Rätsel Nr. 20")))
+      << liesText(pfad).toStdString();
+  blatt.angabe.clear();
+  ASSERT_TRUE(qtansicht::Druckansicht::schreibePdf(blatt, pfad));
+  EXPECT_TRUE(liesText(pfad).contains("Rätsel Nr. 20"));
+  EXPECT_FALSE(liesText(pfad).contains("–"));
+}
+
 // The file chosen in the file dialog gets the sheet; a name without ending gets ".pdf".
 TEST(QtDruck, DateidialogSchreibtDieGewaehlteDatei) {
   QtFenster f;
@@ -150,7 +173,7 @@ TEST(QtDruck, DateidialogSchreibtDieGewaehlteDatei) {
     static_cast<QDialog*>(dialog)->accept();
   });
   waehler.start();
-  f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+  f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
   EXPECT_EQ(titel, "Als PDF speichern");
   const QString pfad = ordner.filePath("mein Blatt.pdf");
   ASSERT_TRUE(QFileInfo::exists(pfad)) << QDir(ordner.path()).entryList().join(' ').toStdString();
@@ -186,7 +209,7 @@ TEST(QtDruck, UnschreibbareDateiMeldetIhrenNamen) {
     f.p.Application.druckdienst.beimWaehlenDerPdfDatei = [&](const std::string&) {
       return std::optional<std::string>(fall.pfad.toStdString());
     };
-    f.p.Form1.brettmenue.Click(f.p.Form1.punktPdf);
+    f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
     ASSERT_EQ(m.meldungen.size(), 1U);
     EXPECT_EQ(m.meldungen[0].text,
               QString("Die Datei „%1“ kann nicht geschrieben werden.").arg(fall.pfad));
@@ -245,4 +268,134 @@ TEST(QtDruck, DruckdialogAbbrechenOderInDateiDrucken) {
     EXPECT_EQ(QFileInfo::exists(pfad), drucken);
     if (drucken && QFileInfo::exists(pfad)) pruefeBlatt(pfad, Raetsel);
   }
+}
+
+namespace {
+
+// An environment variable set for the length of a test, and given back afterwards.
+class Umgebungsvariable {
+ public:
+  Umgebungsvariable(const char* name, const QByteArray& wert)
+      : name_(name), vorher_(qgetenv(name)), gesetzt_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, wert);
+  }
+  ~Umgebungsvariable() {
+    if (gesetzt_) {
+      qputenv(name_, vorher_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+  Umgebungsvariable(const Umgebungsvariable&) = delete;
+  Umgebungsvariable& operator=(const Umgebungsvariable&) = delete;
+
+ private:
+  const char* name_;
+  QByteArray vorher_;
+  bool gesetzt_;
+};
+
+}  // namespace
+
+// "Als PDF speichern…" opens its dialog in the user's documents folder (the home folder
+// where there is none), later in the folder of the last file written, and never in a
+// folder whose write failed; a folder that has gone since gives way to the documents
+// folder again.
+TEST(QtDruck, DateidialogBeginntImDokumentenordnerOderBeiDerLetztenGeschriebenenDatei) {
+  for (const bool mitDokumenten : {true, false}) {
+    SCOPED_TRACE(mitDokumenten ? "mit Dokumentenordner" : "ohne Dokumentenordner");
+    QTemporaryDir heim;
+    QTemporaryDir ablage;
+    ASSERT_TRUE(heim.isValid() && ablage.isValid());
+    const Umgebungsvariable home("HOME", heim.path().toUtf8());
+    // No user-dirs.dirs: the documents folder is ~/Documents.
+    const Umgebungsvariable konfiguration("XDG_CONFIG_HOME", heim.filePath("konfig").toUtf8());
+    if (mitDokumenten) {
+      ASSERT_TRUE(QDir(heim.path()).mkdir("Documents"));
+    }
+    const QString dokumente = mitDokumenten ? heim.filePath("Documents") : heim.path();
+    QFile notiz(ablage.filePath("notiz.txt"));
+    ASSERT_TRUE(notiz.open(QIODevice::WriteOnly));
+    notiz.close();
+    const QString gut = ablage.filePath("gut");
+    ASSERT_TRUE(QDir(ablage.path()).mkdir("gut"));
+
+    struct Schritt {
+      const char* was;
+      QString datei;  // empty: the dialog is cancelled
+      bool geschrieben;
+      QString startordner;  // where the dialog opens
+    };
+    const Schritt schritte[] = {
+        {"ein Ordner, den es nicht gibt", ablage.filePath("fehlt/Sudoku.pdf"), false, dokumente},
+        {"ein guter Ordner", gut + "/eins.pdf", true, dokumente},
+        {"unter einer Datei", ablage.filePath("notiz.txt/Sudoku.pdf"), false, gut},
+        {"/proc", "/proc/x.pdf", false, gut},
+        {"abgebrochen", "", false, gut},
+        {"wieder der gute", gut + "/zwei.pdf", true, gut},
+    };
+    QtFenster f;
+    test::eintippen(f.p, Raetsel);
+    f.bruecke.spiegle();
+    for (const Schritt& s : schritte) {
+      SCOPED_TRACE(s.was);
+      Meldungsfaenger m;
+      QString geoeffnetIn;
+      QTimer waehler;
+      waehler.setInterval(5);
+      QObject::connect(&waehler, &QTimer::timeout, &waehler, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        waehler.stop();
+        geoeffnetIn = dialog->directory().absolutePath();
+        if (s.datei.isEmpty()) {
+          dialog->reject();
+          return;
+        }
+        // Typed into the name field, as a user types a whole path.
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText(s.datei);
+        static_cast<QDialog*>(dialog)->accept();
+      });
+      waehler.start();
+      f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
+      EXPECT_EQ(geoeffnetIn, s.startordner);
+      EXPECT_EQ(QFileInfo::exists(s.datei), s.geschrieben);
+      EXPECT_EQ(m.meldungen.size(), !s.datei.isEmpty() && !s.geschrieben ? 1U : 0U);
+    }
+    // The folder of the last file written is gone: the documents folder again.
+    ASSERT_TRUE(QDir(gut).removeRecursively());
+    QString geoeffnetIn;
+    QTimer waehler;
+    waehler.setInterval(5);
+    QObject::connect(&waehler, &QTimer::timeout, &waehler, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      waehler.stop();
+      geoeffnetIn = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    waehler.start();
+    f.p.Form1.brettmenue.Click(f.p.Form1.punkt(Brettbefehl::Pdf));
+    EXPECT_EQ(geoeffnetIn, dokumente);
+  }
+}
+
+// Qt's own dialogs answer in German: the file dialog's fields and buttons, the question
+// before a file is overwritten, the buttons of a dialog.
+TEST(QtDruck, QtsEigeneDialogeSprechenDeutsch) {
+  QFileDialog dialog(nullptr, "Als PDF speichern");
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  auto* namensfeld = dialog.findChild<QLabel*>("fileNameLabel");
+  ASSERT_NE(namensfeld, nullptr);
+  EXPECT_EQ(namensfeld->text(), "Datei&name:");
+  auto* knoepfe = dialog.findChild<QDialogButtonBox*>("buttonBox");
+  ASSERT_NE(knoepfe, nullptr);
+  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Cancel)->text(), "Abbrechen");
+  EXPECT_EQ(knoepfe->button(QDialogButtonBox::Save)->text(), "S&peichern");
+  EXPECT_EQ(
+      QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+      "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?");
 }

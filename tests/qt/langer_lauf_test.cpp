@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <cstdlib>
 #include <iostream>
 
 #include "QtFenster.h"
@@ -15,12 +16,9 @@ using kf::test::QtFenster;
 
 namespace {
 
-// Two fives in row 0: no solution, so a solve restarts for ever.
-const std::string& ZweiFuenfen = kf::test::zweiFuenfenInZeile0;
 // Needs some 10,000 restarts from the start state of the random generator: long enough
-// (about 100 ms on a fast build) that the solve lets the window system in several times.
-const std::string Schwer =
-    "........2..1...7...3..5..9......6.4...3.4.8...4.5.9....9..6..3...2...1..7....3...";
+// that the solve lets the window system in several times.
+const std::string& Schwer = kf::test::zehntausendNeustarts;
 
 enum class Ende { Stopp, Schliessen };
 
@@ -41,7 +39,7 @@ TEST_P(QtLangerLauf, EndetBaldUndHinterlaesstEinBedienbaresFenster) {
   QtFenster f;
   Meldungsfaenger m;
   TForm1& F = f.p.Form1;
-  f.eintippen(ZweiFuenfen);
+  f.eintippen(Schwer);
   std::vector<bool> vorher;
   for (const TControl* c : F.Controls) vorher.push_back(f.w(*c)->isEnabled());
 
@@ -53,11 +51,16 @@ TEST_P(QtLangerLauf, EndetBaldUndHinterlaesstEinBedienbaresFenster) {
     ASSERT_EQ(F.Edit1.Text(), "1000000");
   }
 
-  // What the window looks like while the run goes on, then "Stopp" or closing.
+  // What the window looks like while the run goes on, then "Stopp" or closing: at the
+  // first look the run lets the window system take.
   bool mitten = false;
   bool nurStoppBedienbar = true;
   QElapsedTimer seitEnde;
-  QTimer::singleShot(200, [&] {
+  QTimer wache;
+  wache.setInterval(1);
+  QObject::connect(&wache, &QTimer::timeout, &wache, [&] {
+    if (seitEnde.isValid() || !F.istLangerLauf()) return;
+    wache.stop();
     mitten = F.istLangerLauf();
     for (const TControl* c : F.Controls) {
       if (c != &F.Button4 && f.w(*c)->isEnabled()) nurStoppBedienbar = false;
@@ -70,6 +73,7 @@ TEST_P(QtLangerLauf, EndetBaldUndHinterlaesstEinBedienbaresFenster) {
       f.haupt()->close();
     }
   });
+  wache.start();
   // A broken "Stopp" must fail the test, not hang it.
   QTimer::singleShot(20000, [&] { f.p.Application.Terminated = true; });
 
@@ -120,6 +124,47 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(f.extremSchnell ? "ExtremSchnell" : "VieleLaeufe") +
              (f.ende == Ende::Stopp ? "Stopp" : "Schliessen");
     });
+
+// A board without a solution on which logic gets stuck first: the solve guesses, and at
+// its first restart, whose snapshot has no solution, it ends with the message of
+// "Lösungen zählen", paced and with "extrem schnell", and so does a second "Berechnen !".
+// The window shows the snapshot, the restart counted, and is usable at once.
+TEST(QtLangerLauf, SicherungOhneLoesungEndetMitDerMeldung) {
+  for (const bool extrem : {false, true}) {
+    SCOPED_TRACE(extrem ? "extrem schnell" : "paced");
+    QtFenster f;
+    Meldungsfaenger m;
+    TForm1& F = f.p.Form1;
+    const std::string& puzzle = kf::test::ohneNeunInZeile0;
+    // Pictures of the message and of the window after it, on request.
+    const char* bilder = std::getenv("KNOBELFIX_TESTBILDER");
+    const QString name = QString::fromUtf8(bilder != nullptr ? bilder : "") +
+                         "/sicherung-ohne-loesung-" + (extrem ? "extrem" : "getaktet");
+    if (bilder != nullptr) {
+      m.beimOeffnen = [&] {
+        if (QWidget* box = QApplication::activeModalWidget())
+          box->grab().save(name + "-meldung.png");
+      };
+    }
+    f.eintippen(puzzle);
+    if (extrem) f.klick(F.CheckBox2);
+    for (const int druck : {1, 2}) {
+      f.klick(F.Button1);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [&] { return m.meldungen.size() == static_cast<std::size_t>(druck); }, 10000));
+      EXPECT_EQ(m.meldungen.back().text, QString::fromUtf8("Das Sudoku hat keine Lösung."));
+      EXPECT_FALSE(F.Timer1.Enabled);
+      QTest::qWait(20);
+      EXPECT_EQ(f.brettText(), puzzle);
+      EXPECT_EQ(f.beschriftung(F.Panel1), std::to_string(druck));
+      EXPECT_EQ(f.beschriftung(F.Panel10), std::to_string(F.Zufallszahlen));
+      EXPECT_TRUE(f.w(F.Button1)->isEnabled());
+      EXPECT_TRUE(f.brett()->isEnabled());
+    }
+    EXPECT_EQ(m.meldungen.size(), 2U);
+    if (bilder != nullptr) f.haupt()->grab().save(name + "-fenster.png");
+  }
+}
 
 // Letting the window system in between the steps changes nothing of the solve: same
 // board, same counters, same candidates, same message.

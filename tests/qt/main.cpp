@@ -12,5 +12,6 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
   kf::QtBruecke::installiereSchriftersatz();
+  kf::QtBruecke::installiereQtUebersetzung();
   return RUN_ALL_TESTS();
 }

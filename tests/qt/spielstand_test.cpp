@@ -50,7 +50,7 @@ TEST(QtSpielstand, FragtVorNeuUndNeinLaesstDasSpielStehen) {
   for (const QString& antwort : {QStringLiteral("Nein"), QStringLiteral("Ja")}) {
     test::QtFenster w;
     TForm1& f = w.p.Form1;
-    f.brettmenue.Click(f.punktEindeutig);
+    f.brettmenue.Click(f.punkt(Brettbefehl::Eindeutig));
     for (int c = 0; c < 9; ++c) {
       if (f.liesInhalt(c, 0) == 0) {
         f.StringGrid1.SelectCell(c, 0);
@@ -68,10 +68,10 @@ TEST(QtSpielstand, FragtVorNeuUndNeinLaesstDasSpielStehen) {
     EXPECT_EQ(beantworter.standard, QStringLiteral("Nein"));
     if (antwort == QStringLiteral("Nein")) {
       EXPECT_EQ(w.brettText(), vorher);
-      EXPECT_TRUE(f.punktFesthalten.Checked);
+      EXPECT_TRUE(f.punkt(Brettbefehl::Festhalten).Checked);
     } else {
       EXPECT_EQ(w.brettText(), std::string(81, '.'));
-      EXPECT_FALSE(f.punktFesthalten.Checked);
+      EXPECT_FALSE(f.punkt(Brettbefehl::Festhalten).Checked);
     }
   }
 }
@@ -84,7 +84,7 @@ TEST(QtSpielstand, DerTaktDerSicherungSchreibtNachEinerSekunde) {
     test::QtFenster w;
     TForm1& f = w.p.Form1;
     f.richteAutosicherungEin(ordner);
-    f.brettmenue.Click(f.punktEindeutig);
+    f.brettmenue.Click(f.punkt(Brettbefehl::Eindeutig));
     w.bruecke.spiegle();
     EXPECT_FALSE(std::filesystem::exists(ordner / "spielstand.knobelfix"));
     EXPECT_TRUE(QTest::qWaitFor(

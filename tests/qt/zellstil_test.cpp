@@ -130,7 +130,7 @@ TEST(QtZellstil, FarbenUndUmrissNurBeiHerkunftZeigen) {
   ASSERT_GE(w.zufall.c, 0);
   ASSERT_GE(w.gegeben.c, 0);
   ASSERT_GE(w.letzte.c, 0);
-  ASSERT_FALSE(w.F.punktHerkunft.Checked);
+  ASSERT_FALSE(w.F.punkt(Brettbefehl::Herkunft).Checked);
   const QColor text = w.f.brett()->palette().color(QPalette::Text);
   const QColor weiss(Qt::white);
   const QColor schwarz(Qt::black);
@@ -144,7 +144,7 @@ TEST(QtZellstil, FarbenUndUmrissNurBeiHerkunftZeigen) {
   }
 
   w.schalteHerkunft();
-  ASSERT_TRUE(w.F.punktHerkunft.Checked);
+  ASSERT_TRUE(w.F.punkt(Brettbefehl::Herkunft).Checked);
   const QImage an = bild(w.f);
   const TCellStyle logikstil = w.F.StringGrid1.CellStyle(w.logik.c, w.logik.r);
   const TCellStyle zufallsstil = w.F.StringGrid1.CellStyle(w.zufall.c, w.zufall.r);
@@ -173,7 +173,7 @@ TEST(QtZellstil, FarbenUndUmrissNurBeiHerkunftZeigen) {
 
   // Off again: exactly the picture from before.
   w.schalteHerkunft();
-  ASSERT_FALSE(w.F.punktHerkunft.Checked);
+  ASSERT_FALSE(w.F.punkt(Brettbefehl::Herkunft).Checked);
   EXPECT_EQ(bild(w.f), aus);
 }
 
@@ -208,7 +208,7 @@ TEST(QtZellstil, UmrissBleibtAufDerAktuellenZelleSichtbar) {
 TEST(QtZellstil, KonfliktZeigtSichOhneHerkunftUndVerschwindetWieder) {
   QtFenster f;
   TForm1& F = f.p.Form1;
-  ASSERT_FALSE(F.punktHerkunft.Checked);
+  ASSERT_FALSE(F.punkt(Brettbefehl::Herkunft).Checked);
   const auto tippe = [&](int c, int r, Qt::Key taste) {
     const QRect z = f.brett()->visualRect(f.brett()->model()->index(r, c));
     QTest::mouseClick(f.brett()->viewport(), Qt::LeftButton, {}, z.center());
@@ -249,7 +249,7 @@ TEST(QtZellstil, TaktMeldetNurGeaenderteZellen) {
   const auto vorher = gitter.OnCellWritten;
   gitter.OnCellWritten = [&](int c, int r) {
     geschrieben.insert(c * 9 + r);
-    vorher(c, r);
+    if (vorher) vorher(c, r);
   };
   const auto stile = [&] {
     std::vector<TCellStyle> s;

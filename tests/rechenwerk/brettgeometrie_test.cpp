@@ -1,6 +1,7 @@
 // The board's geometry in both cell orders: every table agrees with the definition of
-// rows, columns and blocks, and lists in ascending index order (the search and the
-// engine depend on that order).
+// rows, columns and blocks; a unit lists its cells in its own order (a block row by row)
+// and a cell its neighbours in ascending index order (the search, the rater and the
+// engine depend on these orders); the cell sets hold the same cells as the lists.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,9 +23,13 @@ void pruefeGeometrie() {
       EXPECT_EQ(e[2], berechneBlockeinheit<ordnung>(c, r));
       for (const std::uint8_t u : e) {
         const auto& zellen = G::zellenDerEinheit[u];
-        EXPECT_TRUE(std::is_sorted(zellen.begin(), zellen.end()));
         EXPECT_NE(std::find(zellen.begin(), zellen.end(), i), zellen.end());
+        EXPECT_TRUE(G::einheitsmenge[u].enthaeltZelle(i));
       }
+      // Cell (c, r) is the (r % 3 * 3 + c % 3)-th of its block: row by row.
+      EXPECT_EQ(G::zellenDerEinheit[e[2]][static_cast<std::size_t>(r % 3 * 3 + c % 3)], i);
+      EXPECT_EQ(G::zellenDerEinheit[e[0]][static_cast<std::size_t>(c)], i);
+      EXPECT_EQ(G::zellenDerEinheit[e[1]][static_cast<std::size_t>(r)], i);
       const auto& n = G::nachbarn[i];
       EXPECT_TRUE(std::is_sorted(n.begin(), n.end()));
       EXPECT_EQ(std::adjacent_find(n.begin(), n.end()), n.end());
@@ -34,6 +39,10 @@ void pruefeGeometrie() {
               (x == c || y == r || (x / 3 == c / 3 && y / 3 == r / 3)) && (x != c || y != r);
           const auto j = static_cast<std::uint8_t>(berechneIndex<ordnung>(x, y));
           EXPECT_EQ(std::find(n.begin(), n.end(), j) != n.end(), verwandt);
+          EXPECT_EQ(G::sichtbar[i].enthaeltZelle(j), verwandt);
+          // The surroundings of the cell's block: the block and whatever sees into it.
+          const bool imUmfeld = x / 3 == c / 3 || y / 3 == r / 3;
+          EXPECT_EQ(G::umfeld[e[2]].enthaeltZelle(j), imUmfeld);
         }
       }
     }

@@ -72,16 +72,12 @@ TEST(RechenwerkOhneFenster, OhneZufallsschritteGibtEsKeineReinLogischeLoesung) {
   EXPECT_TRUE(istTeilVon(diabolischesErstes, t.liesBrett()));
 }
 
-// Two fives in the first row: every guess runs into a contradiction, so the solve would
-// restart for ever. The restart bound ends it, as "Stopp" would, with the board back at
-// its snapshot and the window offered time on the way.
-TEST(RechenwerkOhneFenster, BrettOhneLoesungEndetAnDerNeustartgrenze) {
+// A solve of thousands of restarts: the restart bound ends it, as "Stopp" would, with the
+// board back at its snapshot and the window offered time on the way.
+TEST(RechenwerkOhneFenster, LangerLaufEndetAnDerNeustartgrenze) {
   Testfenster t;
   t.an(Kontrollkaestchen::ExtremSchnell) = true;
-  Zeile81 puzzle(81, '.');
-  puzzle[0] = '5';
-  puzzle[8] = '5';
-  t.setzeBrett(puzzle);
+  t.setzeBrett(kf::test::zehntausendNeustarts);
   t.werk.neustartgrenze = 2000;
   t.werk.starteBerechnung();
 
@@ -92,19 +88,92 @@ TEST(RechenwerkOhneFenster, BrettOhneLoesungEndetAnDerNeustartgrenze) {
   erwarteZaehlerImFenster(t);
 }
 
-TEST(RechenwerkOhneFenster, BrettOhneLoesungEndetWennDasProgrammSchliesst) {
+TEST(RechenwerkOhneFenster, LangerLaufEndetWennDasProgrammSchliesst) {
   Testfenster t;
   t.an(Kontrollkaestchen::ExtremSchnell) = true;
-  Zeile81 puzzle(81, '.');
-  puzzle[0] = '5';
-  puzzle[8] = '5';
-  t.setzeBrett(puzzle);
+  t.setzeBrett(kf::test::zehntausendNeustarts);
   t.schliesst = true;
   t.werk.starteBerechnung();
 
   EXPECT_EQ(t.fensterzeiten, 1);
   EXPECT_TRUE(t.meldungen.empty());
 }
+
+// Boards without a solution on which logic gets stuck before it meets the contradiction:
+// the solve guesses, and its first restart puts back the snapshot, which has no solution.
+// The run ends there with the message of "Lösungen zählen", the timer off, the snapshot
+// on the board and the restart counted; a second "Berechnen !" ends the same way. A
+// solvable puzzle before and after solves as always: what was found for one snapshot is
+// not taken for another.
+struct SicherungOhneLoesung {
+  const char* name;
+  const Zeile81& puzzle;
+  const char* meldung;
+  bool extrem;
+};
+
+void PrintTo(const SicherungOhneLoesung& fall, std::ostream* aus) { *aus << fall.name; }
+
+class RestartOhneLoesung : public testing::TestWithParam<SicherungOhneLoesung> {};
+
+TEST_P(RestartOhneLoesung, EndetDenLaufMitDerSicherungAufDemBrett) {
+  const SicherungOhneLoesung& fall = GetParam();
+  Testfenster t;
+  t.an(Kontrollkaestchen::ExtremSchnell) = fall.extrem;
+  const auto loese = [&t](const Zeile81& puzzle) {
+    t.werk.leereZaehlerUndBrett();  // "Neu"
+    t.werk.Sicherung_vorhanden = 0;
+    t.setzeBrett(puzzle);
+    t.meldungen.clear();
+    t.werk.starteBerechnung();
+    t.laufeTakte(100000);
+  };
+  loese(diabolischesErstes);
+  ASSERT_EQ(t.meldungen, std::vector<std::string>{"Berechnung beendet!"});
+  ASSERT_GT(t.werk.Versuche, 0);
+
+  loese(fall.puzzle);
+  for (const int druck : {1, 2}) {
+    SCOPED_TRACE(druck == 1 ? "first press" : "second press");
+    EXPECT_EQ(t.meldungen, std::vector<std::string>{fall.meldung});
+    EXPECT_FALSE(t.taktgeber);
+    EXPECT_EQ(t.werk.Generiermodus, 0);
+    EXPECT_EQ(t.liesBrett(), fall.puzzle);
+    EXPECT_EQ(t.werk.Versuche, druck);
+    EXPECT_GT(t.werk.Zufallszahlen, 0);
+    erwarteZaehlerImFenster(t);
+    // The run closed as usual: the candidate window shows the snapshot's table.
+    for (int c = 0; c < 9; ++c) {
+      for (int r = 0; r < 9; ++r) {
+        EXPECT_EQ(t.kandidatenzellen[berechneZellindex(c, r)], t.werk.Kandidatentext(c, r));
+      }
+    }
+    t.meldungen.clear();
+    t.werk.starteBerechnung();  // "Berechnen !" once more
+    t.laufeTakte(100000);
+  }
+
+  loese(diabolischesErstes);
+  EXPECT_EQ(t.meldungen, std::vector<std::string>{"Berechnung beendet!"});
+  EXPECT_TRUE(istLoesungVon(t.liesBrett(), diabolischesErstes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sicherung, RestartOhneLoesung,
+    testing::Values(
+        SicherungOhneLoesung{"OhneNeunGetaktet", ohneNeunInZeile0, "Das Sudoku hat keine Lösung.",
+                             false},
+        SicherungOhneLoesung{"OhneNeunExtrem", ohneNeunInZeile0, "Das Sudoku hat keine Lösung.",
+                             true},
+        SicherungOhneLoesung{"ZweiFuenfenGetaktet", zweiFuenfenInZeile0,
+                             "Das Sudoku hat keine Lösung: Die Ziffer 5 steht mehrfach in Zeile 1.",
+                             false},
+        SicherungOhneLoesung{"ZweiFuenfenExtrem", zweiFuenfenInZeile0,
+                             "Das Sudoku hat keine Lösung: Die Ziffer 5 steht mehrfach in Zeile 1.",
+                             true}),
+    [](const testing::TestParamInfo<SicherungOhneLoesung>& p) {
+      return std::string(p.param.name);
+    });
 
 // A well-known puzzle with a mistyped 1 in row 0: its logic passes meet the contradiction
 // before any guess. No restart is made; the window shows the message of "Lösungen zählen"

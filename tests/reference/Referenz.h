@@ -88,6 +88,10 @@ class Referenz {
   // Whether Timer1 would be on.
   bool timerAn = false;
   std::vector<std::string> meldungen;
+  // The snapshot last looked at after a restart, and whether it has no solution.
+  std::string gepruefteSicherung[81];
+  bool sicherungGeprueft = false;
+  std::optional<std::string> sicherungMeldung;
   // A solve with "extrem schnell" ends (as the main window's bound does) after this many
   // restarts within one run; 0: no bound.
   std::uint64_t neustartgrenze = 0;
@@ -364,6 +368,10 @@ class Referenz {
         if (Zufallsziffer[c][r]) return std::nullopt;
       }
     }
+    return meldungFuerBrett();
+  }
+  // The message of "Lösungen zählen" when the board has no solution, else none.
+  [[nodiscard]] std::optional<std::string> meldungFuerBrett() const {
     const char* arten[3] = {"Zeile", "Spalte", "Block"};
     for (int art = 0; art < 3; ++art) {
       for (int n = 0; n <= 8; ++n) {
@@ -395,6 +403,23 @@ class Referenz {
     }
     if (findeLoesung(z)) return std::nullopt;
     return "Das Sudoku hat keine Lösung.";
+  }
+  // meldungFuerBrett right after a restart, looked up again only for another snapshot.
+  std::optional<std::string> meldungFuerSicherung() {
+    bool gleich = sicherungGeprueft;
+    for (int c = 0; c <= 8; ++c) {
+      for (int r = 0; r <= 8; ++r) {
+        if (brett_.liesZelle(c, r) != gepruefteSicherung[c * 9 + r]) gleich = false;
+      }
+    }
+    if (!gleich) {
+      for (int c = 0; c <= 8; ++c) {
+        for (int r = 0; r <= 8; ++r) gepruefteSicherung[c * 9 + r] = brett_.liesZelle(c, r);
+      }
+      sicherungMeldung = meldungFuerBrett();
+      sicherungGeprueft = true;
+    }
+    return sicherungMeldung;
   }
   void Zuruecksetzen() {
     Versuche = Versuche + 1;
@@ -476,6 +501,13 @@ class Referenz {
           }
           Zuruecksetzen();
           ++neustarts;
+          // The snapshot back on the board has no solution: the run ends there.
+          if (const auto meldung = meldungFuerSicherung()) {
+            timerAn = false;
+            meldungen.push_back(*meldung);
+            z = Zustand::End;
+            break;
+          }
           if (extremSchnell) {
             Kandidatenzahl = 1;
             z = Zustand::RandomStep;

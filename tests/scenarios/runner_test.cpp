@@ -304,16 +304,16 @@ TEST(Grenzen, TickgrenzeBeendetDasSkript) {
   EXPECT_EQ(aus.aus, startzustand);
 }
 
-// A board without a solution and "extrem schnell": without a bound the click would
-// restart for ever; with one it ends like "Stopp", the timer off.
-TEST(Grenzen, NeustartgrenzeBeendetEinenEndlosenLauf) {
+// A solve of thousands of restarts with "extrem schnell": with a bound it ends like
+// "Stopp", the timer off.
+TEST(Grenzen, NeustartgrenzeBeendetEinenLangenLauf) {
   kf::Szenariooptionen o;
   o.neustartgrenze = 50;
-  const std::string unloesbar =
-      "puzzle 11..............................................................................."
+  const std::string langerLauf =
+      "puzzle ........2..1...7...3..5..9......6.4...3.4.8...4.5.9....9..6..3...2...1..7....3..."
       "\nclick CheckBox2\nclick Button1\nstate\n";
   // After "restart" the new window is bounded in the same way.
-  const Ergebnis e = fuehreAus(unloesbar + "restart\n" + unloesbar, o);
+  const Ergebnis e = fuehreAus(langerLauf + "restart\n" + langerLauf, o);
   ASSERT_EQ(e.status, kf::szenarioOk) << e.fehler;
   EXPECT_EQ(e.aus.find("message:"), std::string::npos) << e.aus;
   const auto erste = e.aus.find("Versuche=50 ");

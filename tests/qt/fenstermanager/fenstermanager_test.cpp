@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTextLayout>
 #include <QWindow>
 #include <cstdlib>
 #include <string>
@@ -537,5 +539,208 @@ TEST(QtFenstermanager, ZwoelfstelligeZaehlerGanzUndLesbar) {
     EXPECT_EQ(f.w(F.Panel12)->geometry(), QRect(160, 352, 49, 25));
     EXPECT_EQ(f.w(F.Panel1)->geometry(), QRect(88, 320, 33, 25));
     EXPECT_EQ(static_cast<QLabel*>(f.w(F.Panel12))->font().pixelSize(), 16);
+  }
+}
+
+// ---- any font: the labels stay whole and leave the board its clicks ----
+
+namespace {
+
+// The lines a text takes, wrapped at `breite` as a label wraps it.
+int zaehleZeilen(const QFont& schrift, const QString& text, int breite) {
+  QTextLayout satz(text, schrift);
+  satz.beginLayout();
+  int zeilen = 0;
+  for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+    zeile.setLineWidth(breite);
+    ++zeilen;
+  }
+  satz.endLayout();
+  return zeilen;
+}
+
+// Clicks the left mouse button at a point of a widget, through the X server as the user's
+// mouse does: the click goes to whatever lies on top there.
+void klickeUeberX(const QWidget* w, QPoint punkt) {
+  const QPoint p = w->mapToGlobal(punkt);
+  ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", QString::number(p.x()),
+                                          QString::number(p.y()), "click", "1"}),
+            0);
+}
+
+}  // namespace
+
+// Whatever faces the system gives the window's fonts (the test runs a second time with
+// fontconfig hiding the Liberation fonts): every label's text is whole, inside the label
+// and apart from every other control; labels lie below the board and let the mouse
+// through, so every pixel of the board's cells is the board's; and a click on every cell
+// of the first column selects that cell, at the smallest, the start and the maximised
+// size.
+TEST(QtFenstermanager, BeschriftungenGanzUndJedeZelleNimmtIhrenKlick) {
+  const bool ohneLiberation = std::getenv("KNOBELFIX_OHNE_LIBERATION") != nullptr;
+  for (const Fenstergroesse g :
+       {Fenstergroesse::Kleinste, Fenstergroesse::Start, Fenstergroesse::Maximiert}) {
+    SCOPED_TRACE(nenne(g));
+    QtFenster f;
+    warteBisRuhig(f);
+    stelleEin(f, g);
+    TForm1& F = f.p.Form1;
+    const QObjectList& stapel = f.haupt()->children();
+    const qsizetype brettPlatz = stapel.indexOf(f.brett());
+
+    int gezeigt = 0;
+    for (const TControl* c : F.Controls) {
+      const auto* b = dynamic_cast<const TLabel*>(c);
+      if (b == nullptr || !b->Visible) continue;
+      SCOPED_TRACE(b->Name);
+      ++gezeigt;
+      const auto* l = static_cast<const QLabel*>(f.w(*b));
+      const QString text = l->text();
+      EXPECT_EQ(text.toStdString(), b->Caption);
+      if (ohneLiberation) {
+        EXPECT_FALSE(QFontInfo(l->font()).family().startsWith("Liberation"))
+            << QFontInfo(l->font()).family().toStdString();
+      }
+      const QFontMetrics m(l->font());
+      EXPECT_GE(l->font().pixelSize(), 9);
+      // The text inside the label: on one line, or wrapped with every word inside its width
+      // and every line inside its height.
+      QRect textrahmen;
+      if (l->wordWrap()) {
+        for (const QString& wort : text.split(' ', Qt::SkipEmptyParts)) {
+          EXPECT_LE(m.horizontalAdvance(wort), l->width()) << wort.toStdString();
+        }
+        EXPECT_LE(zaehleZeilen(l->font(), text, l->width()) * m.lineSpacing(), l->height());
+        textrahmen = l->geometry();
+      } else {
+        EXPECT_LE(m.horizontalAdvance(text), l->contentsRect().width());
+        textrahmen = QRect(l->pos(), QSize(m.horizontalAdvance(text), m.height()));
+      }
+      // ... inside the window and apart from every other control, but where the label was
+      // laid out overlapping it.
+      EXPECT_TRUE(f.haupt()->rect().contains(textrahmen));
+      const QRect angelegt(b->Left, b->Top, b->Width, b->Height);
+      for (const QObject* o : stapel) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w == nullptr || w == l || !w->isVisible() || w->isWindow()) continue;
+        if (textrahmen.intersects(w->geometry())) {
+          EXPECT_TRUE(angelegt.intersects(w->geometry())) << w->objectName().toStdString();
+        }
+      }
+      // Below the board, and no target for the mouse.
+      EXPECT_LT(stapel.indexOf(l), brettPlatz);
+      EXPECT_TRUE(l->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    EXPECT_GE(gezeigt, 10);
+
+    // Every third pixel of the board's cells belongs to the board, the block lines drawn
+    // over them included.
+    const QWidget* zellen = f.brett()->viewport();
+    const QRect flaeche(zellen->mapTo(f.haupt(), QPoint(0, 0)), zellen->size());
+    int fremd = 0;
+    for (int y = flaeche.top(); y <= flaeche.bottom(); y += 3) {
+      for (int x = flaeche.left(); x <= flaeche.right(); x += 3) {
+        if (f.haupt()->childAt(x, y) != zellen) ++fremd;
+      }
+    }
+    EXPECT_EQ(fremd, 0);
+
+    // A click at the centre and at the top left corner of every cell of the first column,
+    // each time with the opposite corner of the board selected before.
+    for (int r = 0; r < 9; ++r) {
+      const QRect zelle = f.brett()->visualRect(f.brett()->model()->index(r, 0));
+      for (const QPoint punkt : {zelle.center(), zelle.topLeft() + QPoint(2, 2)}) {
+        SCOPED_TRACE("Zeile " + std::to_string(r + 1) + " bei " + std::to_string(punkt.x()) + "," +
+                     std::to_string(punkt.y()));
+        F.StringGrid1.SelectCell(8, 8);
+        f.bruecke.spiegle();
+        klickeUeberX(zellen, punkt);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return F.StringGrid1.Col() == 0 && F.StringGrid1.Row() == r; }, 3000))
+            << "selected: column " << F.StringGrid1.Col() + 1 << ", row "
+            << F.StringGrid1.Row() + 1;
+      }
+    }
+    // A picture of the window for the documentation, on request.
+    if (const char* ordner = std::getenv("KNOBELFIX_TESTBILDER")) {
+      f.haupt()->grab().save(QString::fromUtf8(ordner) + "/schrift-" +
+                             (ohneLiberation ? "ohne-Liberation-" : "") + nenne(g) + ".png");
+    }
+  }
+}
+
+// A hint that names a chain draws it over the board: its candidates as small digits on
+// discs at their places, its links as lines, the candidate it removes crossed out in red;
+// the next change of the board takes the drawing away, and a board without a chain looks
+// as it did.
+TEST(QtFenstermanager, KetteAufDemBrett) {
+  // The chain state of the published diabolical set that the rater's tests use; its hint
+  // explains a Kette that removes the 2 of row 5, column 6.
+  const std::string raetsel =
+      "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6";
+  for (const bool maximiert : {false, true}) {
+    SCOPED_TRACE(maximiert);
+    QtFenster f;
+    warteBisRuhig(f);
+    if (maximiert) {
+      maximiere(f.haupt());
+      warteBisRuhig(f);
+    }
+    TForm1& F = f.p.Form1;
+    kf::test::eintippen(f.p, raetsel);
+    F.StringGrid1.SelectCell(8, 8);
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage ohne = test::brettbild(f);
+
+    Meldungsfaenger m;
+    F.brettmenue.Click(F.punkt(Brettbefehl::Tipp));
+    ASSERT_EQ(m.meldungen.size(), 1U);
+    ASSERT_FALSE(F.liesMarkierteKette().empty());
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage mit = test::brettbild(f);
+    auto zaehle = [&](const QImage& zelle, const QColor& farbe) {
+      int n = 0;
+      for (int y = 0; y < zelle.height(); ++y) {
+        for (int x = 0; x < zelle.width(); ++x) {
+          const QColor p = zelle.pixelColor(x, y);
+          n += std::abs(p.red() - farbe.red()) + std::abs(p.green() - farbe.green()) +
+                           std::abs(p.blue() - farbe.blue()) <
+                       40
+                   ? 1
+                   : 0;
+        }
+      }
+      return n;
+    };
+    const QColor blau(0x1A, 0x3F, 0x9E);
+    const QColor rot(0xC6, 0x28, 0x28);
+    // Every candidate of the chain stands in its cell, in the chain's blue (a disc and its
+    // digit, a few pixels at the smallest size).
+    for (const Kettenglied& g : F.liesMarkierteKette()) {
+      EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(g.zelle), liesZeile(g.zelle)), blau),
+                4)
+          << kf::benenneZelle(g.zelle);
+    }
+    // The removed candidate is crossed out in red, and no red is drawn without the chain.
+    const Streichung& weg = F.liesMarkierteStreichungen().front();
+    EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(weg.zelle), liesZeile(weg.zelle)), rot),
+              5);
+    EXPECT_EQ(zaehle(ohne, rot), 0);
+    EXPECT_EQ(zaehle(ohne, blau), 0);
+    if (const char* ordner = std::getenv("KNOBELFIX_TESTBILDER")) {
+      f.haupt()->grab().save(QString::fromUtf8(ordner) + "/kette-" +
+                             (maximiert ? "Maximiert" : "Start") + ".png");
+    }
+
+    // The next change of the board (a digit typed into an empty cell) ends the drawing.
+    F.StringGrid1.SelectCell(1, 0);
+    F.StringGrid1.KeyPress('4');
+    f.bruecke.spiegle();
+    QApplication::processEvents();
+    const QImage danach = test::brettbild(f);
+    EXPECT_EQ(zaehle(danach, rot), 0);
+    EXPECT_EQ(zaehle(danach, blau), 0);
   }
 }

@@ -17,5 +17,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setStyle("Fusion");
   kf::QtBruecke::installiereSchriftersatz();
+  kf::QtBruecke::installiereQtUebersetzung();
   return RUN_ALL_TESTS();
 }

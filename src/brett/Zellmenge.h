@@ -1,14 +1,12 @@
-// A set of cells of the board, one bit per cell index (see model/Ziffernmenge.h: index
-// c * 9 + r), and the board's fixed geometry as such sets: the cells of every unit and
-// the cells each cell sees. The rater's techniques are written on these sets.
+// A set of cells of the board, one bit per cell index (see brett/Brettgeometrie.h: index
+// c * 9 + r). The rater's techniques are written on these sets; the board's units and
+// the cells each cell sees come as such sets from Brettgeometrie.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-
-#include "brett/Ziffernmenge.h"
 
 namespace kf {
 
@@ -81,57 +79,5 @@ class Zellmenge {
   std::uint64_t unten_ = 0;  // cells 0 to 63
   std::uint64_t oben_ = 0;   // cells 64 to 80
 };
-
-// The geometry the rater works with, on cell sets (units, neighbours, the surroundings
-// of a unit); its cell index and unit numbering are those of brett/Brettgeometrie.h.
-struct Zellgeometrie {
-  // The 9 cells of each of the 27 units, in the unit's own order: a row from left to
-  // right, a column from top to bottom, a block row by row.
-  std::array<std::array<std::uint8_t, 9>, 27> einheitsZellen{};
-  std::array<Zellmenge, 27> einheit{};
-  // The row, column and block of each cell.
-  std::array<std::array<std::uint8_t, 3>, 81> zellEinheiten{};
-  // The 20 cells each cell sees (itself not included).
-  std::array<Zellmenge, 81> sichtbar{};
-  // Every cell that sees some cell of the unit, or lies in it.
-  std::array<Zellmenge, 27> umfeld{};
-};
-
-constexpr Zellgeometrie bildeZellgeometrie() {
-  Zellgeometrie g;
-  std::array<int, 27> belegt{};
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const std::size_t zelle = berechneZellindex(c, r);
-      const std::array<std::size_t, 3> einheiten{
-          berechneZeileneinheit(r), berechneSpalteneinheit(c), berechneBlockeinheit(c, r)};
-      for (std::size_t k = 0; k < 3; ++k) {
-        const std::size_t u = einheiten[k];
-        g.zellEinheiten[zelle][k] = static_cast<std::uint8_t>(u);
-        g.einheitsZellen[u][static_cast<std::size_t>(belegt[u]++)] =
-            static_cast<std::uint8_t>(zelle);
-        g.einheit[u].fuegeHinzu(zelle);
-      }
-    }
-  }
-  for (std::size_t zelle = 0; zelle < 81; ++zelle) {
-    Zellmenge m;
-    for (const std::uint8_t u : g.zellEinheiten[zelle]) m = m.vereinige(g.einheit[u]);
-    m.entferne(zelle);
-    g.sichtbar[zelle] = m;
-  }
-  for (std::size_t u = 0; u < 27; ++u) {
-    Zellmenge m = g.einheit[u];
-    for (const std::uint8_t zelle : g.einheitsZellen[u]) m = m.vereinige(g.sichtbar[zelle]);
-    g.umfeld[u] = m;
-  }
-  return g;
-}
-
-inline constexpr Zellgeometrie zellgeometrie = bildeZellgeometrie();
-
-// Column and row of a cell index.
-constexpr int liesSpalte(std::size_t zelle) { return static_cast<int>(zelle / 9); }
-constexpr int liesZeile(std::size_t zelle) { return static_cast<int>(zelle % 9); }
 
 }  // namespace kf

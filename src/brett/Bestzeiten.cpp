@@ -1,0 +1,82 @@
+// The best playing time of each level, and their text.
+#include "brett/Bestzeiten.h"
+
+#include <algorithm>
+
+namespace kf {
+
+namespace {
+
+// Ten decimal digits: more than 300 years of play.
+constexpr std::size_t hoechstensZiffern = 10;
+
+bool istStufenname(std::string_view name) {
+  return !name.empty() && name.size() <= 32 &&
+         std::all_of(name.begin(), name.end(), [](char z) { return z >= 'a' && z <= 'z'; });
+}
+
+std::optional<std::int64_t> liesSekunden(std::string_view text) {
+  if (text.empty() || text.size() > hoechstensZiffern) return std::nullopt;
+  std::int64_t wert = 0;
+  for (const char z : text) {
+    if (z < '0' || z > '9') return std::nullopt;
+    wert = wert * 10 + (z - '0');
+  }
+  return wert;
+}
+
+}  // namespace
+
+std::optional<Bestzeiten> Bestzeiten::lies(std::string_view text) {
+  if (text.size() > groessterText) return std::nullopt;
+  // Every line ends with a line break, the last one included: a text without it was cut.
+  if (text.empty() || text.back() != '\n') return std::nullopt;
+  Bestzeiten zeiten;
+  bool erste = true;
+  std::size_t anfang = 0;
+  while (anfang < text.size()) {
+    const std::size_t ende = text.find('\n', anfang);
+    const std::string_view zeile = text.substr(anfang, ende - anfang);
+    anfang = ende + 1;
+    if (erste) {
+      if (zeile != kopfzeile) return std::nullopt;
+      erste = false;
+      continue;
+    }
+    const std::size_t blank = zeile.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::string_view name = zeile.substr(0, blank);
+    const auto sekunden = liesSekunden(zeile.substr(blank + 1));
+    if (!istStufenname(name) || !sekunden) return std::nullopt;
+    if (!zeiten.zeiten_.emplace(std::string(name), *sekunden).second) return std::nullopt;
+  }
+  return zeiten;
+}
+
+std::string Bestzeiten::schreibe() const {
+  std::string text(kopfzeile);
+  text += '\n';
+  for (const auto& [stufe, sekunden] : zeiten_) {
+    text += stufe + ' ' + std::to_string(sekunden) + '\n';
+  }
+  return text;
+}
+
+std::optional<std::int64_t> Bestzeiten::liesBestzeit(std::string_view stufe) const {
+  const auto it = zeiten_.find(stufe);
+  if (it == zeiten_.end()) return std::nullopt;
+  return it->second;
+}
+
+Bestzeiten::Eintrag Bestzeiten::trageEin(std::string_view stufe, std::int64_t sekunden) {
+  Eintrag eintrag;
+  if (!istStufenname(stufe) || sekunden < 0) return eintrag;
+  // Kept in whole seconds of at most ten digits, as the text reads them back.
+  sekunden = std::min<std::int64_t>(sekunden, 9'999'999'999);
+  eintrag.bisher = liesBestzeit(stufe);
+  eintrag.neueBestzeit = !eintrag.bisher || sekunden < *eintrag.bisher;
+  if (eintrag.neueBestzeit) zeiten_.insert_or_assign(std::string(stufe), sekunden);
+  return eintrag;
+}
+
+}  // namespace kf

@@ -1,0 +1,215 @@
+// Playing a held puzzle, made easier: its time shown and kept against the level's best
+// time, "Pause" that covers the board, the tints around the selected cell ("Hervorheben"),
+// and the number of each puzzle of "eindeutiges Sudoku", with "Rätsel Nr. …" that makes a
+// puzzle again from its number.
+#include "brett/Brettgeometrie.h"
+#include "ui/Brettbefehle.h"
+#include "ui/Farbkontrast.h"
+#include "ui/Unit1.h"
+
+namespace kf {
+
+namespace {
+
+constexpr const char* programmtitel = "Sudoku Knobelfix";
+// The time shown changes within a quarter of a second of the clock.
+constexpr unsigned uhrtaktMillisekunden = 250;
+
+// The tints of a held puzzle, in light blues apart from the red of a conflict, the green
+// and yellow of a hint and the orange of a random step; each list from the strongest
+// tint, which the cell takes where its digit keeps a contrast of 4.5 : 1 on it (black,
+// the player's plum and the grey notes do on all), down to the lightest, on which every
+// digit colour of the board does.
+// The selected cell's row, column and block.
+constexpr TColor einheitston = 0xE4ECF6;
+constexpr TColor einheitstonHell = 0xF0F3F8;
+// The cells holding the selected cell's digit, and that digit among the notes.
+constexpr TColor zifferton = 0xC2D8F2;
+constexpr TColor ziffertonMittel = 0xD4E4F7;
+constexpr TColor ziffertonHell = 0xEBF3FF;
+// The notes' grey, as the board draws them.
+constexpr TColor notizfarbe = 0x4A4A4A;
+
+// A text the user typed, as a message quotes it: at most 40 characters of one line.
+std::string zitiere(const std::string& text) {
+  std::string zitat = text.substr(0, text.find('\n'));
+  if (zitat.size() <= 40) return zitat;
+  // Cut before a character, not inside one of several bytes.
+  std::size_t ende = 40;
+  while (ende > 0 && (static_cast<unsigned char>(zitat[ende]) & 0xC0U) == 0x80U) --ende;
+  zitat.resize(ende);
+  zitat += "…";
+  return zitat;
+}
+
+}  // namespace
+
+void TForm1::bindeSpielanzeige() {
+  Uhranzeige.SetBounds(68, 3, 128, 19);
+  Uhranzeige.WordWrap = true;
+  Uhranzeige.Font = TFont{"Times New Roman", 16, true};
+  Uhranzeige.AccessibleName = "Spielzeit";
+  Uhranzeige.Hint =
+      "Die Spielzeit des festgehaltenen Rätsels; sie ruht, während das Fenster "
+      "nicht benutzt wird und während „Pause“ gewählt ist.";
+  Uhranzeige.Visible = false;
+  Uhrtakt.Enabled = false;
+  Uhrtakt.SetInterval(uhrtaktMillisekunden);
+  Uhrtakt.OnTimer = [this] { aktualisiereSpielanzeige(); };
+  OnActiveChange = [this] { aktualisiereSpielanzeige(); };
+
+  punkt(Brettbefehl::Hervorheben).Checked = true;
+  punkt(Brettbefehl::Pause).Enabled = false;
+}
+
+void TForm1::beginneSpielzeitNeu() {
+  punkt(Brettbefehl::Pause).Checked = false;
+  spielzeit_.beginneNeu();
+  aktualisiereSpielanzeige();
+}
+
+void TForm1::schalteSpieluhrEin(Spielzeit::Zeitquelle zeitquelle) {
+  spielzeit_.schalteEin(std::move(zeitquelle));
+  aktualisiereSpielanzeige();
+}
+
+void TForm1::setzeGespielteSekunden(long long sekunden) {
+  spielzeit_.setzeSekunden(sekunden);
+  aktualisiereSpielanzeige();
+}
+
+void TForm1::aktualisiereSpielanzeige() {
+  const bool gehalten = punkt(Brettbefehl::Festhalten).Checked;
+  if (!gehalten) punkt(Brettbefehl::Pause).Checked = false;
+  punkt(Brettbefehl::Pause).Enabled = gehalten;
+  spielzeit_.setzePause(punkt(Brettbefehl::Pause).Checked);
+  spielzeit_.setzeFensterAktiv(Active());
+  spielzeit_.setzeGespielt(gehalten, gehalten && istGeloest());
+  StringGrid1.Covered = punkt(Brettbefehl::Pause).Checked;
+  // The shown time changes only while the clock runs.
+  Uhrtakt.Enabled = spielzeit_.laeuft();
+  const std::string zeit = spielzeit_.bildeAnzeige();
+  Uhranzeige.Visible = !zeit.empty();
+  if (Uhranzeige.Caption != zeit) Uhranzeige.Caption = zeit;
+  std::string titel = programmtitel;
+  if (const auto nummer = liesRaetselnummer()) titel += " – Rätsel Nr. " + std::to_string(*nummer);
+  if (!titelzusatz_.empty()) titel += " – " + titelzusatz_;
+  if (Caption != titel) Caption = titel;
+}
+
+Ziffernbrett TForm1::liesGegebeneZiffern() const {
+  Ziffernbrett brett{};
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int ziffer = liesInhalt(c, r);
+      if (ziffer < 1 || ziffer > 9 || liesHerkunft(c, r) != Herkunft::Gegeben) continue;
+      brett[berechneZeilenindex(c, r)] = ziffer;
+    }
+  }
+  return brett;
+}
+
+std::optional<std::uint64_t> TForm1::liesRaetselnummer() const {
+  if (!raetselnummer_ || liesGegebeneZiffern() != raetselnummer_->aufgabe) return std::nullopt;
+  return raetselnummer_->nummer;
+}
+
+void TForm1::schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel) {
+  Button4Click();
+  Button2Click();
+  schreibeZiffernbrett(raetsel.raetsel.aufgabe);
+  raetselnummer_ = Raetselnummer{raetsel.nummer, raetsel.raetsel.aufgabe};
+  punkt(Brettbefehl::Pause).Checked = false;
+  spielzeit_.beginneNeu();
+}
+
+void TForm1::erzeugeRaetselNachNummer() {
+  const auto antwort = Application.InputQuery(
+      "Rätsel Nr.", "Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):");
+  if (!antwort) return;
+  const auto nummer = Raetselquelle::liesNummer(*antwort);
+  if (!nummer) {
+    Application.ShowMessage("„" + zitiere(*antwort) +
+                            "“ ist keine Rätselnummer: Sie besteht aus 1 bis 18 Ziffern.");
+    return;
+  }
+  const auto raetsel = Raetselquelle::erzeugeNummer(*nummer, gewaehlteStufe_, stufenversuchsgrenze);
+  if (!raetsel) {
+    Application.ShowMessage(
+        "Rätsel Nr. " + std::to_string(*nummer) + " gibt kein Sudoku der Schwierigkeit " +
+        std::string(benenneStufe(*gewaehlteStufe_)) + " in " +
+        std::to_string(stufenversuchsgrenze) + " Versuchen. Das Brett bleibt, wie es war.");
+    return;
+  }
+  fuehreAlsSchrittAus([this, &raetsel] { schreibeNummeriertesRaetsel(*raetsel); });
+  punkt(Brettbefehl::Festhalten).Checked = true;
+  aktualisiereSpielanzeige();
+}
+
+std::string TForm1::bildeGlueckwunsch() {
+  std::string text = "Glückwunsch! Das Sudoku ist gelöst.";
+  if (!spielzeit_.istEin()) return text;
+  // The board is solved: the clock stops here.
+  aktualisiereSpielanzeige();
+  const std::int64_t sekunden = spielzeit_.liesSekunden();
+  text += " Zeit: " + Spieluhr::formatiere(sekunden) + ".";
+  if (!bestzeiten_) return text;
+  const std::string stufe = bestimmeBlattschwierigkeit(liesZiffernVon(false));
+  if (stufe.empty()) return text;
+  const auto ergebnis = bestzeiten_->trageEin(stufe, sekunden);
+  const std::string datei = bestzeiten_->liesDatei().string();
+  if (ergebnis.beiseitegelegt) {
+    text += " Die Datei der Bestzeiten war beschädigt; sie bleibt als „" +
+            ergebnis.beiseitegelegt->string() + "“ erhalten.";
+  }
+  if (ergebnis.unlesbar) {
+    if (!bestzeitFehlerGemeldet_) {
+      text += " Die Bestzeiten in „" + datei + "“ können nicht gelesen werden; die Datei bleibt, " +
+              "wie sie ist.";
+    }
+    bestzeitFehlerGemeldet_ = true;
+    return text;
+  }
+  const auto& eintrag = ergebnis.eintrag;
+  if (eintrag.neueBestzeit) {
+    text += " Neue Bestzeit für " + stufe;
+    text += eintrag.bisher ? " (bisher " + Spieluhr::formatiere(*eintrag.bisher) + ")!" : "!";
+    if (ergebnis.nichtGeschrieben && !bestzeitFehlerGemeldet_) {
+      text += " Sie kann nicht in „" + datei + "“ gespeichert werden.";
+      bestzeitFehlerGemeldet_ = true;
+    }
+  } else if (eintrag.bisher) {
+    text += " Bestzeit für " + stufe + ": " + Spieluhr::formatiere(*eintrag.bisher) + ".";
+  }
+  return text;
+}
+
+void TForm1::toneEin(int c, int r, TCellStyle& stil) const {
+  if (!punkt(Brettbefehl::Festhalten).Checked || !punkt(Brettbefehl::Hervorheben).Checked || StringGrid1.Covered) return;
+  const int sc = gewaehlte_Spalte;
+  const int sr = gewaehlte_Zeile;
+  const int gewaehlt = liesInhalt(sc, sr);
+  const int ziffer = gewaehlt >= 1 && gewaehlt <= 9 ? gewaehlt : 0;
+  const int hier = liesInhalt(c, r);
+  const bool selbst = c == sc && r == sr;
+  const TColor schrift = stil.FontColor == clNone ? clBlack : stil.FontColor;
+  // The selected cell keeps the mark of the current cell whole; a colour of a conflict or
+  // a hint stays.
+  if (!selbst && stil.Background == clNone) {
+    const bool gleicheEinheit =
+        c == sc || r == sr || berechneBlockeinheit(c, r) == berechneBlockeinheit(sc, sr);
+    if (ziffer != 0 && hier == ziffer) {
+      stil.Background = waehleLesbarenTon({zifferton, ziffertonMittel, ziffertonHell}, schrift);
+    } else if (gleicheEinheit) {
+      stil.Background = waehleLesbarenTon({einheitston, einheitstonHell}, schrift);
+    }
+  }
+  if (ziffer != 0 && hier == 0 &&
+      stil.Notes.find(static_cast<char>('0' + ziffer)) != std::string::npos) {
+    stil.MarkedNote = static_cast<char>('0' + ziffer);
+    stil.NoteBackground =
+        waehleLesbarenTon({zifferton, ziffertonMittel, ziffertonHell}, notizfarbe);
+  }
+}
+
+}  // namespace kf
