@@ -16,6 +16,7 @@
 #include "hilfen/Puzzles.h"
 #include "spielstand/Autosicherung.h"
 #include "spielstand/Spieldatei.h"
+#include "ui/Brettbefehle.h"
 #include "ui/Programm.h"
 
 namespace {
@@ -29,17 +30,17 @@ std::unique_ptr<kf::Programm> spieleTausendSchritte() {
   p->Application.OnMessage = [](const std::string&) {};
   kf::TForm1& f = p->Form1;
   kf::test::eintippen(f, kf::test::top95Erstes);
-  f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
+  f.brettmenue.Click(f.punkt(kf::Brettbefehl::Festhalten));
   const std::size_t vorher = f.liesVerlauf().zaehleSchritte();
   for (int k = 0; f.liesVerlauf().zaehleSchritte() < vorher + 1000; ++k) {
     const int zelle = (k * 7) % 81;
     const int c = zelle % 9;
     const int r = zelle / 9;
     if (f.istFesteZiffer(c, r)) continue;
-    if (k % 5 == 0) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
+    if (k % 5 == 0) f.brettmenue.Click(f.punkt(kf::Brettbefehl::Notizen));
     f.StringGrid1.SelectCell(c, r);
     f.StringGrid1.KeyPress(static_cast<char>('1' + (k + k / 81) % 9));
-    if (k % 5 == 0) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
+    if (k % 5 == 0) f.brettmenue.Click(f.punkt(kf::Brettbefehl::Notizen));
   }
   // The history holds the typed puzzle too; the game's own steps are the 1,000.
   return p;
@@ -53,7 +54,7 @@ kf::Brettstand liesBrettstand(const kf::TForm1& f) {
                                             f.liesNotizen(c, r)};
     }
   }
-  stand.festgehalten = f.punkt(Brettbefehl::Festhalten).Checked;
+  stand.festgehalten = f.punkt(kf::Brettbefehl::Festhalten).Checked;
   return stand;
 }
 
@@ -88,8 +89,8 @@ void messeAutomatischeSicherung(benchmark::State& state) {
   f.richteAutosicherungEin(ordner);
   for (auto _ : state) {
     f.setzeGespielteSekunden(f.gespielteSekunden() + 1);  // a change to write
-    f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
-    f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
+    f.brettmenue.Click(f.punkt(kf::Brettbefehl::Festhalten));
+    f.brettmenue.Click(f.punkt(kf::Brettbefehl::Festhalten));
     f.sicherungstakt.Tick();
   }
   state.counters["bytes"] = static_cast<double>(fs::file_size(ordner / "spielstand.knobelfix"));

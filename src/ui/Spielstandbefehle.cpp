@@ -28,7 +28,7 @@ bool TForm1::istLaufendesSpiel() const { return brett().istFestgehalten() && !is
 bool TForm1::darfSpielVerwerfen() {
   if (!istLaufendesSpiel()) return true;
   if (autosicherung_ && autosicherung_->istAktiv()) return true;
-  bool gespielt = !notizen_.istLeer();
+  bool gespielt = brett().hatNotizen();
   for (int c = 0; c < 9 && !gespielt; ++c) {
     for (int r = 0; r < 9 && !gespielt; ++r) gespielt = liesHerkunft(c, r) == Herkunft::Spieler;
   }
@@ -109,11 +109,11 @@ void TForm1::zeigeDateiraetsel() {
   fuehreAlsSchrittAus([this, &zeile] {
     Button4Click();
     Button2Click();
-    Ziffernbrett brett{};
+    Ziffernbrett raetsel{};
     for (std::size_t i = 0; i < 81; ++i)
-      brett[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
-    schreibeZiffernbrett(brett);
-    brett().istFestgehalten() = true;
+      raetsel[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
+    schreibeZiffernbrett(raetsel);
+    halteRaetselFest(true);
   });
   raetselstufe_.reset();
   zeigeTitel(dateiraetsel_.size() > 1 ? "Rätsel " + std::to_string(dateiraetselNummer_ + 1) +
@@ -130,7 +130,7 @@ void TForm1::uebernehmeSpiel(Spielstand spiel) {
   stelleHer(spiel.brett);
   loescheMarkierung();
   verlauf_ = std::move(spiel.verlauf);
-  gespielteSekunden_ = spiel.angaben.sekunden;
+  setzeGespielteSekunden(spiel.angaben.sekunden);
   raetselstufe_ = spiel.angaben.stufe;
 }
 
