@@ -141,9 +141,13 @@ void TForm1::erzeugeRaetselNachNummer() {
         std::to_string(stufenversuchsgrenze) + " Versuchen. Das Brett bleibt, wie es war.");
     return;
   }
-  fuehreAlsSchrittAus([this, &raetsel] { schreibeNummeriertesRaetsel(*raetsel); });
-  punkt(Brettbefehl::Festhalten).Checked = true;
-  aktualisiereSpielanzeige();
+  if (!darfSpielVerwerfen()) return;
+  fuehreAlsSchrittAus([this, &raetsel] {
+    schreibeNummeriertesRaetsel(*raetsel);
+    halteRaetselFest(true);
+  });
+  raetselstufe_ = gewaehlteStufe_;
+  zeigeTitel({});
 }
 
 std::string TForm1::bildeGlueckwunsch() {

@@ -220,12 +220,12 @@ TEST_P(QtBrettmenueWege, OeffnetDasMenueUndFuehrtDenBefehlAus) {
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return waehler.geklickt; }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !w.menue()->isVisible(); }, 5000));
-  if (GetParam() == Weg::Knopf) {
-    // A menu wider than the room right of the button is moved left to stay on the screen
-    // (the German names of the shortcut keys are longer than the English ones).
-    const QRect schirm = w.knopf()->screen()->geometry();
-    erwartet.setX(std::min(erwartet.x(), schirm.right() + 1 - w.menue()->width()));
-  }
+  // A menu wider than the room right of where it opens is moved left to stay on the screen
+  // (the German names of the shortcut keys are longer than the English ones), one taller
+  // than the room below it is moved up.
+  const QRect schirm = w.f.haupt()->screen()->geometry();
+  erwartet.setX(std::min(erwartet.x(), schirm.right() + 1 - w.menue()->width()));
+  erwartet.setY(std::min(erwartet.y(), schirm.bottom() + 1 - w.menue()->height()));
   EXPECT_EQ(waehler.geoeffnetBei, erwartet);
   EXPECT_EQ(ablage().text().toStdString(), Raetsel);
   EXPECT_EQ(w.f.brettText(), Raetsel);
