@@ -6,7 +6,7 @@
 #include <random>
 
 #include "brett/Datenordner.h"
-#include "qt/Dateischreiber.h"
+#include "spielstand/Dateiablage.h"
 
 namespace kf {
 
@@ -28,7 +28,10 @@ void richteSpielEin(Programm& programm, const char* xdgDataHome, const char* hom
   });
   const std::filesystem::path ordner = bestimmeDatenordner(xdgDataHome, home);
   if (!ordner.empty())
-    form.nutzeBestzeiten(Bestzeitenablage(ordner, qtansicht::schreibeDateiSicher));
+    form.nutzeBestzeiten(
+        Bestzeitenablage(ordner, [](const std::filesystem::path& datei, const std::string& inhalt) {
+          return Dateiablage::schreibe(datei, inhalt, true).empty();
+        }));
   std::random_device zufall;
   form.beginneZufaelligeRaetsel((static_cast<std::uint64_t>(zufall()) << 32U) ^ zufall());
 }

@@ -137,7 +137,7 @@ void TForm1::erzeugeRaetselNachNummer() {
   if (!raetsel) {
     Application.ShowMessage(
         "Rätsel Nr. " + std::to_string(*nummer) + " gibt kein Sudoku der Schwierigkeit " +
-        std::string(benenneStufe(*gewaehlteStufe_)) + " in " +
+        std::string(gewaehlteStufe_ ? benenneStufe(*gewaehlteStufe_) : "beliebig") + " in " +
         std::to_string(stufenversuchsgrenze) + " Versuchen. Das Brett bleibt, wie es war.");
     return;
   }
@@ -189,7 +189,9 @@ std::string TForm1::bildeGlueckwunsch() {
 }
 
 void TForm1::toneEin(int c, int r, TCellStyle& stil) const {
-  if (!punkt(Brettbefehl::Festhalten).Checked || !punkt(Brettbefehl::Hervorheben).Checked || StringGrid1.Covered) return;
+  if (!punkt(Brettbefehl::Festhalten).Checked || !punkt(Brettbefehl::Hervorheben).Checked ||
+      StringGrid1.Covered)
+    return;
   const int sc = gewaehlte_Spalte;
   const int sr = gewaehlte_Zeile;
   const int gewaehlt = liesInhalt(sc, sr);
