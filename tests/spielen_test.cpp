@@ -259,7 +259,8 @@ TEST(Spielen, StrgZifferSchaltetEineNotizUnabhaengigVonNotizen) {
     EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
 
     // A given and a digit of the player take no note.
-    if (notizen) f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));  // digit keys write digits again
+    if (notizen)
+      f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));  // digit keys write digits again
     f.StringGrid1.SelectCell(3, 0);
     f.StringGrid1.KeyPress('2');
     f.StringGrid1.CtrlDigit(5);

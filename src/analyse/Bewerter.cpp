@@ -72,7 +72,8 @@ constexpr bool sindSchwachVerbunden(std::size_t a, std::size_t b) {
   const std::size_t za = liesKandidatzelle(a);
   const std::size_t zb = liesKandidatzelle(b);
   if (za == zb) return true;
-  return liesKandidatziffer(a) == liesKandidatziffer(b) && Geometrie::sichtbar[za].enthaeltZelle(zb);
+  return liesKandidatziffer(a) == liesKandidatziffer(b) &&
+         Geometrie::sichtbar[za].enthaeltZelle(zb);
 }
 
 Zellmenge vereinigeSichtbare(Zellmenge zellen) {
@@ -973,8 +974,8 @@ bool Bewerter::sucheWiderspruch(Loesungsschritt& schritt) const {
     if (bester.bruchZelle >= 0) {
       schritt.gruende.fuegeHinzu(static_cast<std::size_t>(bester.bruchZelle));
     } else {
-      schritt.gruende =
-          schritt.gruende.vereinige(Geometrie::einheitsmenge[static_cast<std::size_t>(bester.einheit)]);
+      schritt.gruende = schritt.gruende.vereinige(
+          Geometrie::einheitsmenge[static_cast<std::size_t>(bester.einheit)]);
     }
     return true;
   }

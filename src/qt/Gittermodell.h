@@ -38,7 +38,7 @@ class Gittermodell final : public QAbstractTableModel {
   std::vector<std::uint8_t> zuMelden_;  // cells to report in this sync
   int festeZiffern_ = 0;                // cells whose last style was bold
   TGridSketch skizze_;
-  bool verdeckt_ = false;               // the grid was covered at the last sync
+  bool verdeckt_ = false;  // the grid was covered at the last sync
 };
 
 }  // namespace kf::qtansicht

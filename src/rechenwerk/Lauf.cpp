@@ -47,11 +47,21 @@ std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
 // A restart has just put the snapshot back. If the snapshot has no solution, every
 // further restart would put back the same board, and the solve would never end.
 const std::optional<std::string>& Rechenwerk::begruendeSicherungOhneLoesung() {
-  if (sicherungGeprueft_ && gepruefteSicherung_ == brett_.liesInhaltstafel()) return sicherungOhneLoesung_;
+  if (sicherungGeprueft_ && gepruefteSicherung_ == brett_.liesInhaltstafel())
+    return sicherungOhneLoesung_;
   sicherungOhneLoesung_ = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
   gepruefteSicherung_ = brett_.liesInhaltstafel();
   sicherungGeprueft_ = true;
   return sicherungOhneLoesung_;
+}
+
+// The board has no solution: the run stops, the timer with it, and the message of
+// "Lösungen zählen" says why.
+void Rechenwerk::beendeLaufOhneLoesung(const std::string& meldung) {
+  fenster_.beendeLangenLauf();
+  fenster_.schalteTaktgeber(false);
+  Generiermodus = 0;
+  fenster_.zeigeMeldung(meldung);
 }
 
 void Rechenwerk::Berechnung() {
@@ -132,10 +142,7 @@ void Rechenwerk::Berechnung() {
           // No restart can mend this board. It would put back the snapshot, which before
           // the first stuck pass of this solve is an earlier puzzle's board or an empty
           // one, and solve that instead. The run ends here, with the board as it stands.
-          fenster_.beendeLangenLauf();
-          fenster_.schalteTaktgeber(false);
-          Generiermodus = 0;
-          fenster_.zeigeMeldung(*meldung);
+          beendeLaufOhneLoesung(*meldung);
           zustand = Laufzustand::Ende;
           break;
         }
@@ -144,10 +151,7 @@ void Rechenwerk::Berechnung() {
         if (const auto& meldung = begruendeSicherungOhneLoesung()) {
           // The snapshot itself has no solution, so no guess from it can succeed. The run
           // ends with the snapshot on the board, this restart counted.
-          fenster_.beendeLangenLauf();
-          fenster_.schalteTaktgeber(false);
-          Generiermodus = 0;
-          fenster_.zeigeMeldung(*meldung);
+          beendeLaufOhneLoesung(*meldung);
           zustand = Laufzustand::Ende;
           break;
         }

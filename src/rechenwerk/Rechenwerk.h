@@ -178,6 +178,7 @@ class Rechenwerk {
   void merkeSolverziffer(int c, int r, Herkunft herkunft);
   // The board's digits; a cell with any other text counts as empty.
   [[nodiscard]] Ziffernbrett bildeZiffernbrett() const;
+  void beendeLaufOhneLoesung(const std::string& meldung);
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) { fenster_.zeigeZaehler(zaehler, wert); }
 };
 

@@ -91,8 +91,7 @@ struct Brettbefehle {
        [](TForm1& f) { f.zaehleLoesungen(); }},
       // Its puzzles are made to be played: the puzzle is held at once.
       {Brettbefehl::Eindeutig, "PunktEindeutig", "eindeutiges Sudoku", "Ctrl+E", "",
-       Befehlsart::Befehl, 3,
-       [](TForm1& f) { f.waehleEindeutigesSudoku(); }},
+       Befehlsart::Befehl, 3, [](TForm1& f) { f.waehleEindeutigesSudoku(); }},
       {Brettbefehl::Tipp, "PunktTipp", "Tipp", "Ctrl+T", "", Befehlsart::Befehl, 5,
        [](TForm1& f) { f.gibTipp(); }},
       {Brettbefehl::Schwierigkeit, "PunktSchwierigkeit", "Schwierigkeit bestimmen", "", "",
@@ -115,12 +114,11 @@ struct Brettbefehle {
       {Brettbefehl::Extrem, "PunktExtrem", "extrem", "", "", Befehlsart::Auswahl, 12,
        [](TForm1& f) { f.waehleStufe(Stufe::Extrem); }},
       // Makes the puzzle of a number at the level chosen above.
-      {Brettbefehl::RaetselNummer, "PunktRaetselNummer", "Rätsel Nr. …", "", "",
-       Befehlsart::Befehl, 18, [](TForm1& f) { f.erzeugeRaetselNachNummer(); }},
+      {Brettbefehl::RaetselNummer, "PunktRaetselNummer", "Rätsel Nr. …", "", "", Befehlsart::Befehl,
+       18, [](TForm1& f) { f.erzeugeRaetselNachNummer(); }},
       // A puzzle held anew is a new game: its time starts at 0.
       {Brettbefehl::Festhalten, "PunktFesthalten", "Rätsel festhalten", "", "",
-       Befehlsart::Ankreuzpunkt, 13,
-       [](TForm1& f) { f.schalteFesthalten(); }},
+       Befehlsart::Ankreuzpunkt, 13, [](TForm1& f) { f.schalteFesthalten(); }},
       {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "Ctrl+N", "", Befehlsart::Ankreuzpunkt, 14,
        nullptr},
       {Brettbefehl::Hervorheben, "PunktHervorheben", "Hervorheben", "", "",
