@@ -54,14 +54,13 @@ int main(int argc, char* argv[]) {
       kf::bestimmeDatenordner(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (!datenordner.empty()) programm->Form1.richteAutosicherungEin(datenordner);
   bruecke.zeige();
-  // The icon comes once the window is on its way to the screen: the window manager shows
-  // it a moment later, and the window does not wait for its pictures to be read.
-  QTimer::singleShot(0,
-                     [] { QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol()); });
-  // The window shows as it always does, then takes the saved game back.
+  // Once the window is on its way to the screen: its icon (the window manager shows it a
+  // moment later, and the window does not wait for its pictures to be read), then the
+  // saved game taken back into the window as it always shows.
   QTimer fortsetzen;
   fortsetzen.setSingleShot(true);
   QObject::connect(&fortsetzen, &QTimer::timeout, &fortsetzen, [&programm, &bruecke] {
+    QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
     programm->Form1.setzeGesichertesSpielFort();
     bruecke.spiegle();
   });
