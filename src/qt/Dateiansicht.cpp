@@ -1,19 +1,14 @@
 // The file dialogs of saved games and puzzle files.
 #include "qt/Dateiansicht.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <utility>
 
 namespace kf::qtansicht {
 
 Dateiansicht::Dateiansicht(Dateidienst& dienst, std::function<QWidget*()> fenster)
     : dienst_(dienst), fenster_(std::move(fenster)) {
-  letzterOrdner_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (letzterOrdner_.isEmpty() || !QFileInfo(letzterOrdner_).isDir())
-    letzterOrdner_ = QDir::homePath();
   dienst_.beimWaehlen = [this](Dateidialog art, const std::string& vorschlag) {
     return waehle(art, vorschlag);
   };
@@ -23,9 +18,14 @@ Dateiansicht::~Dateiansicht() { dienst_.beimWaehlen = nullptr; }
 
 std::optional<std::string> Dateiansicht::waehle(Dateidialog art, const std::string& vorschlag) {
   const bool speichern = art == Dateidialog::Speichern;
+  if (!gewaehlt_.isEmpty()) {
+    const QFileInfo zuletzt(gewaehlt_);
+    if (zuletzt.isFile() && zuletzt.size() > 0) ordner_.merkeGeschriebeneDatei(gewaehlt_);
+    gewaehlt_.clear();
+  }
   QFileDialog dialog(
       fenster_(), speichern ? QStringLiteral("Spiel speichern") : QStringLiteral("Spiel öffnen"),
-      letzterOrdner_,
+      ordner_.startordner(),
       speichern
           ? QStringLiteral("Knobelfix-Spiele (*.knobelfix)")
           : QStringLiteral("Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)"));
@@ -37,7 +37,7 @@ std::optional<std::string> Dateiansicht::waehle(Dateidialog art, const std::stri
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString pfad = dialog.selectedFiles().constFirst();
-  letzterOrdner_ = QFileInfo(pfad).absolutePath();
+  gewaehlt_ = pfad;
   return pfad.toUtf8().toStdString();
 }
 

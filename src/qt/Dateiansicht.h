@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "qt/Dialogordner.h"
 #include "widgets/Dateidienst.h"
 
 class QWidget;
@@ -26,9 +27,14 @@ class Dateiansicht {
 
   Dateidienst& dienst_;
   std::function<QWidget*()> fenster_;
-  // The folder of the last file chosen, where the next dialog opens; at first the user's
-  // documents folder.
-  QString letzterOrdner_;
+  // Where the next dialog opens: the folder of the last file that the program wrote or
+  // read, at first the user's documents folder.
+  Dialogordner ordner_;
+  // The file chosen last. Whether it was written or read whole shows only after the
+  // dialog: the next dialog looks at it first, and only a plain file with content there
+  // makes its folder the start (never /proc, whose files are empty and can hang a
+  // dialog).
+  QString gewaehlt_;
 };
 
 }  // namespace kf::qtansicht

@@ -188,8 +188,8 @@ static_assert(sindLosnummernLueckenlos(), "the numbers run from 0 without a gap"
 // The captions a scenario can choose with "menu CAPTION", in the fuzzer's order.
 inline constexpr auto waehlbareMenuepunkte = [] {
   std::array<std::string_view, brettbefehle::zaehleWaehlbare()> punkte{};
-  const auto waehlbar = brettbefehle::bildeWaehlbare();
-  for (std::size_t i = 0; i < punkte.size(); ++i) punkte[i] = waehlbar[i]->beschriftung;
+  std::size_t k = 0;
+  for (const Befehlseintrag* e : brettbefehle::bildeWaehlbare()) punkte.at(k++) = e->beschriftung;
   return punkte;
 }();
 
