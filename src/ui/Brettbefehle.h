@@ -167,21 +167,35 @@ constexpr std::size_t zaehleWaehlbare() {
                     [](const Befehlseintrag& e) { return e.losnummer >= 0; }));
 }
 
-// The commands a scenario can choose, by their numbers.
-constexpr std::array<const Befehlseintrag*, zaehleWaehlbare()> bildeWaehlbare() {
-  std::array<const Befehlseintrag*, zaehleWaehlbare()> waehlbar{};
+// The commands a scenario can choose, by their numbers: the place of each in the table;
+// the table's size where a number has no command. (Places, not pointers: a comparison of
+// pointers is no constant expression in a build with the sanitizers.)
+constexpr std::array<std::size_t, zaehleWaehlbare()> bildeWaehlbarePlaetze() {
+  std::array<std::size_t, zaehleWaehlbare()> plaetze{};
+  plaetze.fill(Brettbefehle::tabelle.size());
+  std::size_t platz = 0;
   for (const Befehlseintrag& e : Brettbefehle::tabelle) {
-    if (e.losnummer >= 0) waehlbar.at(static_cast<std::size_t>(e.losnummer)) = &e;
+    if (e.losnummer >= 0) plaetze.at(static_cast<std::size_t>(e.losnummer)) = platz;
+    ++platz;
   }
-  return waehlbar;
+  return plaetze;
 }
 
 constexpr bool sindLosnummernLueckenlos() {
-  const auto waehlbar = bildeWaehlbare();
-  return std::none_of(waehlbar.begin(), waehlbar.end(),
-                      [](const Befehlseintrag* e) { return e == nullptr; });
+  const auto plaetze = bildeWaehlbarePlaetze();
+  return std::none_of(plaetze.begin(), plaetze.end(),
+                      [](std::size_t platz) { return platz == Brettbefehle::tabelle.size(); });
 }
 static_assert(sindLosnummernLueckenlos(), "the numbers run from 0 without a gap");
+
+// The commands a scenario can choose, by their numbers.
+inline std::array<const Befehlseintrag*, zaehleWaehlbare()> bildeWaehlbare() {
+  std::array<const Befehlseintrag*, zaehleWaehlbare()> waehlbar{};
+  std::size_t k = 0;
+  for (const std::size_t platz : bildeWaehlbarePlaetze())
+    waehlbar.at(k++) = &Brettbefehle::tabelle.at(platz);
+  return waehlbar;
+}
 
 }  // namespace brettbefehle
 
@@ -189,7 +203,8 @@ static_assert(sindLosnummernLueckenlos(), "the numbers run from 0 without a gap"
 inline constexpr auto waehlbareMenuepunkte = [] {
   std::array<std::string_view, brettbefehle::zaehleWaehlbare()> punkte{};
   std::size_t k = 0;
-  for (const Befehlseintrag* e : brettbefehle::bildeWaehlbare()) punkte.at(k++) = e->beschriftung;
+  for (const std::size_t platz : brettbefehle::bildeWaehlbarePlaetze())
+    punkte.at(k++) = Brettbefehle::tabelle.at(platz).beschriftung;
   return punkte;
 }();
 
