@@ -19,10 +19,8 @@ done
 
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
-nummer=87
-while [ -e "/tmp/.X$nummer-lock" ] || [ -e "/tmp/.X11-unix/X$nummer" ]; do
-  nummer=$((nummer + 1))
-done
+# The first display from :87 on that no other X server holds.
+nummer="$(xvfb_freie_anzeige 87)"
 xvfb_starten ":$nummer" 1280x1024x24 openbox
 
 daten="$(mktemp -d)"

@@ -6,11 +6,8 @@ set -euo pipefail
 programm="$1"
 shift
 source "$(dirname "$0")/xvfb.sh"
-# The first display number that no other X server holds.
-nummer=70
-while [ -e "/tmp/.X${nummer}-lock" ] || [ -e "/tmp/.X11-unix/X${nummer}" ]; do
-  nummer=$((nummer + 1))
-done
+# The first display from :70 on that no other X server holds.
+nummer="$(xvfb_freie_anzeige 70)"
 xvfb_starten ":${nummer}" 1600x1200x24 openbox
 # openbox names itself on the root window before it has finished starting; a window shown
 # in that moment may stay unmanaged. Give it a second, then make sure it is there.

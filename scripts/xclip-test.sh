@@ -22,10 +22,7 @@ done
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 # The first display from :97 on that no other X server holds.
-nummer=97
-while [ -e "/tmp/.X$nummer-lock" ] || [ -e "/tmp/.X11-unix/X$nummer" ]; do
-  nummer=$((nummer + 1))
-done
+nummer="$(xvfb_freie_anzeige 97)"
 xvfb_starten ":$nummer" 1600x1200x24 openbox
 
 echo "== Qt tests on the X server's clipboard (display :$nummer)"

@@ -71,6 +71,16 @@ xvfb_starten() {
   fi
 }
 
+# Prints the first display number from the given one on that no other X server holds.
+#   xvfb_starten ":$(xvfb_freie_anzeige 70)" 1600x1200x24 openbox
+xvfb_freie_anzeige() {
+  local nummer="$1"
+  while [ -e "/tmp/.X${nummer}-lock" ] || [ -e "/tmp/.X11-unix/X${nummer}" ]; do
+    nummer=$((nummer + 1))
+  done
+  echo "$nummer"
+}
+
 # Prints the id of the first visible window whose title matches the pattern, waiting up
 # to the given seconds for it to appear; fails when none appears. Needs xdotool.
 #   fenster="$(xvfb_warte_auf_fenster '^Sudoku Knobelfix$' 10)"
