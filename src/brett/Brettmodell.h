@@ -27,6 +27,8 @@ class Brettbeobachter {
   // Cell `zelle` was written; `inhaltGeaendert`: what it holds (empty, a digit, other
   // text) is not what it held before. Told after the model is up to date.
   virtual void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) = 0;
+  // The puzzle was held or let go (`an`), or held again as it was.
+  virtual void festhaltenGeschaltet(bool /*an*/) {}
 
  protected:
   Brettbeobachter() = default;
@@ -93,7 +95,10 @@ class Brettmodell {
   }
 
   // While the puzzle is held, each digit that is not the player's is fixed.
-  void halteFest(bool an) { festgehalten_ = an; }
+  void halteFest(bool an) {
+    festgehalten_ = an;
+    for (Brettbeobachter* b : beobachter_) b->festhaltenGeschaltet(an);
+  }
   [[nodiscard]] bool istFestgehalten() const { return festgehalten_; }
   [[nodiscard]] bool istFest(std::size_t zelle) const {
     return festgehalten_ && herkunft_[zelle] != Herkunft::Leer &&
