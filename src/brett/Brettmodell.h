@@ -51,6 +51,9 @@ class Brettmodell {
   // What all cells hold at once, in cell order.
   [[nodiscard]] const std::array<std::uint8_t, 81>& liesInhaltstafel() const { return inhalt_; }
   [[nodiscard]] int zaehleGefuellte() const { return gefuellt_; }
+  // How often what a cell holds has changed: whoever keeps something that holds only until
+  // the board next changes compares this number instead of observing every write.
+  [[nodiscard]] std::uint64_t zaehleInhaltsaenderungen() const { return inhaltsaenderungen_; }
   // The digits counted per unit, kept in step with every write.
   [[nodiscard]] const Ziffernzaehlung<Zellordnung::Spaltenweise>& liesZaehlung() const {
     return zaehlung_;
@@ -119,6 +122,7 @@ class Brettmodell {
     herkunft_[zelle] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
     if (alt == neu) return false;
     gefuellt_ += (neu != 0) - (alt != 0);
+    ++inhaltsaenderungen_;
     inhalt_[zelle] = neu;
     zaehlung_.tausche(zelle, alt, neu);
     if (raeumtNotizenAuf && neu >= 1 && neu <= 9) notizen_.raeumeAuf(zelle, neu);
@@ -131,6 +135,7 @@ class Brettmodell {
   Notizblock notizen_;
   bool festgehalten_ = false;
   int gefuellt_ = 0;
+  std::uint64_t inhaltsaenderungen_ = 0;
   Ziffernzaehlung<Zellordnung::Spaltenweise> zaehlung_;
   std::vector<Brettbeobachter*> beobachter_;
 };

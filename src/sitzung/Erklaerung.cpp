@@ -90,7 +90,7 @@ void Sitzung::gibTipp() {
     erklaerung = "Weder Ketten noch Widersprüche kommen hier weiter; von den " +
                  std::to_string(zaehleZiffern(weg.restkandidaten[zelle])) +
                  " Kandidaten dieses Felds ist das die richtige.";
-    loescheMarkierung();
+    beginneMarkierung();
     markierung_.ziele = Zellmenge::ausZelle(zelle);
   }
   fenster_.zeigeMeldung("Tipp: In " + benenneZelle(zelle) + " steht die " + std::to_string(ziffer) +
@@ -126,7 +126,7 @@ std::optional<std::vector<std::string>> Sitzung::bildeLoesungsweg() {
 // The marks of one step: the cell it places a digit in, the cells of its pattern, the cells
 // that lose a candidate, and a chain's links.
 void Sitzung::markiereSchritt(const Loesungsschritt& schritt) {
-  loescheMarkierung();
+  beginneMarkierung();
   if (schritt.setztZiffer())
     markierung_.ziele = Zellmenge::ausZelle(static_cast<std::size_t>(schritt.zelle));
   for (const Streichung& s : schritt.streichungen) markierung_.streichzellen.fuegeHinzu(s.zelle);

@@ -29,14 +29,7 @@ std::string schreibeZiffer(int ziffer) {
 
 }  // namespace
 
-Sitzung::Sitzung(Fensterschnittstelle& fenster) : fenster_(fenster), rechenwerk_(fenster) {
-  brett().beobachte(*this);
-}
-
-void Sitzung::zelleGeschrieben(std::size_t /*zelle*/, bool inhaltGeaendert) {
-  // The marks of a hint or a chosen step go with the next change of the board.
-  if (inhaltGeaendert) loescheMarkierung();
-}
+Sitzung::Sitzung(Fensterschnittstelle& fenster) : fenster_(fenster), rechenwerk_(fenster) {}
 
 // ---- the board as a whole ----
 

@@ -58,12 +58,14 @@ enum class Tastenwirkung : std::uint8_t {
   Geloest,      // the key completed the held puzzle correctly
 };
 
-class Sitzung final : private Brettbeobachter {
+class Sitzung {
  public:
   explicit Sitzung(Fensterschnittstelle& fenster);
   Sitzung(const Sitzung&) = delete;
   Sitzung& operator=(const Sitzung&) = delete;
   ~Sitzung() = default;
+  Sitzung(Sitzung&&) = delete;
+  Sitzung& operator=(Sitzung&&) = delete;
 
   [[nodiscard]] Rechenwerk& rechenwerk() { return rechenwerk_; }
   [[nodiscard]] const Rechenwerk& rechenwerk() const { return rechenwerk_; }
@@ -184,15 +186,16 @@ class Sitzung final : private Brettbeobachter {
   // Line `zeile` of the path shown last was chosen: its step is marked and the board shows
   // how it stood before it (line 0 is the level: no mark).
   void markiereWegschritt(int zeile);
-  [[nodiscard]] const Schrittmarkierung& liesMarkierung() const { return markierung_; }
+  // The marks, until a cell's content next changes; then none.
+  [[nodiscard]] const Schrittmarkierung& liesMarkierung() const {
+    return brett().zaehleInhaltsaenderungen() == markiertBeiAenderung_ ? markierung_
+                                                                       : keineMarkierung_;
+  }
   void loescheMarkierung() { markierung_ = {}; }
 
  private:
   Fensterschnittstelle& fenster_;
   Rechenwerk rechenwerk_;
-
-  // A cell's content changed: the marks go.
-  void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) override;
 
   // ---- the history ----
   Verlauf verlauf_;
@@ -222,6 +225,14 @@ class Sitzung final : private Brettbeobachter {
 
   // ---- the explanation ----
   Schrittmarkierung markierung_;
+  // The board's count of changes when the marks were made: they hold while it stays.
+  std::uint64_t markiertBeiAenderung_ = 0;
+  const Schrittmarkierung keineMarkierung_;
+  // Marks made now start from none.
+  void beginneMarkierung() {
+    markierung_ = {};
+    markiertBeiAenderung_ = brett().zaehleInhaltsaenderungen();
+  }
   void markiereSchritt(const Loesungsschritt& schritt);
   // The board the shown path starts from, and that path.
   Ziffernbrett gezeigtesBrett_{};
