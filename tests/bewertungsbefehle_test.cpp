@@ -106,7 +106,7 @@ TEST(Bewertungsbefehle, TippsZifferIstImmerDieDerLoesung) {
       const int r = std::stoi(m[1]) - 1;
       const int c = std::stoi(m[2]) - 1;
       EXPECT_EQ(teil[static_cast<std::size_t>(r * 9 + c)], '.') << text;
-      EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]) << teil << " " << text;
+      EXPECT_EQ(std::stoi(m[3]), loesung[berechneIndexZeilenweise(c, r)]) << teil << " " << text;
       ++geprueft;
     }
   }
@@ -134,7 +134,7 @@ TEST(Bewertungsbefehle, TippNachDenKettenNenntDenWiderspruch) {
   const int r = std::stoi(m[1]) - 1;
   const int c = std::stoi(m[2]) - 1;
   const auto loesung = Loesungszaehler::zaehleLoesungen(puzzle).loesung;
-  EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]);
+  EXPECT_EQ(std::stoi(m[3]), loesung[berechneIndexZeilenweise(c, r)]);
   EXPECT_TRUE(s.f.sitzung().liesMarkierung().ziele.enthaeltZelle(berechneZellindex(c, r)));
 }
 
@@ -214,7 +214,7 @@ TEST(Bewertungsbefehle, LoesungszelleIstDieErsteMitDenWenigstenKandidaten) {
   weg.endstand.fill(1);
   for (const auto& [c, r, kandidaten] :
        std::vector<std::tuple<int, int, Ziffernmenge>>{{4, 2, 0x0E}, {7, 1, 0x0C}, {2, 5, 0x06}}) {
-    weg.endstand[berechneZeilenindex(c, r)] = 0;
+    weg.endstand[berechneIndexZeilenweise(c, r)] = 0;
     weg.restkandidaten[berechneZellindex(c, r)] = kandidaten;
   }
   EXPECT_EQ(findeLoesungszelle(weg), berechneZellindex(7, 1));

@@ -26,12 +26,12 @@ const Zeile81 erstesSchweres =
     "85...24..72......9..4.........1.7..23.5...9...4...........8..7..17..........36.4.";
 
 Zeile81 leereIn(Zeile81 zeile, std::initializer_list<std::pair<int, int>> zellen) {
-  for (const auto& [c, r] : zellen) zeile[berechneZeilenindex(c, r)] = '.';
+  for (const auto& [c, r] : zellen) zeile[berechneIndexZeilenweise(c, r)] = '.';
   return zeile;
 }
 
 Zeile81 schreibeIn(Zeile81 zeile, int c, int r, char ziffer) {
-  zeile[berechneZeilenindex(c, r)] = ziffer;
+  zeile[berechneIndexZeilenweise(c, r)] = ziffer;
   return zeile;
 }
 
@@ -278,7 +278,7 @@ TEST_P(Durchgangsreihenfolge, ErsteGetroffeneRegelGewinnt) {
   Zeile81 erwartet = vorher;
   if (fall.ergebnis == Durchgangsergebnis::Gesetzt) {
     const auto [c, r, d] = fall.gesetzt;
-    erwartet[berechneZeilenindex(c, r)] = static_cast<char>('0' + d);
+    erwartet[berechneIndexZeilenweise(c, r)] = static_cast<char>('0' + d);
     for (int i = 0; i < 9; ++i) {
       EXPECT_EQ(f.rechenwerk().istKandidat(i, r, d), 0);
       EXPECT_EQ(f.rechenwerk().istKandidat(c, i, d), 0);
@@ -468,7 +468,7 @@ TEST_P(Scan, KandidatenFolgenAlleinDemBrett) {
   }
   f.rechenwerk().setzeKandidat(8, 8, 1, 0);
   f.rechenwerk().scannen();
-  const auto text = [&](int c, int r) { return fall.texte[berechneZeilenindex(c, r)]; };
+  const auto text = [&](int c, int r) { return fall.texte[berechneIndexZeilenweise(c, r)]; };
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       for (int d = 1; d <= 9; ++d) {

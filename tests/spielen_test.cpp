@@ -201,7 +201,8 @@ TEST(Spielerpruefung, FindetDieErsteFalscheZifferDesSpielersZeilenZuerst) {
   };
   for (const Fall& fall : faelle) {
     Ziffernbrett spieler{};
-    for (const auto& z : fall.spieler) spieler[berechneZeilenindex(z.spalte, z.zeile)] = z.ziffer;
+    for (const auto& z : fall.spieler)
+      spieler[berechneIndexZeilenweise(z.spalte, z.zeile)] = z.ziffer;
     EXPECT_EQ(findeFalscheSpielerziffer(bildeZiffernbrett(fall.fest), spieler), fall.erwartet)
         << fall.name;
   }

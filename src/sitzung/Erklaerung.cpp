@@ -86,7 +86,7 @@ void Sitzung::gibTipp() {
   } else {
     zelle = findeLoesungszelle(weg);
     if (zelle == 81) return;
-    ziffer = (*loesung)[berechneZeilenindex(liesSpalte(zelle), liesZeile(zelle))];
+    ziffer = (*loesung)[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
     erklaerung = "Weder Ketten noch Widersprüche kommen hier weiter; von den " +
                  std::to_string(zaehleZiffern(weg.restkandidaten[zelle])) +
                  " Kandidaten dieses Felds ist das die richtige.";

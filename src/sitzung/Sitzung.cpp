@@ -38,7 +38,7 @@ Ziffernbrett Sitzung::liesZiffernbrett() const {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const int inhalt = rechenwerk_.liesInhalt(c, r);
-      ziffern[berechneZeilenindex(c, r)] = inhalt <= 9 ? inhalt : 0;
+      ziffern[berechneIndexZeilenweise(c, r)] = inhalt <= 9 ? inhalt : 0;
     }
   }
   return ziffern;
@@ -47,7 +47,7 @@ Ziffernbrett Sitzung::liesZiffernbrett() const {
 void Sitzung::schreibeZiffernbrett(const Ziffernbrett& ziffern) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      rechenwerk_.setzeZelle(c, r, schreibeZiffer(ziffern[berechneZeilenindex(c, r)]));
+      rechenwerk_.setzeZelle(c, r, schreibeZiffer(ziffern[berechneIndexZeilenweise(c, r)]));
     }
   }
 }
@@ -58,7 +58,7 @@ Ziffernbrett Sitzung::liesGegebeneZiffern() const {
     for (int c = 0; c < 9; ++c) {
       const int ziffer = rechenwerk_.liesInhalt(c, r);
       if (ziffer < 1 || ziffer > 9 || rechenwerk_.liesHerkunft(c, r) != Herkunft::Gegeben) continue;
-      ziffern[berechneZeilenindex(c, r)] = ziffer;
+      ziffern[berechneIndexZeilenweise(c, r)] = ziffer;
     }
   }
   return ziffern;
@@ -69,7 +69,7 @@ Ziffernbrett Sitzung::liesZiffernVon(bool spieler) const {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       if ((rechenwerk_.liesHerkunft(c, r) == Herkunft::Spieler) != spieler) {
-        ziffern[berechneZeilenindex(c, r)] = 0;
+        ziffern[berechneIndexZeilenweise(c, r)] = 0;
       }
     }
   }

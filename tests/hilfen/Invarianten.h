@@ -160,13 +160,14 @@ inline std::string findeMeldungsverletzung(const Programm& p, const std::string&
     for (int zr = 0; zr < 9; ++zr) {
       for (int zc = 0; zc < 9; ++zc) {
         const int inhalt = p.Form1.rechenwerk().liesInhalt(zc, zr);
-        brett[berechneZeilenindex(zc, zr)] = inhalt <= 9 ? inhalt : 0;
+        brett[berechneIndexZeilenweise(zc, zr)] = inhalt <= 9 ? inhalt : 0;
       }
     }
     const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
     if (r < 0 || r > 8 || c < 0 || c > 8 ||
         ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine ||
-        brett[berechneZeilenindex(c, r)] != 0 || ergebnis.loesung[berechneZeilenindex(c, r)] != d) {
+        brett[berechneIndexZeilenweise(c, r)] != 0 ||
+        ergebnis.loesung[berechneIndexZeilenweise(c, r)] != d) {
       return "a hint that is not the solution's digit in an empty cell: " + text;
     }
   }
