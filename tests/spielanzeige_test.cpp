@@ -81,9 +81,10 @@ TEST(Spielzeit, LaeuftNurWaehrendEinFestgehaltenesRaetselGespieltWird) {
 
 TEST(Spielzeit, PauseVerdecktDasBrettUndHaeltDieZeitAn) {
   Uhrsitzung s;
-  EXPECT_FALSE(s.f.punkt(Brettbefehl::Pause).Enabled) << "nothing to pause without a held puzzle";
+  EXPECT_FALSE(s.f.punkt(Brettbefehl::Pause).IsEnabled())
+      << "nothing to pause without a held puzzle";
   s.halteFest(raetsel);
-  EXPECT_TRUE(s.f.punkt(Brettbefehl::Pause).Enabled);
+  EXPECT_TRUE(s.f.punkt(Brettbefehl::Pause).IsEnabled());
   s.vergehe(10);
   s.waehle(s.f.punkt(Brettbefehl::Pause));
   EXPECT_TRUE(s.f.StringGrid1.Covered);
@@ -103,7 +104,7 @@ TEST(Spielzeit, PauseVerdecktDasBrettUndHaeltDieZeitAn) {
   s.f.Button2.Click();
   EXPECT_FALSE(s.f.StringGrid1.Covered);
   EXPECT_FALSE(s.f.punkt(Brettbefehl::Pause).Checked);
-  EXPECT_FALSE(s.f.punkt(Brettbefehl::Pause).Enabled);
+  EXPECT_FALSE(s.f.punkt(Brettbefehl::Pause).IsEnabled());
 }
 
 TEST(Spielzeit, GlueckwunschNenntDieZeitUndDieUhrSteht) {

@@ -125,7 +125,8 @@ struct Brettbefehle {
        Befehlsart::Ankreuzpunkt, -1, nullptr},
       // Covers the board and rests the clock; only while a puzzle is held.
       {Brettbefehl::Pause, "PunktPause", "Pause", "", "", Befehlsart::Ankreuzpunkt, -1,
-       [](TForm1& f) { f.aktualisiereSpielanzeige(); }},
+       [](TForm1& f) { f.aktualisiereSpielanzeige(); },
+       [](const TForm1& f) { return f.brett().istFestgehalten(); }},
       // Both first act as "Stopp".
       {Brettbefehl::Rueckgaengig, "PunktRueckgaengig", "Rückgängig", "Ctrl+Z", "",
        Befehlsart::Befehl, 15, [](TForm1& f) { f.macheRueckgaengig(); }},

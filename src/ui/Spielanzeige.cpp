@@ -47,7 +47,6 @@ void TForm1::bindeSpielanzeige() {
   OnActiveChange = [this] { aktualisiereSpielanzeige(); };
 
   punkt(Brettbefehl::Hervorheben).Checked = true;
-  punkt(Brettbefehl::Pause).Enabled = false;
 }
 
 void TForm1::beginneSpielzeitNeu() {
@@ -67,9 +66,8 @@ void TForm1::setzeGespielteSekunden(long long sekunden) {
 }
 
 void TForm1::aktualisiereSpielanzeige() {
-  const bool gehalten = punkt(Brettbefehl::Festhalten).Checked;
+  const bool gehalten = brett().istFestgehalten();
   if (!gehalten) punkt(Brettbefehl::Pause).Checked = false;
-  punkt(Brettbefehl::Pause).Enabled = gehalten;
   spielzeit_.setzePause(punkt(Brettbefehl::Pause).Checked);
   spielzeit_.setzeFensterAktiv(Active());
   spielzeit_.setzeGespielt(gehalten, gehalten && sitzung_.istGeloest());
