@@ -42,6 +42,9 @@ class Brettmodell {
   Brettmodell& operator=(const Brettmodell&) = delete;
 
   [[nodiscard]] const std::string& liesText(std::size_t zelle) const { return text_[zelle]; }
+  // The texts of all cells, in cell order, where they stay for the board's life: a view of
+  // the board reads them in place.
+  [[nodiscard]] const std::array<std::string, 81>& liesTexttafel() const { return text_; }
   // What the cell's text stands for: 0 empty, 1 to 9 a digit, `andererText` other text.
   [[nodiscard]] int liesInhalt(std::size_t zelle) const { return inhalt_[zelle]; }
   [[nodiscard]] Herkunft liesHerkunft(std::size_t zelle) const { return herkunft_[zelle]; }

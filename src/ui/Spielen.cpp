@@ -31,7 +31,8 @@ bool TForm1::istGeloest() const {
 }
 
 void TForm1::zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) {
-  StringGrid1.SetCell(liesSpalte(zelle), liesZeile(zelle), brett().liesText(zelle));
+  // StringGrid1 reads the text from the board itself; it only learns to repaint the cell.
+  StringGrid1.vermerkeGeschrieben(liesSpalte(zelle), liesZeile(zelle));
   // The marks of a hint or a chosen step go with the next change of the board.
   if (inhaltGeaendert) loescheMarkierung();
 }
