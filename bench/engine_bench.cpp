@@ -29,22 +29,22 @@ std::unique_ptr<Programm> starteFrisch() {
 std::unique_ptr<Programm> starteFestgefahren() {
   auto p = starteFrisch();
   kf::test::setzeBrett(p->Form1, kf::messung::lesePuzzles("diabolical_top95.txt", 1).at(0));
-  p->Form1.scannen();
-  while (p->Form1.Durchgang() == kf::Durchgangsergebnis::Gesetzt) {
+  p->Form1.rechenwerk().scannen();
+  while (p->Form1.rechenwerk().Durchgang() == kf::Durchgangsergebnis::Gesetzt) {
   }
   return p;
 }
 
 void messeDurchgangLeer(benchmark::State& state) {
   auto p = starteFrisch();
-  p->Form1.scannen();
-  for (auto _ : state) benchmark::DoNotOptimize(p->Form1.Durchgang());
+  p->Form1.rechenwerk().scannen();
+  for (auto _ : state) benchmark::DoNotOptimize(p->Form1.rechenwerk().Durchgang());
 }
 BENCHMARK(messeDurchgangLeer);
 
 void messeDurchgangFestgefahren(benchmark::State& state) {
   auto p = starteFestgefahren();
-  for (auto _ : state) benchmark::DoNotOptimize(p->Form1.Durchgang());
+  for (auto _ : state) benchmark::DoNotOptimize(p->Form1.rechenwerk().Durchgang());
 }
 BENCHMARK(messeDurchgangFestgefahren);
 
@@ -61,19 +61,19 @@ BENCHMARK(messeDurchgangReferenz);
 
 void messeScan(benchmark::State& state) {
   auto p = starteFestgefahren();
-  for (auto _ : state) p->Form1.scannen();
+  for (auto _ : state) p->Form1.rechenwerk().scannen();
 }
 BENCHMARK(messeScan);
 
 void messeZufallsschritt(benchmark::State& state) {
   auto p = starteFestgefahren();
-  p->Form1.speichern();
+  p->Form1.rechenwerk().speichern();
   for (auto _ : state) {
-    p->Form1.Kandidatenzahl = 1;
-    benchmark::DoNotOptimize(p->Form1.Zufallszahl_setzen());
+    p->Form1.rechenwerk().Kandidatenzahl = 1;
+    benchmark::DoNotOptimize(p->Form1.rechenwerk().Zufallszahl_setzen());
     state.PauseTiming();
-    p->Form1.laden();
-    p->Form1.scannen();
+    p->Form1.rechenwerk().laden();
+    p->Form1.rechenwerk().scannen();
     state.ResumeTiming();
   }
 }
@@ -87,7 +87,8 @@ void messeZaehlen(benchmark::State& state) {
   auto p = starteFestgefahren();
   std::array<kf::Ziffernmenge, 81> mengen{};
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) mengen[kf::berechneZellindex(c, r)] = p->Form1.liesKandidaten(c, r);
+    for (int r = 0; r < 9; ++r)
+      mengen[kf::berechneZellindex(c, r)] = p->Form1.rechenwerk().liesKandidaten(c, r);
   }
   for (auto _ : state) {
     benchmark::DoNotOptimize(mengen.data());
@@ -110,7 +111,7 @@ void loeseSammlung(benchmark::State& state, const std::string& datei, std::size_
       kf::test::setzeBrett(p->Form1, puzzle);
       p->Form1.CheckBox2.SetChecked(true);
       p->Form1.Button1.Click();
-      if (p->Form1.zaehleGefuellteZellen() != 81) state.SkipWithError("not solved");
+      if (p->Form1.rechenwerk().zaehleGefuellteZellen() != 81) state.SkipWithError("not solved");
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(puzzles.size()));

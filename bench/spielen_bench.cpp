@@ -38,8 +38,8 @@ void messeSpeicherFuerZehntausendTasten(benchmark::State& state) {
       f.StringGrid1.SelectCell(k % 9, (k / 9) % 9);
       f.StringGrid1.KeyPress(static_cast<char>('1' + (k / 81) % 9));
     }
-    bytes = f.liesVerlauf().berechneSpeicher();
-    state.counters["schritte"] = static_cast<double>(f.liesVerlauf().zaehleSchritte());
+    bytes = f.sitzung().liesVerlauf().berechneSpeicher();
+    state.counters["schritte"] = static_cast<double>(f.sitzung().liesVerlauf().zaehleSchritte());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
 }

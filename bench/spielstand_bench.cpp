@@ -31,8 +31,8 @@ std::unique_ptr<kf::Programm> spieleTausendSchritte() {
   kf::TForm1& f = p->Form1;
   kf::test::eintippen(f, kf::test::top95Erstes);
   f.brettmenue.Click(f.punkt(kf::Brettbefehl::Festhalten));
-  const std::size_t vorher = f.liesVerlauf().zaehleSchritte();
-  for (int k = 0; f.liesVerlauf().zaehleSchritte() < vorher + 1000; ++k) {
+  const std::size_t vorher = f.sitzung().liesVerlauf().zaehleSchritte();
+  for (int k = 0; f.sitzung().liesVerlauf().zaehleSchritte() < vorher + 1000; ++k) {
     const int zelle = (k * 7) % 81;
     const int c = zelle % 9;
     const int r = zelle / 9;
@@ -50,7 +50,7 @@ kf::Brettstand liesBrettstand(const kf::TForm1& f) {
   kf::Brettstand stand;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      stand[kf::berechneZellindex(c, r)] = {f.liesZelle(c, r), f.liesHerkunft(c, r),
+      stand[kf::berechneZellindex(c, r)] = {f.liesZelle(c, r), f.rechenwerk().liesHerkunft(c, r),
                                             f.liesNotizen(c, r)};
     }
   }
@@ -71,11 +71,11 @@ void messeText(benchmark::State& state) {
   const kf::Brettstand brett = liesBrettstand(f);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = kf::Spieldatei::schreibe(brett, f.liesVerlauf(), {});
+    const std::string text = kf::Spieldatei::schreibe(brett, f.sitzung().liesVerlauf(), {});
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
-  state.counters["schritte"] = static_cast<double>(f.liesVerlauf().zaehleSchritte());
+  state.counters["schritte"] = static_cast<double>(f.sitzung().liesVerlauf().zaehleSchritte());
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(messeText)->Unit(benchmark::kMicrosecond);
@@ -101,7 +101,7 @@ BENCHMARK(messeAutomatischeSicherung)->Unit(benchmark::kMillisecond)->Iterations
 void messeLesen(benchmark::State& state) {
   const auto p = spieleTausendSchritte();
   const std::string text =
-      kf::Spieldatei::schreibe(liesBrettstand(p->Form1), p->Form1.liesVerlauf(), {});
+      kf::Spieldatei::schreibe(liesBrettstand(p->Form1), p->Form1.sitzung().liesVerlauf(), {});
   for (auto _ : state) {
     auto gelesen = kf::Spieldatei::lese(text);
     if (!gelesen.spiel) throw std::runtime_error(gelesen.fehler.grund);

@@ -38,8 +38,8 @@ std::string fasseZusammen(const Loesungsschritt& schritt) {
   }
   std::vector<Streichung> streichungen = schritt.streichungen;
   std::sort(streichungen.begin(), streichungen.end(), [](const Streichung& a, const Streichung& b) {
-    return berechneZeilenindex(liesSpalte(a.zelle), liesZeile(a.zelle)) <
-           berechneZeilenindex(liesSpalte(b.zelle), liesZeile(b.zelle));
+    return berechneIndexZeilenweise(liesSpalte(a.zelle), liesZeile(a.zelle)) <
+           berechneIndexZeilenweise(liesSpalte(b.zelle), liesZeile(b.zelle));
   });
   std::string text;
   for (const Streichung& s : streichungen) {
@@ -57,7 +57,7 @@ std::string fasseZusammen(const Loesungsschritt& schritt) {
 ::testing::AssertionResult istVertraeglich(const Loesungsschritt& schritt,
                                            const Ziffernbrett& loesung) {
   auto ziffer = [&](std::size_t zelle) {
-    return loesung[berechneZeilenindex(liesSpalte(zelle), liesZeile(zelle))];
+    return loesung[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
   };
   if (schritt.setztZiffer() && ziffer(static_cast<std::size_t>(schritt.zelle)) != schritt.ziffer) {
     return ::testing::AssertionFailure() << "wrong digit: " << beschreibeSchritt(schritt);
@@ -212,7 +212,7 @@ TEST(Bewerter, KettenUndWidersprueheStreichenNurFalsches) {
       const std::uint32_t anteil = zufall.zieheUnter(60);
       Loesungsschritt ausduennen;
       for (std::size_t z = 0; z < 81; ++z) {
-        const int richtig = loesung[berechneZeilenindex(liesSpalte(z), liesZeile(z))];
+        const int richtig = loesung[berechneIndexZeilenweise(liesSpalte(z), liesZeile(z))];
         Ziffernmenge weg = 0;
         for (Ziffernmenge rest = bewerter.liesKandidaten(z); rest != 0;
              rest = entferneNiedrigste(rest)) {
@@ -277,7 +277,7 @@ void pruefeWeg(const Ziffernbrett& brett, const Ziffernbrett& loesung) {
     for (int c = 0; c < 9; ++c) {
       const Ziffernmenge rest = weg.restkandidaten[berechneZellindex(c, r)];
       if (rest != 0) {
-        EXPECT_TRUE(enthaelt(rest, loesung[berechneZeilenindex(c, r)]));
+        EXPECT_TRUE(enthaelt(rest, loesung[berechneIndexZeilenweise(c, r)]));
       }
     }
   }

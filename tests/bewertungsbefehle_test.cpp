@@ -37,19 +37,19 @@ struct Laufstand {
 
   explicit Laufstand(const TForm1& f)
       : zellen(test::liesZellentexte(f)),
-        logik(f.Logikzahlen),
-        zufall(f.Zufallszahlen),
-        versuche(f.Versuche),
-        kandidaten(f.Kandidatenzahl),
-        sicherung(f.Sicherung_vorhanden),
-        generiermodus(f.Generiermodus),
-        saat(f.Zufallssaat),
+        logik(f.rechenwerk().Logikzahlen),
+        zufall(f.rechenwerk().Zufallszahlen),
+        versuche(f.rechenwerk().Versuche),
+        kandidaten(f.rechenwerk().Kandidatenzahl),
+        sicherung(f.rechenwerk().Sicherung_vorhanden),
+        generiermodus(f.rechenwerk().Generiermodus),
+        saat(f.rechenwerk().Zufallssaat),
         takt(f.Timer1.Enabled),
         intervall(f.Timer1.Interval()),
         panels(f.Panel1.Caption + "/" + f.Panel10.Caption + "/" + f.Panel11.Caption + "/" +
                f.Panel12.Caption) {
     for (int i = 0; i < 81; ++i)
-      herkunft[static_cast<std::size_t>(i)] = f.liesHerkunft(i / 9, i % 9);
+      herkunft[static_cast<std::size_t>(i)] = f.rechenwerk().liesHerkunft(i / 9, i % 9);
   }
   bool operator==(const Laufstand&) const = default;
 };
@@ -77,7 +77,7 @@ TEST(Bewertungsbefehle, TippNenntDenNaechstenEinerUndSchreibtNichts) {
             "Tipp: In Zeile 8, Spalte 7 steht die 2 (Versteckter Einer). In Spalte 7 hat die 2 "
             "nur diesen Platz.");
   EXPECT_EQ(Laufstand(s.f), vorher);
-  EXPECT_TRUE(s.f.liesMarkierteZiele().enthaeltZelle(berechneZellindex(6, 7)));
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().ziele.enthaeltZelle(berechneZellindex(6, 7)));
   EXPECT_EQ(s.f.bildeZellstil(6, 7).Background, 0xC6EFC6U);
 }
 
@@ -106,7 +106,7 @@ TEST(Bewertungsbefehle, TippsZifferIstImmerDieDerLoesung) {
       const int r = std::stoi(m[1]) - 1;
       const int c = std::stoi(m[2]) - 1;
       EXPECT_EQ(teil[static_cast<std::size_t>(r * 9 + c)], '.') << text;
-      EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]) << teil << " " << text;
+      EXPECT_EQ(std::stoi(m[3]), loesung[berechneIndexZeilenweise(c, r)]) << teil << " " << text;
       ++geprueft;
     }
   }
@@ -134,8 +134,8 @@ TEST(Bewertungsbefehle, TippNachDenKettenNenntDenWiderspruch) {
   const int r = std::stoi(m[1]) - 1;
   const int c = std::stoi(m[2]) - 1;
   const auto loesung = Loesungszaehler::zaehleLoesungen(puzzle).loesung;
-  EXPECT_EQ(std::stoi(m[3]), loesung[berechneZeilenindex(c, r)]);
-  EXPECT_TRUE(s.f.liesMarkierteZiele().enthaeltZelle(berechneZellindex(c, r)));
+  EXPECT_EQ(std::stoi(m[3]), loesung[berechneIndexZeilenweise(c, r)]);
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().ziele.enthaeltZelle(berechneZellindex(c, r)));
 }
 
 // A hint after a chain names the chain's links, marks the cells that lose a candidate apart
@@ -154,15 +154,16 @@ TEST(Bewertungsbefehle, TippNachEinerKetteNenntIhreGlieder) {
   EXPECT_NE(text.find("weg fällt die 2 in Zeile 5, Spalte 6. Dazu 6 weitere Schritte"),
             std::string::npos)
       << text;
-  EXPECT_EQ(s.f.liesMarkierteKette().size(), 11U);
-  ASSERT_FALSE(s.f.liesMarkierteStreichungen().empty());
-  EXPECT_EQ(s.f.liesMarkierteStreichungen().front().zelle, berechneZellindex(5, 4));
-  EXPECT_FALSE(s.f.liesMarkierteGruende().schneidet(s.f.liesMarkierteStreichzellen()));
+  EXPECT_EQ(s.f.sitzung().liesMarkierung().kette.size(), 11U);
+  ASSERT_FALSE(s.f.sitzung().liesMarkierung().streichungen.empty());
+  EXPECT_EQ(s.f.sitzung().liesMarkierung().streichungen.front().zelle, berechneZellindex(5, 4));
+  EXPECT_FALSE(s.f.sitzung().liesMarkierung().gruende.schneidet(
+      s.f.sitzung().liesMarkierung().streichzellen));
   // The next change of the board takes the marks and the chain away.
   s.f.StringGrid1.SelectCell(1, 0);
   s.f.StringGrid1.KeyPress('4');
-  EXPECT_TRUE(s.f.liesMarkierteKette().empty());
-  EXPECT_TRUE(s.f.liesMarkierteStreichzellen().istLeer());
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().kette.empty());
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().streichzellen.istLeer());
 }
 
 // A chain step chosen in the path window is drawn over the board: its candidates, a link
@@ -175,7 +176,7 @@ TEST(Bewertungsbefehle, GewaehlteKetteWirdGezeichnet) {
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
   ASSERT_EQ(s.f.wegfenster.Wegliste.Items().at(1).rfind("1. Kette: ", 0), 0U);
   s.f.wegfenster.Wegliste.SelectItem(1);
-  const auto& kette = s.f.liesMarkierteKette();
+  const auto& kette = s.f.sitzung().liesMarkierung().kette;
   ASSERT_EQ(kette.size(), 7U);
   const TGridSketch skizze = s.f.bildeSkizze();
   ASSERT_EQ(skizze.Lines.size(), kette.size());
@@ -213,7 +214,7 @@ TEST(Bewertungsbefehle, LoesungszelleIstDieErsteMitDenWenigstenKandidaten) {
   weg.endstand.fill(1);
   for (const auto& [c, r, kandidaten] :
        std::vector<std::tuple<int, int, Ziffernmenge>>{{4, 2, 0x0E}, {7, 1, 0x0C}, {2, 5, 0x06}}) {
-    weg.endstand[berechneZeilenindex(c, r)] = 0;
+    weg.endstand[berechneIndexZeilenweise(c, r)] = 0;
     weg.restkandidaten[berechneZellindex(c, r)] = kandidaten;
   }
   EXPECT_EQ(findeLoesungszelle(weg), berechneZellindex(7, 1));
@@ -276,10 +277,11 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
   }
   ASSERT_GT(streichzeile, 0);
   s.f.wegfenster.Wegliste.SelectItem(streichzeile);
-  EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
-  EXPECT_FALSE(s.f.liesMarkierteStreichzellen().istLeer());
-  EXPECT_FALSE(s.f.liesMarkierteGruende().istLeer());
-  EXPECT_FALSE(s.f.liesMarkierteGruende().schneidet(s.f.liesMarkierteStreichzellen()));
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().ziele.istLeer());
+  EXPECT_FALSE(s.f.sitzung().liesMarkierung().streichzellen.istLeer());
+  EXPECT_FALSE(s.f.sitzung().liesMarkierung().gruende.istLeer());
+  EXPECT_FALSE(s.f.sitzung().liesMarkierung().gruende.schneidet(
+      s.f.sitzung().liesMarkierung().streichzellen));
   // The board shows how it stood before that step: the digits of the steps before it in
   // the empty cells, which keep their own empty texts.
   int vorschau = 0;
@@ -300,17 +302,17 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
     return gesetzt;
   }());
   s.f.wegfenster.Wegliste.SelectItem(0);  // the level line marks nothing
-  EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
-  EXPECT_TRUE(s.f.liesMarkierteStreichzellen().istLeer());
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().ziele.istLeer());
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().streichzellen.istLeer());
   s.f.wegfenster.Wegliste.SelectItem(1);
-  EXPECT_FALSE(s.f.liesMarkierteZiele().istLeer());
+  EXPECT_FALSE(s.f.sitzung().liesMarkierung().ziele.istLeer());
   s.f.StringGrid1.SelectCell(0, 0);
   s.f.StringGrid1.KeyPress(' ');
   s.f.StringGrid1.KeyPress('0');  // the same empty cell again: no change yet
   s.f.StringGrid1.SelectCell(8, 8);
   s.f.StringGrid1.KeyPress('5');
-  EXPECT_TRUE(s.f.liesMarkierteZiele().istLeer());
-  EXPECT_TRUE(s.f.liesMarkierteGruende().istLeer());
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().ziele.istLeer());
+  EXPECT_TRUE(s.f.sitzung().liesMarkierung().gruende.istLeer());
   EXPECT_TRUE(s.f.bildeZellstil(0, 1).Preview.empty());
 
   s.f.wegfenster.KnopfKopieren.Click();
@@ -332,7 +334,7 @@ TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
     for (int lauf = 0; lauf < 2; ++lauf) {
       Sitzung s;
       s.f.brettmenue.Click(s.f.punkt(befehl));
-      const Stufe stufe = *s.f.liesGewaehlteStufe();
+      const Stufe stufe = *s.f.sitzung().liesGewaehlteStufe();
       std::vector<std::string> puzzles;
       for (int i = 0; i < 3; ++i) {
         const std::string brett = erzeuge(s);
@@ -359,7 +361,7 @@ TEST(Bewertungsbefehle, BeliebigMachtDieSelbenPuzzlesWieBisher) {
   Sitzung ohneWahl;
   mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Schwer));
   mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Beliebig));
-  EXPECT_FALSE(mitWahl.f.liesGewaehlteStufe());
+  EXPECT_FALSE(mitWahl.f.sitzung().liesGewaehlteStufe());
   EXPECT_TRUE(mitWahl.f.punkt(Brettbefehl::Beliebig).Checked);
   EXPECT_FALSE(mitWahl.f.punkt(Brettbefehl::Schwer).Checked);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(erzeuge(mitWahl), erzeuge(ohneWahl));

@@ -29,7 +29,7 @@ std::array<Ziffernmenge, 81> liesTabelle(const TForm1& f) {
   std::array<Ziffernmenge, 81> t{};
   for (int i = 0; i < 81; ++i) {
     t[static_cast<std::size_t>(i)] =
-        f.liesKandidaten(test::berechneSpalte(i), test::berechneZeile(i));
+        f.rechenwerk().liesKandidaten(test::berechneSpalte(i), test::berechneZeile(i));
   }
   return t;
 }
@@ -49,13 +49,14 @@ struct Momentaufnahme {
 Momentaufnahme nimmAuf(const Sitzung& l) {
   const TForm1& f = l.f;
   return {test::liesBrett(f),
-          f.Sicherung,
+          f.rechenwerk().Sicherung,
           liesTabelle(f),
-          {f.Versuche, f.Zufallszahlen, f.Logikzahlen, f.Kandidatenzahl, f.Sicherung_vorhanden,
-           f.Generiermodus},
+          {f.rechenwerk().Versuche, f.rechenwerk().Zufallszahlen, f.rechenwerk().Logikzahlen,
+           f.rechenwerk().Kandidatenzahl, f.rechenwerk().Sicherung_vorhanden,
+           f.rechenwerk().Generiermodus},
           {f.Panel1.Caption, f.Panel10.Caption, f.Panel11.Caption, f.Panel12.Caption},
           f.Timer1.Enabled,
-          f.Zufallssaat};
+          f.rechenwerk().Zufallssaat};
 }
 
 // ====================================================================================
@@ -164,8 +165,8 @@ TEST(Laufsteuerung, BerechnenStartetNurDenTimer) {
   const Zeile81 vorher = test::liesBrett(l.f);
   l.f.Button1.Click();
   EXPECT_TRUE(l.f.Timer1.Enabled);
-  EXPECT_EQ(l.f.Logikzahlen, 0);
-  EXPECT_EQ(l.f.Zufallszahlen, 0);
+  EXPECT_EQ(l.f.rechenwerk().Logikzahlen, 0);
+  EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, 0);
   EXPECT_EQ(test::liesBrett(l.f), vorher);
   EXPECT_TRUE(l.meldungen.empty());
 }
@@ -181,8 +182,8 @@ TEST(Laufsteuerung, VolleTafelBeendetDieWiederholungenEinesTicks) {
   EXPECT_EQ(l.meldungen, std::vector<std::string>{"Berechnung beendet!"});
   EXPECT_FALSE(l.f.Timer1.Enabled);
   EXPECT_TRUE(test::istGueltigeLoesung(test::liesBrett(l.f)));
-  EXPECT_EQ(l.f.Zufallszahlen, 1);  // one random step: the first run ended with it
-  EXPECT_FALSE(l.f.Timer1.Tick());  // the timer is off: no further tick is delivered
+  EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, 1);  // one random step: the first run ended with it
+  EXPECT_FALSE(l.f.Timer1.Tick());               // the timer is off: no further tick is delivered
   EXPECT_EQ(l.meldungen.size(), 1U);
 }
 
@@ -193,7 +194,7 @@ TEST(Laufsteuerung, EinLaufProTick) {
   l.f.Button1.Click();
   l.f.Timer1.Tick();
   EXPECT_TRUE(l.meldungen.empty());
-  EXPECT_EQ(l.f.Zufallszahlen, 1);
+  EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, 1);
   EXPECT_LT(test::zaehleGefuellte(l.f), 81);
   l.f.Timer1.Tick();
   EXPECT_EQ(l.meldungen, std::vector<std::string>{"Berechnung beendet!"});
@@ -214,13 +215,13 @@ TEST(Laufsteuerung, EinzelneSchritte) {
     ASSERT_TRUE(l.f.Timer1.Tick());
     EXPECT_FALSE(l.f.Timer1.Enabled);
     // Every run of this puzzle in these steps ends with one random step.
-    EXPECT_EQ(l.f.Zufallszahlen, ++zufall) << "step " << schritt;
-    EXPECT_EQ(l.f.Sicherung_vorhanden, 1);
-    if (schritt == 0) ersteSicherung = l.f.Sicherung;
-    EXPECT_EQ(l.f.Sicherung, ersteSicherung) << "step " << schritt;
+    EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, ++zufall) << "step " << schritt;
+    EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 1);
+    if (schritt == 0) ersteSicherung = l.f.rechenwerk().Sicherung;
+    EXPECT_EQ(l.f.rechenwerk().Sicherung, ersteSicherung) << "step " << schritt;
     // No click, no run.
     EXPECT_FALSE(l.f.Timer1.Tick());
-    EXPECT_EQ(l.f.Zufallszahlen, zufall);
+    EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, zufall);
   }
 }
 
@@ -258,28 +259,28 @@ TEST(Laufsteuerung, StoppDannBerechnenMitFrischerSicherung) {
   l.f.Button4.Click();
   ASSERT_FALSE(l.f.Timer1.Enabled);
   const Zeile81 angehalten = test::liesBrett(l.f);
-  const auto alteSicherung = l.f.Sicherung;
-  const std::int32_t logik = l.f.Logikzahlen;
-  ASSERT_EQ(l.f.Zufallszahlen, 1);
+  const auto alteSicherung = l.f.rechenwerk().Sicherung;
+  const std::int32_t logik = l.f.rechenwerk().Logikzahlen;
+  ASSERT_EQ(l.f.rechenwerk().Zufallszahlen, 1);
 
   l.f.Button1.Click();
-  EXPECT_EQ(l.f.Sicherung_vorhanden, 0);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 0);
   EXPECT_TRUE(l.f.Timer1.Enabled);
   l.f.Timer1.Tick();
-  EXPECT_EQ(l.f.Sicherung_vorhanden, 1);
-  EXPECT_NE(l.f.Sicherung, alteSicherung);
-  EXPECT_TRUE(test::istTeilVon(angehalten, test::wandleInZeile(l.f.Sicherung)));
-  EXPECT_EQ(l.f.Versuche, 0);
-  EXPECT_GT(l.f.Logikzahlen, logik);
-  EXPECT_EQ(l.f.Zufallszahlen, 2);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 1);
+  EXPECT_NE(l.f.rechenwerk().Sicherung, alteSicherung);
+  EXPECT_TRUE(test::istTeilVon(angehalten, test::wandleInZeile(l.f.rechenwerk().Sicherung)));
+  EXPECT_EQ(l.f.rechenwerk().Versuche, 0);
+  EXPECT_GT(l.f.rechenwerk().Logikzahlen, logik);
+  EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, 2);
 
   // A later restart goes back to this snapshot, not to the puzzle as typed: here the
   // guess it holds is wrong, so the snapshot has no solution, and the first restart ends
   // the solve with the message of "Lösungen zählen" and that snapshot on the board.
-  const auto neueSicherung = l.f.Sicherung;
+  const auto neueSicherung = l.f.rechenwerk().Sicherung;
   test::laufeTakte(l.f, 20);
-  EXPECT_EQ(l.f.Versuche, 1);
-  EXPECT_EQ(l.f.Sicherung, neueSicherung);
+  EXPECT_EQ(l.f.rechenwerk().Versuche, 1);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung, neueSicherung);
   EXPECT_EQ(test::liesBrett(l.f), test::wandleInZeile(neueSicherung));
   EXPECT_FALSE(l.f.Timer1.Enabled);
   EXPECT_EQ(l.meldungen, std::vector<std::string>{"Das Sudoku hat keine Lösung."});
@@ -295,13 +296,13 @@ TEST(Laufsteuerung, WiderspruchVorDerNeuenSicherungGehtZurAltenZurueck) {
   l.f.Timer1.Tick();
   l.f.Timer1.Tick();
   l.f.Button4.Click();
-  const auto alteSicherung = l.f.Sicherung;
-  const std::int32_t versuche = l.f.Versuche;
+  const auto alteSicherung = l.f.rechenwerk().Sicherung;
+  const std::int32_t versuche = l.f.rechenwerk().Versuche;
   l.f.Button1.Click();
   l.f.Timer1.Tick();
-  EXPECT_EQ(l.f.Versuche, versuche + 1);
-  EXPECT_EQ(l.f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(l.f.Sicherung, alteSicherung);
+  EXPECT_EQ(l.f.rechenwerk().Versuche, versuche + 1);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 1);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung, alteSicherung);
   EXPECT_TRUE(test::istTeilVon(test::wandleInZeile(alteSicherung), test::liesBrett(l.f)));
 }
 
@@ -313,18 +314,18 @@ TEST(Laufsteuerung, EinzelneSchritteUmschaltenLoeschtNurDasSicherungsflag) {
   l.f.Button1.Click();
   l.f.Timer1.Tick();
   for (int klick = 0; klick < 2; ++klick) {
-    l.f.Sicherung_vorhanden = 1;
+    l.f.rechenwerk().Sicherung_vorhanden = 1;
     Momentaufnahme erwartet = nimmAuf(l);
     erwartet.zahlen[4] = 0;
     l.f.CheckBox4.Click();
     EXPECT_EQ(nimmAuf(l), erwartet) << "click " << klick;
   }
   // Set by the program the same holds, but only when the state changes.
-  l.f.Sicherung_vorhanden = 1;
+  l.f.rechenwerk().Sicherung_vorhanden = 1;
   l.f.CheckBox4.SetChecked(false);
-  EXPECT_EQ(l.f.Sicherung_vorhanden, 1);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 1);
   l.f.CheckBox4.SetChecked(true);
-  EXPECT_EQ(l.f.Sicherung_vorhanden, 0);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 0);
 }
 
 // "extrem schnell" and "einzelne Schritte": the click solves at once and keeps the
@@ -335,15 +336,15 @@ TEST(Laufsteuerung, ExtremSchnellMitEinzelnenSchrittenBehaeltDieSicherung) {
   l.f.CheckBox4.Click();
   l.f.Button1.Click();
   l.f.Timer1.Tick();
-  ASSERT_EQ(l.f.Sicherung_vorhanden, 1);
-  const auto sicherung = l.f.Sicherung;
+  ASSERT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 1);
+  const auto sicherung = l.f.rechenwerk().Sicherung;
   l.f.CheckBox2.Click();
   l.f.Button1.Click();
   EXPECT_EQ(l.meldungen, std::vector<std::string>{"Berechnung beendet!"});
   EXPECT_FALSE(l.f.Timer1.Enabled);
   EXPECT_TRUE(test::istGueltigeLoesung(test::liesBrett(l.f)));
-  EXPECT_EQ(l.f.Sicherung, sicherung);
-  EXPECT_EQ(l.f.Sicherung_vorhanden, 1);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung, sicherung);
+  EXPECT_EQ(l.f.rechenwerk().Sicherung_vorhanden, 1);
 }
 
 // ====================================================================================
@@ -369,16 +370,16 @@ TEST(NeuesSudoku, StandardLaesstZwanzigPassendeFelder) {
   // The first run is part of the click: the first random step of the program.
   EXPECT_EQ(test::zaehleGefuellte(a.f), 1);
   EXPECT_EQ(a.f.liesZelle(2, 5), "3");
-  EXPECT_EQ(a.f.Generiermodus, 1);
+  EXPECT_EQ(a.f.rechenwerk().Generiermodus, 1);
   EXPECT_TRUE(a.f.Timer1.Enabled);
   test::laufeTakte(a.f);
   EXPECT_EQ(test::zaehleGefuellte(a.f), 20);
   EXPECT_TRUE(test::istTeilVon(test::liesBrett(a.f), voll));
-  EXPECT_EQ(a.f.Generiermodus, 0);
+  EXPECT_EQ(a.f.rechenwerk().Generiermodus, 0);
   EXPECT_FALSE(a.f.Timer1.Enabled);
   EXPECT_TRUE(a.meldungen.empty());
   // The counters show the generation's figures: every cell of the full board counted.
-  EXPECT_EQ(a.f.Zufallszahlen + a.f.Logikzahlen, 81);
+  EXPECT_EQ(a.f.rechenwerk().Zufallszahlen + a.f.rechenwerk().Logikzahlen, 81);
 
   // A second fresh program gives the very same puzzle.
   Sitzung b;
@@ -401,7 +402,7 @@ TEST(NeuesSudoku, Felderzahl) {
     EXPECT_EQ(test::zaehleGefuellte(l.f), f.gefuellt) << "Edit3 " << f.edit3;
     EXPECT_TRUE(test::istTeilVon(test::liesBrett(l.f), voll)) << "Edit3 " << f.edit3;
     EXPECT_TRUE(l.meldungen.empty()) << "Edit3 " << f.edit3;
-    EXPECT_EQ(l.f.Generiermodus, 0);
+    EXPECT_EQ(l.f.rechenwerk().Generiermodus, 0);
   }
 }
 
@@ -415,12 +416,12 @@ TEST(NeuesSudoku, ZweimalHintereinander) {
   ASSERT_GT(test::zaehleGefuellte(l.f), 2);
   l.f.Button5.Click();
   EXPECT_EQ(test::zaehleGefuellte(l.f), 1);
-  EXPECT_EQ(l.f.Zufallszahlen, 1);
-  EXPECT_EQ(l.f.Logikzahlen, 0);
-  EXPECT_EQ(l.f.Versuche, 0);
+  EXPECT_EQ(l.f.rechenwerk().Zufallszahlen, 1);
+  EXPECT_EQ(l.f.rechenwerk().Logikzahlen, 0);
+  EXPECT_EQ(l.f.rechenwerk().Versuche, 0);
   EXPECT_EQ(l.f.Panel12.Caption, "1");
-  for (const auto& z : l.f.Sicherung) EXPECT_EQ(z, "");
-  EXPECT_EQ(l.f.Generiermodus, 1);
+  for (const auto& z : l.f.rechenwerk().Sicherung) EXPECT_EQ(z, "");
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 1);
   test::laufeTakte(l.f);
   EXPECT_EQ(test::zaehleGefuellte(l.f), 20);
   EXPECT_TRUE(l.meldungen.empty());
@@ -438,7 +439,7 @@ TEST(NeuesSudoku, ExtremSchnellZeigtDieLoesungVorDemErstenTick) {
     l.meldungen.push_back(m);
     gefuelltBeiMeldung = test::zaehleGefuellte(l.f);
     timerBeiMeldung = l.f.Timer1.Enabled;
-    generiermodusBeiMeldung = l.f.Generiermodus;
+    generiermodusBeiMeldung = l.f.rechenwerk().Generiermodus;
   };
   l.f.CheckBox2.Click();
   l.f.Button5.Click();
@@ -449,12 +450,12 @@ TEST(NeuesSudoku, ExtremSchnellZeigtDieLoesungVorDemErstenTick) {
   const Zeile81 loesung = test::liesBrett(l.f);
   EXPECT_TRUE(test::istGueltigeLoesung(loesung));
   EXPECT_TRUE(l.f.Timer1.Enabled);
-  EXPECT_EQ(l.f.Generiermodus, 1);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 1);
 
   ASSERT_TRUE(l.f.Timer1.Tick());
   EXPECT_EQ(test::zaehleGefuellte(l.f), 20);
   EXPECT_TRUE(test::istTeilVon(test::liesBrett(l.f), loesung));
-  EXPECT_EQ(l.f.Generiermodus, 0);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 0);
   EXPECT_FALSE(l.f.Timer1.Enabled);
   EXPECT_EQ(l.meldungen.size(), 1U);
 }
@@ -467,7 +468,7 @@ TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
   l.f.Button4.Click();
   EXPECT_FALSE(l.f.Timer1.Tick());
   EXPECT_EQ(test::zaehleGefuellte(l.f), 81);
-  EXPECT_EQ(l.f.Generiermodus, 0);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 0);
 }
 
 // "Neu" does not end a generation: the running timer fills the emptied board and the run
@@ -478,12 +479,12 @@ TEST(NeuesSudoku, NeuBeendetDieGenerierungNicht) {
   l.f.Timer1.Tick();
   l.f.Button2.Click();
   EXPECT_EQ(test::zaehleGefuellte(l.f), 0);
-  EXPECT_EQ(l.f.Generiermodus, 1);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 1);
   EXPECT_TRUE(l.f.Timer1.Enabled);
   EXPECT_EQ(l.f.Panel12.Caption, "0");
   test::laufeTakte(l.f);
   EXPECT_EQ(test::zaehleGefuellte(l.f), 20);
-  EXPECT_EQ(l.f.Generiermodus, 0);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 0);
   EXPECT_TRUE(l.meldungen.empty());
 }
 
@@ -494,11 +495,11 @@ TEST(NeuesSudoku, StoppBeendetDieGenerierung) {
   l.f.Button5.Click();
   l.f.Timer1.Tick();
   l.f.Button4.Click();
-  EXPECT_EQ(l.f.Generiermodus, 0);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 0);
   l.f.Button1.Click();
   test::laufeTakte(l.f);
   EXPECT_EQ(test::zaehleGefuellte(l.f), 81);
-  EXPECT_EQ(l.f.Generiermodus, 0);
+  EXPECT_EQ(l.f.rechenwerk().Generiermodus, 0);
   EXPECT_EQ(l.meldungen, std::vector<std::string>{"Berechnung beendet!"});
 }
 

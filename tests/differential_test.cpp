@@ -122,7 +122,7 @@ void ausduennen(TForm1& f, Zufallsquelle& zq, int anzahl) {
   for (int k = 0; k < anzahl; ++k) {
     const int c = wuerfeln(zq, 0, 8);
     const int r = wuerfeln(zq, 0, 8);
-    if (f.liesZelle(c, r).empty()) f.setzeKandidat(c, r, wuerfeln(zq, 1, 9), 0);
+    if (f.liesZelle(c, r).empty()) f.rechenwerk().setzeKandidat(c, r, wuerfeln(zq, 1, 9), 0);
   }
 }
 
@@ -150,11 +150,11 @@ void nachtippen(TForm1& f, Zufallsquelle& zq, int anzahl) {
   referenz::Fensterbrett brett(f);
   Referenz ref(brett);
   ref.scannen();
-  f.scannen();
+  f.rechenwerk().scannen();
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       for (int d = 1; d <= 9; ++d) {
-        if (f.istKandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
+        if (f.rechenwerk().istKandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
           return ::testing::AssertionFailure() << "scan differs at (" << c << "," << r << ") digit "
                                                << d << " on board " << test::liesBrett(f);
         }
@@ -170,7 +170,7 @@ void richteTabelleHer(TForm1& f, Zufallsquelle& zq, Tabelle art) {
     case Tabelle::Frisch:
       break;
     case Tabelle::Ausgeduennt:
-      if (trifftMitWahrscheinlichkeit(zq, 0.3)) f.Paarpruefung();
+      if (trifftMitWahrscheinlichkeit(zq, 0.3)) f.rechenwerk().Paarpruefung();
       ausduennen(f, zq, wuerfeln(zq, 1, 60));
       break;
     case Tabelle::Veraltet:
@@ -182,7 +182,8 @@ void richteTabelleHer(TForm1& f, Zufallsquelle& zq, Tabelle art) {
       const double p = std::uniform_real_distribution<double>(0.0, 1.0)(zq);
       for (int c = 0; c < 9; ++c) {
         for (int r = 0; r < 9; ++r) {
-          for (int d = 1; d <= 9; ++d) f.setzeKandidat(c, r, d, trifftMitWahrscheinlichkeit(zq, p));
+          for (int d = 1; d <= 9; ++d)
+            f.rechenwerk().setzeKandidat(c, r, d, trifftMitWahrscheinlichkeit(zq, p));
         }
       }
       break;
@@ -203,13 +204,13 @@ std::string findeUnterschied(const TForm1& f, const Referenz& ref, const Brettko
         return aus.str();
       }
       for (int d = 1; d <= 9; ++d) {
-        if (f.istKandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
+        if (f.rechenwerk().istKandidat(c, r, d) != ref.Kandidaten[c][r][d]) {
           aus << "candidate (" << c << "," << r << ") digit " << d << ": fast "
-              << f.istKandidat(c, r, d) << " reference " << ref.Kandidaten[c][r][d];
+              << f.rechenwerk().istKandidat(c, r, d) << " reference " << ref.Kandidaten[c][r][d];
           return aus.str();
         }
       }
-      if (f.Kandidatentext(c, r) != ref.Kandidatentext(c, r)) {
+      if (f.rechenwerk().Kandidatentext(c, r) != ref.Kandidatentext(c, r)) {
         aus << "Kandidatentext (" << c << "," << r << ")";
         return aus.str();
       }
@@ -220,16 +221,16 @@ std::string findeUnterschied(const TForm1& f, const Referenz& ref, const Brettko
     aus << name << ": fast " << schnell << " reference " << langsam;
     return false;
   };
-  if (!gleich("Zufallssaat", f.Zufallssaat, ref.Zufallssaat) ||
-      !gleich("Kandidatenzahl", f.Kandidatenzahl, ref.Kandidatenzahl) ||
-      !gleich("Logikzahlen", f.Logikzahlen, ref.Logikzahlen) ||
-      !gleich("Zufallszahlen", f.Zufallszahlen, ref.Zufallszahlen) ||
-      !gleich("Versuche", f.Versuche, ref.Versuche) ||
-      !gleich("Sicherung_vorhanden", f.Sicherung_vorhanden, ref.Sicherung_vorhanden)) {
+  if (!gleich("Zufallssaat", f.rechenwerk().Zufallssaat, ref.Zufallssaat) ||
+      !gleich("Kandidatenzahl", f.rechenwerk().Kandidatenzahl, ref.Kandidatenzahl) ||
+      !gleich("Logikzahlen", f.rechenwerk().Logikzahlen, ref.Logikzahlen) ||
+      !gleich("Zufallszahlen", f.rechenwerk().Zufallszahlen, ref.Zufallszahlen) ||
+      !gleich("Versuche", f.rechenwerk().Versuche, ref.Versuche) ||
+      !gleich("Sicherung_vorhanden", f.rechenwerk().Sicherung_vorhanden, ref.Sicherung_vorhanden)) {
     return aus.str();
   }
   for (std::size_t i = 0; i < 81; ++i) {
-    if (f.Sicherung[i] != ref.Sicherung[i]) {
+    if (f.rechenwerk().Sicherung[i] != ref.Sicherung[i]) {
       aus << "Sicherung[" << i << "]";
       return aus.str();
     }
@@ -274,8 +275,8 @@ struct Bilanz {
 // same state, in the order a solve would take them, for up to `schritte` steps.
 ::testing::AssertionResult vergleicheFolge(TForm1& f, Zufallsquelle& zq, int schritte,
                                            Bilanz& bilanz) {
-  f.Zufallssaat = static_cast<std::uint32_t>(zq());
-  f.Kandidatenzahl = wuerfeln(zq, 0, 9);
+  f.rechenwerk().Zufallssaat = static_cast<std::uint32_t>(zq());
+  f.rechenwerk().Kandidatenzahl = wuerfeln(zq, 0, 9);
   Brettkopie kopie(f);
   Referenz ref(kopie);
   ref.uebernehmen(f);
@@ -296,10 +297,10 @@ struct Bilanz {
     if (zufallsschritt) {
       // The run sets Kandidatenzahl to 1 first; other values test the listing's climb.
       if (trifftMitWahrscheinlichkeit(zq, 0.8)) {
-        f.Kandidatenzahl = 1;
+        f.rechenwerk().Kandidatenzahl = 1;
         ref.Kandidatenzahl = 1;
       }
-      const Zufallsergebnis schnell = f.Zufallszahl_setzen();
+      const Zufallsergebnis schnell = f.rechenwerk().Zufallszahl_setzen();
       const Zufallsergebnis langsam = ref.Zufallszahl_setzen();
       if (schnell != langsam) {
         return fehler() << "random step outcome differs";
@@ -308,8 +309,9 @@ struct Bilanz {
       if (schnell == Zufallsergebnis::Gesetzt) {
         for (std::int32_t k = 1; k <= ref.wahlanzahl; ++k) {
           const auto i = static_cast<std::size_t>(k);
-          if (f.Wahl_Spalte[i] != ref.Wahl_Spalte[i] || f.Wahl_Zeile[i] != ref.Wahl_Zeile[i] ||
-              f.Wahl_Zahl[i] != ref.Wahl_Zahl[i]) {
+          if (f.rechenwerk().Wahl_Spalte[i] != ref.Wahl_Spalte[i] ||
+              f.rechenwerk().Wahl_Zeile[i] != ref.Wahl_Zeile[i] ||
+              f.rechenwerk().Wahl_Zahl[i] != ref.Wahl_Zahl[i]) {
             return fehler() << "Wahlliste slot " << k;
           }
         }
@@ -320,11 +322,11 @@ struct Bilanz {
       }
       zufallsschritt = false;
       if (schnell == Zufallsergebnis::Keine) {
-        f.scannen();
+        f.rechenwerk().scannen();
         ref.scannen();
       }
     } else {
-      const Durchgangsergebnis schnell = f.Durchgang();
+      const Durchgangsergebnis schnell = f.rechenwerk().Durchgang();
       const Durchgangsergebnis langsam = ref.Durchgang();
       if (schnell != langsam) {
         return fehler() << "pass: fast " << Name(schnell) << " reference " << Name(langsam);
@@ -333,7 +335,7 @@ struct Bilanz {
       if (schnell == Durchgangsergebnis::Nichts) zufallsschritt = true;
       if (schnell == Durchgangsergebnis::Widerspruch) {
         // The restart's scan, on the board as it is.
-        f.scannen();
+        f.rechenwerk().scannen();
         ref.scannen();
       }
     }
@@ -356,14 +358,14 @@ struct Bilanz {
     // Now and then both scan afresh, or the table is thinned between steps, as the pair check of a
     // closing would, on both engines alike.
     if (trifftMitWahrscheinlichkeit(zq, 0.1)) {
-      f.scannen();
+      f.rechenwerk().scannen();
       ref.scannen();
     } else if (trifftMitWahrscheinlichkeit(zq, 0.05)) {
       for (int k = wuerfeln(zq, 1, 10); k > 0; --k) {
         const int c = wuerfeln(zq, 0, 8);
         const int r = wuerfeln(zq, 0, 8);
         const int d = wuerfeln(zq, 1, 9);
-        f.setzeKandidat(c, r, d, 0);
+        f.rechenwerk().setzeKandidat(c, r, d, 0);
         ref.Kandidaten[c][r][d] = 0;
       }
     }
@@ -526,12 +528,12 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
   // A run that restarts this often has gone astray; both engines stop there alike. A
   // mistyped puzzle without a solution ends at the latest at its first restart, whose
   // snapshot has none; the lower bound only keeps an unforeseen long solve short.
-  f.neustartgrenze = reihe.verschrieben ? 200 : 5000;
+  f.rechenwerk().neustartgrenze = reihe.verschrieben ? 200 : 5000;
   const int hoechstensTakte = reihe.verschrieben ? 400 : 20000;
   Brettkopie kopie;
   Referenz ref(kopie);
   ref.extremSchnell = reihe.extremSchnell;
-  ref.neustartgrenze = f.neustartgrenze;
+  ref.neustartgrenze = f.rechenwerk().neustartgrenze;
 
   Zufallsquelle zq(5);
   int geloest = 0;
@@ -567,8 +569,8 @@ TEST_P(GanzeLoesung, GleichesBrettGleicheZaehlerGleicheZuege) {
       ASSERT_EQ(findeLaufunterschied(f, ref, kopie, meldungen.texte), "")
           << "puzzle " << n << " run " << tick;
     }
-    versuche += f.Versuche;
-    zufallszahlen += f.Zufallszahlen;
+    versuche += f.rechenwerk().Versuche;
+    zufallszahlen += f.rechenwerk().Zufallszahlen;
     if (meldungen.texte == std::vector<std::string>{"Berechnung beendet!"}) {
       // A full board ends the solve whether or not its digits obey the rules; a mistyped
       // puzzle with a digit twice may end so.

@@ -26,12 +26,12 @@ const Zeile81 erstesSchweres =
     "85...24..72......9..4.........1.7..23.5...9...4...........8..7..17..........36.4.";
 
 Zeile81 leereIn(Zeile81 zeile, std::initializer_list<std::pair<int, int>> zellen) {
-  for (const auto& [c, r] : zellen) zeile[berechneZeilenindex(c, r)] = '.';
+  for (const auto& [c, r] : zellen) zeile[berechneIndexZeilenweise(c, r)] = '.';
   return zeile;
 }
 
 Zeile81 schreibeIn(Zeile81 zeile, int c, int r, char ziffer) {
-  zeile[berechneZeilenindex(c, r)] = ziffer;
+  zeile[berechneIndexZeilenweise(c, r)] = ziffer;
   return zeile;
 }
 
@@ -39,7 +39,7 @@ int zaehleKandidaten(const TForm1& f) {
   int n = 0;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      for (int d = 1; d <= 9; ++d) n += f.istKandidat(c, r, d);
+      for (int d = 1; d <= 9; ++d) n += f.rechenwerk().istKandidat(c, r, d);
     }
   }
   return n;
@@ -71,21 +71,21 @@ TEST(Zufall, ErsteZuegeAusDemZustandNull) {
   const Zug zuege[] = {{1, 1U, 0},           {9, 134775814U, 0},  {9, 3698175007U, 7},
                        {81, 870078620U, 16}, {2, 1172187917U, 0}, {1000, 2884733762U, 671}};
   Programm p;
-  ASSERT_EQ(p.Form1.Zufallssaat, 0U);
+  ASSERT_EQ(p.Form1.rechenwerk().Zufallssaat, 0U);
   for (const Zug& z : zuege) {
-    EXPECT_EQ(p.Form1.Zufall(z.n), z.wert) << "n = " << z.n;
-    EXPECT_EQ(p.Form1.Zufallssaat, z.saat);
+    EXPECT_EQ(p.Form1.rechenwerk().Zufall(z.n), z.wert) << "n = " << z.n;
+    EXPECT_EQ(p.Form1.rechenwerk().Zufallssaat, z.saat);
   }
 }
 
 TEST(Zufall, ZustandLaeuftModulo2Hoch32UndZugBleibtUnterN) {
   Programm p;
-  p.Form1.Zufallssaat = 0xFFFFFFFFU;
+  p.Form1.rechenwerk().Zufallssaat = 0xFFFFFFFFU;
   // (2^32 - 1) * 134775813 + 1 = -134775812 (mod 2^32) = 4160191484
-  EXPECT_EQ(p.Form1.Zufall(9), 8U);  // 9 * 4160191484 div 2^32 = 8
-  EXPECT_EQ(p.Form1.Zufallssaat, 4160191484U);
+  EXPECT_EQ(p.Form1.rechenwerk().Zufall(9), 8U);  // 9 * 4160191484 div 2^32 = 8
+  EXPECT_EQ(p.Form1.rechenwerk().Zufallssaat, 4160191484U);
   for (const std::uint32_t n : {1U, 2U, 9U, 81U, 0xFFFFFFFFU}) {
-    for (int k = 0; k < 200; ++k) EXPECT_LT(p.Form1.Zufall(n), n);
+    for (int k = 0; k < 200; ++k) EXPECT_LT(p.Form1.rechenwerk().Zufall(n), n);
   }
 }
 
@@ -104,31 +104,31 @@ TEST(Zufallsschritt, ErsterSchrittSchreibtDreiInZelle25) {
   Zeile81 erwartet(81, '.');
   erwartet[5 * 9 + 2] = '3';
   EXPECT_EQ(test::liesBrett(f), erwartet);
-  EXPECT_EQ(f.Kandidatenzahl, 9);
-  EXPECT_EQ(f.Zufallssaat, 1236234294U);  // the state after 82 draws from 0
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 9);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 1236234294U);  // the state after 82 draws from 0
   for (int k = 1; k <= 81; ++k) {
-    EXPECT_EQ(f.Wahl_Spalte[static_cast<std::size_t>(k)], (k - 1) / 9);
-    EXPECT_EQ(f.Wahl_Zeile[static_cast<std::size_t>(k)], (k - 1) % 9);
+    EXPECT_EQ(f.rechenwerk().Wahl_Spalte[static_cast<std::size_t>(k)], (k - 1) / 9);
+    EXPECT_EQ(f.rechenwerk().Wahl_Zeile[static_cast<std::size_t>(k)], (k - 1) % 9);
   }
-  EXPECT_EQ(f.Wahl_Zahl[24], 3);  // slot 24 is cell (2, 5); its draw Zufall(9) gave 2
+  EXPECT_EQ(f.rechenwerk().Wahl_Zahl[24], 3);  // slot 24 is cell (2, 5); its draw Zufall(9) gave 2
   // The first two draws Zufall(9) give 0, the third 7 (see ErsteZuegeAusDemZustandNull).
-  EXPECT_EQ(f.Wahl_Zahl[1], 1);
-  EXPECT_EQ(f.Wahl_Zahl[2], 1);
-  EXPECT_EQ(f.Wahl_Zahl[3], 8);
-  EXPECT_EQ(f.Zufallszahlen, 1);
+  EXPECT_EQ(f.rechenwerk().Wahl_Zahl[1], 1);
+  EXPECT_EQ(f.rechenwerk().Wahl_Zahl[2], 1);
+  EXPECT_EQ(f.rechenwerk().Wahl_Zahl[3], 8);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 1);
   EXPECT_EQ(f.Panel10.Caption, "1");
   EXPECT_EQ(f.Panel12.Caption, "1");
-  EXPECT_EQ(f.Sicherung, leereTexte);  // the empty board was saved
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
+  EXPECT_EQ(f.rechenwerk().Sicherung, leereTexte);  // the empty board was saved
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
   EXPECT_TRUE(meldungen.texte.empty());
   // The placed digit is struck from row 5, column 2 and their block; the cell has none.
   for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(f.istKandidat(i, 5, 3), 0);
-    EXPECT_EQ(f.istKandidat(2, i, 3), 0);
-    EXPECT_EQ(f.istKandidat(i % 3, 3 + i / 3, 3), 0);
+    EXPECT_EQ(f.rechenwerk().istKandidat(i, 5, 3), 0);
+    EXPECT_EQ(f.rechenwerk().istKandidat(2, i, 3), 0);
+    EXPECT_EQ(f.rechenwerk().istKandidat(i % 3, 3 + i / 3, 3), 0);
   }
-  EXPECT_EQ(f.Kandidatentext(2, 5), "");
-  EXPECT_EQ(f.Kandidatentext(3, 3), "123456789");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(2, 5), "");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(3, 3), "123456789");
   EXPECT_EQ(f.Form2.StringGrid1.Cell(2, 5), "");
   EXPECT_EQ(f.Form2.StringGrid1.Cell(3, 3), "123456789");
 }
@@ -136,30 +136,30 @@ TEST(Zufallsschritt, ErsterSchrittSchreibtDreiInZelle25) {
 TEST(Zufallsschritt, ListetNurZellenMitDenWenigstenKandidaten) {
   Programm p;
   TForm1& f = p.Form1;
-  f.scannen();
+  f.rechenwerk().scannen();
   // (1, 1) keeps 1, 2, 3; (7, 7) keeps 4, 5, 6; every other empty cell more.
-  for (int d = 4; d <= 9; ++d) f.setzeKandidat(1, 1, d, 0);
-  for (const int d : {1, 2, 3, 7, 8, 9}) f.setzeKandidat(7, 7, d, 0);
-  f.Kandidatenzahl = 1;
-  const std::uint32_t saat = f.Zufallssaat;
-  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
-  EXPECT_EQ(f.Kandidatenzahl, 3);
-  EXPECT_EQ(f.Wahl_Spalte[1], 1);
-  EXPECT_EQ(f.Wahl_Zeile[1], 1);
-  EXPECT_EQ(f.Wahl_Spalte[2], 7);
-  EXPECT_EQ(f.Wahl_Zeile[2], 7);
+  for (int d = 4; d <= 9; ++d) f.rechenwerk().setzeKandidat(1, 1, d, 0);
+  for (const int d : {1, 2, 3, 7, 8, 9}) f.rechenwerk().setzeKandidat(7, 7, d, 0);
+  f.rechenwerk().Kandidatenzahl = 1;
+  const std::uint32_t saat = f.rechenwerk().Zufallssaat;
+  ASSERT_EQ(f.rechenwerk().Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 3);
+  EXPECT_EQ(f.rechenwerk().Wahl_Spalte[1], 1);
+  EXPECT_EQ(f.rechenwerk().Wahl_Zeile[1], 1);
+  EXPECT_EQ(f.rechenwerk().Wahl_Spalte[2], 7);
+  EXPECT_EQ(f.rechenwerk().Wahl_Zeile[2], 7);
   // Two listed cells: three draws (Zufall(3), Zufall(3), Zufall(2)).
   Programm q;
   TForm1& nachgerechnet = q.Form1;
-  nachgerechnet.Zufallssaat = saat;
-  const std::uint32_t erste = nachgerechnet.Zufall(3);
-  const std::uint32_t zweite = nachgerechnet.Zufall(3);
-  const std::uint32_t pick = nachgerechnet.Zufall(2);
-  EXPECT_EQ(f.Zufallssaat, nachgerechnet.Zufallssaat);
-  EXPECT_EQ(f.Wahl_Zahl[1], static_cast<int>(1 + erste));
-  EXPECT_EQ(f.Wahl_Zahl[2], static_cast<int>(4 + zweite));
+  nachgerechnet.rechenwerk().Zufallssaat = saat;
+  const std::uint32_t erste = nachgerechnet.rechenwerk().Zufall(3);
+  const std::uint32_t zweite = nachgerechnet.rechenwerk().Zufall(3);
+  const std::uint32_t pick = nachgerechnet.rechenwerk().Zufall(2);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, nachgerechnet.rechenwerk().Zufallssaat);
+  EXPECT_EQ(f.rechenwerk().Wahl_Zahl[1], static_cast<int>(1 + erste));
+  EXPECT_EQ(f.rechenwerk().Wahl_Zahl[2], static_cast<int>(4 + zweite));
   const int c = pick == 0 ? 1 : 7;
-  EXPECT_EQ(f.liesZelle(c, c), std::to_string(f.Wahl_Zahl[pick + 1]));
+  EXPECT_EQ(f.liesZelle(c, c), std::to_string(f.rechenwerk().Wahl_Zahl[pick + 1]));
 }
 
 // Cells with one candidate are listed at Kandidatenzahl 1, each at the cost of a draw
@@ -168,25 +168,25 @@ TEST(Zufallsschritt, EinzelneKandidatenKostenJeEinenZug) {
   Programm p;
   TForm1& f = p.Form1;
   test::eintippen(f, leereIn(muster, {{0, 0}, {4, 4}, {8, 8}}));
-  f.scannen();
-  f.Kandidatenzahl = 1;
-  ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
-  EXPECT_EQ(f.Kandidatenzahl, 1);
+  f.rechenwerk().scannen();
+  f.rechenwerk().Kandidatenzahl = 1;
+  ASSERT_EQ(f.rechenwerk().Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 1);
   // States 1, 134775814, 3698175007, then 870078620 for the pick: 3 * 870078620 div 2^32
   // = 0, so slot 1, the first cell in column order.
-  EXPECT_EQ(f.Zufallssaat, 870078620U);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 870078620U);
   EXPECT_EQ(test::liesBrett(f), leereIn(muster, {{4, 4}, {8, 8}}));
 }
 
 TEST(Zufallsschritt, OhneZelleMitKandidatenKeinZug) {
   Programm p;
   TForm1& f = p.Form1;  // the table is all 0 at start
-  f.Kandidatenzahl = 1;
-  f.Zufallssaat = 77;
-  EXPECT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Keine);
-  EXPECT_EQ(f.Kandidatenzahl, 1);
-  EXPECT_EQ(f.Zufallssaat, 77U);
-  EXPECT_EQ(f.Zufallszahlen, 0);
+  f.rechenwerk().Kandidatenzahl = 1;
+  f.rechenwerk().Zufallssaat = 77;
+  EXPECT_EQ(f.rechenwerk().Zufallszahl_setzen(), Zufallsergebnis::Keine);
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 1);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 77U);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
   EXPECT_EQ(f.Panel10.Caption, "0");
   EXPECT_EQ(test::liesBrett(f), Zeile81(81, '.'));
 }
@@ -264,8 +264,8 @@ TEST_P(Durchgangsreihenfolge, ErsteGetroffeneRegelGewinnt) {
   Programm p;
   TForm1& f = p.Form1;
   test::eintippen(f, fall.brett);
-  f.scannen();
-  for (const Eintrag& e : fall.striche) f.setzeKandidat(e.c, e.r, e.d, 0);
+  f.rechenwerk().scannen();
+  for (const Eintrag& e : fall.striche) f.rechenwerk().setzeKandidat(e.c, e.r, e.d, 0);
   for (const Tippen& t : fall.getippt) {
     f.StringGrid1.SelectCell(t.c, t.r);
     f.StringGrid1.KeyPress(t.taste);
@@ -273,24 +273,24 @@ TEST_P(Durchgangsreihenfolge, ErsteGetroffeneRegelGewinnt) {
   const Zeile81 vorher = test::liesBrett(f);
   const int kandidatenVorher = zaehleKandidaten(f);
 
-  ASSERT_EQ(f.Durchgang(), fall.ergebnis);
+  ASSERT_EQ(f.rechenwerk().Durchgang(), fall.ergebnis);
 
   Zeile81 erwartet = vorher;
   if (fall.ergebnis == Durchgangsergebnis::Gesetzt) {
     const auto [c, r, d] = fall.gesetzt;
-    erwartet[berechneZeilenindex(c, r)] = static_cast<char>('0' + d);
+    erwartet[berechneIndexZeilenweise(c, r)] = static_cast<char>('0' + d);
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(f.istKandidat(i, r, d), 0);
-      EXPECT_EQ(f.istKandidat(c, i, d), 0);
-      EXPECT_EQ(f.istKandidat(c / 3 * 3 + i / 3, r / 3 * 3 + i % 3, d), 0);
+      EXPECT_EQ(f.rechenwerk().istKandidat(i, r, d), 0);
+      EXPECT_EQ(f.rechenwerk().istKandidat(c, i, d), 0);
+      EXPECT_EQ(f.rechenwerk().istKandidat(c / 3 * 3 + i / 3, r / 3 * 3 + i % 3, d), 0);
     }
-    EXPECT_EQ(f.Kandidatentext(c, r), "");
+    EXPECT_EQ(f.rechenwerk().Kandidatentext(c, r), "");
   } else {
     EXPECT_EQ(zaehleKandidaten(f), kandidatenVorher);  // nothing struck
   }
   EXPECT_EQ(test::liesBrett(f), erwartet);
   // The pass touches no counter.
-  EXPECT_EQ(f.Logikzahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Logikzahlen, 0);
   EXPECT_EQ(f.Panel11.Caption, "0");
 }
 
@@ -392,9 +392,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Brett, ZahlSetzenStreichtZeileSpalteBlockUndZelle) {
   Programm p;
   TForm1& f = p.Form1;
-  f.scannen();
-  f.setzeKandidat(0, 0, 3, 0);  // struck entries stay struck; others keep their value
-  f.Zahl_setzen(4, 7, 5);
+  f.rechenwerk().scannen();
+  f.rechenwerk().setzeKandidat(0, 0, 3, 0);  // struck entries stay struck; others keep their value
+  f.rechenwerk().Zahl_setzen(4, 7, 5);
   EXPECT_EQ(f.liesZelle(4, 7), "5");
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -402,7 +402,8 @@ TEST(Brett, ZahlSetzenStreichtZeileSpalteBlockUndZelle) {
         const bool imBlock = c >= 3 && c <= 5 && r >= 6;
         const bool gestrichen = (c == 4 && r == 7) || (d == 5 && (r == 7 || c == 4 || imBlock)) ||
                                 (c == 0 && r == 0 && d == 3);
-        EXPECT_EQ(f.istKandidat(c, r, d), gestrichen ? 0 : 1) << c << "," << r << "," << d;
+        EXPECT_EQ(f.rechenwerk().istKandidat(c, r, d), gestrichen ? 0 : 1)
+            << c << "," << r << "," << d;
       }
     }
   }
@@ -414,18 +415,18 @@ TEST(Brett, ZahlSetzenStreichtZeileSpalteBlockUndZelle) {
 TEST(Brett, Kandidatentext) {
   Programm p;
   TForm1& f = p.Form1;
-  for (const int d : {2, 5, 9}) f.setzeKandidat(0, 0, d, 1);
-  f.setzeKandidat(1, 0, 7, 1);
+  for (const int d : {2, 5, 9}) f.rechenwerk().setzeKandidat(0, 0, d, 1);
+  f.rechenwerk().setzeKandidat(1, 0, 7, 1);
   f.setzeZelle(2, 0, "4");
-  f.setzeKandidat(2, 0, 4, 1);  // a filled cell with a candidate left from before
-  for (int d = 1; d <= 9; ++d) f.setzeKandidat(3, 0, d, 1);
-  EXPECT_EQ(f.Kandidatentext(0, 0), "259");
-  EXPECT_EQ(f.Kandidatentext(1, 0), "7");
-  EXPECT_EQ(f.Kandidatentext(2, 0), "4");
-  EXPECT_EQ(f.Kandidatentext(3, 0), "123456789");
-  EXPECT_EQ(f.Kandidatentext(4, 0), "");
-  f.scannen();  // now (2, 0) is filled in the table too
-  EXPECT_EQ(f.Kandidatentext(2, 0), "");
+  f.rechenwerk().setzeKandidat(2, 0, 4, 1);  // a filled cell with a candidate left from before
+  for (int d = 1; d <= 9; ++d) f.rechenwerk().setzeKandidat(3, 0, d, 1);
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 0), "259");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(1, 0), "7");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(2, 0), "4");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(3, 0), "123456789");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(4, 0), "");
+  f.rechenwerk().scannen();  // now (2, 0) is filled in the table too
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(2, 0), "");
 }
 
 struct Scanfall {
@@ -463,11 +464,11 @@ TEST_P(Scan, KandidatenFolgenAlleinDemBrett) {
   setzeTexte(f, fall.texte);
   // A table that disagrees with the board beforehand: the scan replaces all of it.
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) f.setzeKandidat(c, r, (c + r) % 9 + 1, 1);
+    for (int r = 0; r < 9; ++r) f.rechenwerk().setzeKandidat(c, r, (c + r) % 9 + 1, 1);
   }
-  f.setzeKandidat(8, 8, 1, 0);
-  f.scannen();
-  const auto text = [&](int c, int r) { return fall.texte[berechneZeilenindex(c, r)]; };
+  f.rechenwerk().setzeKandidat(8, 8, 1, 0);
+  f.rechenwerk().scannen();
+  const auto text = [&](int c, int r) { return fall.texte[berechneIndexZeilenweise(c, r)]; };
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       for (int d = 1; d <= 9; ++d) {
@@ -477,7 +478,7 @@ TEST_P(Scan, KandidatenFolgenAlleinDemBrett) {
           frei = frei && text(i, r) != t && text(c, i) != t &&
                  text(c / 3 * 3 + i / 3, r / 3 * 3 + i % 3) != t;
         }
-        EXPECT_EQ(f.istKandidat(c, r, d), frei ? 1 : 0) << c << "," << r << "," << d;
+        EXPECT_EQ(f.rechenwerk().istKandidat(c, r, d), frei ? 1 : 0) << c << "," << r << "," << d;
       }
     }
   }
@@ -515,13 +516,13 @@ TEST(Brett, ScanBringtGestricheneKandidatenZurueck) {
   Programm p;
   TForm1& f = p.Form1;
   test::eintippen(f, nurDieNeun);
-  f.scannen();
-  f.setzeKandidat(0, 0, 9, 0);
-  f.setzeKandidat(1, 1, 9, 0);
-  ASSERT_EQ(f.Kandidatentext(0, 0), "");
-  f.scannen();
-  EXPECT_EQ(f.Kandidatentext(0, 0), "9");
-  EXPECT_EQ(f.istKandidat(1, 1, 9), 1);
+  f.rechenwerk().scannen();
+  f.rechenwerk().setzeKandidat(0, 0, 9, 0);
+  f.rechenwerk().setzeKandidat(1, 1, 9, 0);
+  ASSERT_EQ(f.rechenwerk().Kandidatentext(0, 0), "");
+  f.rechenwerk().scannen();
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 0), "9");
+  EXPECT_EQ(f.rechenwerk().istKandidat(1, 1, 9), 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -548,10 +549,10 @@ TEST_F(Lauf, VollesBrettEndetSofort) {
   EXPECT_EQ(meldungen.texte, bildeListe("Berechnung beendet!"));
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_EQ(test::liesBrett(f), muster);
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(f.Sicherung, test::liesZellentexte(f));
-  EXPECT_EQ(f.Logikzahlen + f.Zufallszahlen + f.Versuche, 0);
-  EXPECT_EQ(f.Zufallssaat, 0U);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
+  EXPECT_EQ(f.rechenwerk().Sicherung, test::liesZellentexte(f));
+  EXPECT_EQ(f.rechenwerk().Logikzahlen + f.rechenwerk().Zufallszahlen + f.rechenwerk().Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 0U);
   for (int i = 0; i < 81; ++i) {
     EXPECT_EQ(f.Form2.StringGrid1.Cell(test::berechneSpalte(i), test::berechneZeile(i)), "");
   }
@@ -578,14 +579,14 @@ TEST_P(LogikAllein, EinDurchgangJeLeererZelleUndKeinZug) {
   EXPECT_EQ(meldungen.texte, bildeListe("Berechnung beendet!"));
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle));
-  EXPECT_EQ(f.Logikzahlen, k);
+  EXPECT_EQ(f.rechenwerk().Logikzahlen, k);
   EXPECT_EQ(f.Panel11.Caption, std::to_string(k));
   EXPECT_EQ(f.Panel12.Caption, std::to_string(k));
-  EXPECT_EQ(f.Zufallszahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
   EXPECT_EQ(f.Panel10.Caption, "0");
-  EXPECT_EQ(f.Versuche, 0);
-  EXPECT_EQ(f.Zufallssaat, 0U);
-  EXPECT_EQ(f.Sicherung, test::liesZellentexte(f));  // first stuck on the full board
+  EXPECT_EQ(f.rechenwerk().Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 0U);
+  EXPECT_EQ(f.rechenwerk().Sicherung, test::liesZellentexte(f));  // first stuck on the full board
 }
 
 INSTANTIATE_TEST_SUITE_P(Lauf, LogikAllein, ::testing::Values(false, true),
@@ -612,19 +613,19 @@ TEST_P(Widerspruch, VorDerSicherungEndetDerLaufOhneNeustart) {
   }
   EXPECT_EQ(meldungen.texte, bildeListe("Das Sudoku hat keine Lösung."));
   EXPECT_FALSE(f.Timer1.Enabled);
-  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(f.rechenwerk().Generiermodus, 0);
   EXPECT_EQ(test::liesBrett(f), schreibeIn(zweiVorFuenf, 0, 0, '2'));
-  EXPECT_EQ(f.Logikzahlen, 1);
+  EXPECT_EQ(f.rechenwerk().Logikzahlen, 1);
   EXPECT_EQ(f.Panel12.Caption, "1");
-  EXPECT_EQ(f.Zufallszahlen, 0);
-  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Versuche, 0);
   EXPECT_EQ(f.Panel1.Caption, "0");
-  EXPECT_EQ(f.Sicherung_vorhanden, 0);
-  EXPECT_EQ(f.Sicherung, leereTexte);
-  EXPECT_EQ(f.Zufallssaat, 0U);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.rechenwerk().Sicherung, leereTexte);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 0U);
   // The closing of both passes: the candidate window shows the table as it stands.
-  EXPECT_EQ(f.Form2.StringGrid1.Cell(1, 1), f.Kandidatentext(1, 1));
-  EXPECT_EQ(f.Kandidatentext(0, 1), "");
+  EXPECT_EQ(f.Form2.StringGrid1.Cell(1, 1), f.rechenwerk().Kandidatentext(1, 1));
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 1), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Lauf, Widerspruch,
@@ -640,27 +641,27 @@ INSTANTIATE_TEST_SUITE_P(Lauf, Widerspruch,
 // came from a random step and the board has no solution (the 1 of row 8 stands in column
 // 1 a second time), so the restart the random step calls for is not made.
 TEST_F(Lauf, ZufallsschrittFindetKeineZelle) {
-  f.scannen();
+  f.rechenwerk().scannen();
   const Zeile81 brett = schreibeIn(schreibeIn(muster, 0, 8, '1'), 8, 8, '.');
   Zeile81 zeile = brett;
   zeile.replace(72, 9, "12345678.");
   setzeTexte(f, bildeTexte(zeile));
-  for (int d = 1; d <= 9; ++d) f.setzeKandidat(8, 8, d, 0);
+  for (int d = 1; d <= 9; ++d) f.rechenwerk().setzeKandidat(8, 8, d, 0);
   f.Timer1.Enabled = true;
 
-  f.Berechnung();
+  f.rechenwerk().Berechnung();
   // Pass: nothing; Stuck: snapshot; the random step lists nothing; no restart.
   EXPECT_EQ(meldungen.texte,
             bildeListe("Das Sudoku hat keine Lösung: Die Ziffer 1 steht mehrfach in Spalte 1."));
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_EQ(test::liesBrett(f), zeile);
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
-  EXPECT_EQ(f.Sicherung, test::bildeZellentexte(zeile));
-  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
+  EXPECT_EQ(f.rechenwerk().Sicherung, test::bildeZellentexte(zeile));
+  EXPECT_EQ(f.rechenwerk().Versuche, 0);
   EXPECT_EQ(f.Panel1.Caption, "0");
-  EXPECT_EQ(f.Zufallszahlen, 0);
-  EXPECT_EQ(f.Zufallssaat, 0U);
-  EXPECT_EQ(f.Kandidatenzahl, 1);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 0U);
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 1);
 }
 
 TEST_F(Lauf, AufgabeOhneZufallsschritte) {
@@ -669,21 +670,21 @@ TEST_F(Lauf, AufgabeOhneZufallsschritte) {
   laufeEinmal();
   EXPECT_EQ(meldungen.texte, bildeListe("keine rein logische Lösung möglich!"));
   EXPECT_FALSE(f.Timer1.Enabled);
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
   EXPECT_EQ(test::liesBrett(f), leer);
-  EXPECT_EQ(f.Zufallssaat, 0U);
-  EXPECT_EQ(f.Zufallszahlen + f.Logikzahlen + f.Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 0U);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen + f.rechenwerk().Logikzahlen + f.rechenwerk().Versuche, 0);
 }
 
 // The snapshot is taken at the first Stuck of a solve; later Stucks keep it.
 TEST_F(Lauf, SpaeteresFestfahrenBehaeltDieSicherung) {
   test::eintippen(f, erstesSchweres);
-  f.scannen();
+  f.rechenwerk().scannen();
   const std::array<std::string, 81> puzzle = test::liesZellentexte(f);
   laufeEinmal();
-  ASSERT_EQ(f.Zufallszahlen, 1);
+  ASSERT_EQ(f.rechenwerk().Zufallszahlen, 1);
   // The first stuck pass may come after some logic; that board is the snapshot.
-  const std::array<std::string, 81> schnappschuss = f.Sicherung;
+  const std::array<std::string, 81> schnappschuss = f.rechenwerk().Sicherung;
   for (std::size_t i = 0; i < 81; ++i) {
     if (!puzzle[i].empty()) {
       EXPECT_EQ(schnappschuss[i], puzzle[i]);
@@ -691,10 +692,10 @@ TEST_F(Lauf, SpaeteresFestfahrenBehaeltDieSicherung) {
   }
   for (int tick = 0; tick < 30 && f.Timer1.Enabled; ++tick) {
     ASSERT_TRUE(f.Timer1.Tick());
-    EXPECT_EQ(f.Sicherung, schnappschuss) << "tick " << tick;
+    EXPECT_EQ(f.rechenwerk().Sicherung, schnappschuss) << "tick " << tick;
   }
-  EXPECT_GE(f.Zufallszahlen, 3);  // every run with a random step passed a Stuck
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
+  EXPECT_GE(f.rechenwerk().Zufallszahlen, 3);  // every run with a random step passed a Stuck
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
 }
 
 // A restart with no snapshot in the current solve puts back the one of an earlier solve.
@@ -703,24 +704,24 @@ TEST_F(Lauf, SpaeteresFestfahrenBehaeltDieSicherung) {
 TEST_F(Lauf, NeustartOhneSicherungStelltDieFruehereHer) {
   test::eintippen(f, nurDieNeun);
   laufeEinmal();  // logic, then the first Stuck takes the snapshot, then one guess
-  const std::array<std::string, 81> frueher = f.Sicherung;
+  const std::array<std::string, 81> frueher = f.rechenwerk().Sicherung;
   f.Button2.Click();  // "Neu": empty board, no snapshot for the next solve
-  EXPECT_EQ(f.Sicherung_vorhanden, 0);
-  EXPECT_EQ(f.Sicherung, frueher);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.rechenwerk().Sicherung, frueher);
 
   test::eintippen(f, nurDieNeun);
   f.Button1.Click();
   // No cell of the top left block may take the 9: the first pass meets a contradiction.
   for (int c = 0; c < 3; ++c) {
-    for (int r = 0; r < 3; ++r) f.setzeKandidat(c, r, 9, 0);
+    for (int r = 0; r < 3; ++r) f.rechenwerk().setzeKandidat(c, r, 9, 0);
   }
   ASSERT_TRUE(f.Timer1.Tick());
   EXPECT_TRUE(meldungen.texte.empty());
   // The contradiction brought back the earlier snapshot, Stuck saved it for this solve,
   // and one guess went onto it.
-  EXPECT_EQ(f.Versuche, 1);
-  EXPECT_EQ(f.Sicherung, frueher);
-  EXPECT_EQ(f.Sicherung_vorhanden, 1);
+  EXPECT_EQ(f.rechenwerk().Versuche, 1);
+  EXPECT_EQ(f.rechenwerk().Sicherung, frueher);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
   int neu = 0;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
@@ -736,14 +737,14 @@ TEST_F(Lauf, NeustartOhneSicherungStelltDieFruehereHer) {
 
 TEST_F(Lauf, ZuruecksetzenZaehltStelltHerUndScanntNeu) {
   test::eintippen(f, nurDieNeun);
-  f.Sicherung[0] = "4";  // cell (0, 0)
-  f.Zuruecksetzen();
-  EXPECT_EQ(f.Versuche, 1);
+  f.rechenwerk().Sicherung[0] = "4";  // cell (0, 0)
+  f.rechenwerk().Zuruecksetzen();
+  EXPECT_EQ(f.rechenwerk().Versuche, 1);
   EXPECT_EQ(f.Panel1.Caption, "1");
   EXPECT_EQ(test::liesBrett(f), schreibeIn(leer, 0, 0, '4'));
-  EXPECT_EQ(f.Kandidatentext(0, 0), "");
-  EXPECT_EQ(f.Kandidatentext(0, 1), "12356789");
-  EXPECT_EQ(f.Kandidatentext(8, 8), "123456789");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 0), "");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 1), "12356789");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(8, 8), "123456789");
 }
 
 // ---------------------------------------------------------------------------------------
@@ -764,8 +765,9 @@ TEST(Schwer, ExtremSchnellLoestSchwerePuzzles) {
     EXPECT_EQ(meldungen.texte, std::vector<std::string>{"Berechnung beendet!"});
     EXPECT_TRUE(test::istLoesungVon(test::liesBrett(f), puzzle)) << test::liesBrett(f);
     EXPECT_FALSE(f.Timer1.Enabled);
-    EXPECT_EQ(f.Panel1.Caption, std::to_string(f.Versuche));
-    EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
+    EXPECT_EQ(f.Panel1.Caption, std::to_string(f.rechenwerk().Versuche));
+    EXPECT_EQ(f.Panel12.Caption,
+              std::to_string(f.rechenwerk().Logikzahlen + f.rechenwerk().Zufallszahlen));
     f.Button3.Click();  // "kontrollieren"
     EXPECT_EQ(meldungen.texte.back(), "Sudoku richtig");
   }
@@ -791,15 +793,23 @@ Abbild abbilden(const TForm1& f) {
     for (int r = 0; r < 9; ++r) {
       const auto i = berechneZellindex(c, r);
       a.brett[i] = f.liesZelle(c, r);
-      a.kandidaten[i] = f.Kandidatentext(c, r);
+      a.kandidaten[i] = f.rechenwerk().Kandidatentext(c, r);
       a.fenster2[i] = f.Form2.StringGrid1.Cell(c, r);
     }
   }
-  a.sicherung = f.Sicherung;
-  a.zahlen = {f.Logikzahlen,         f.Zufallszahlen,       f.Versuche,
-              f.Kandidatenzahl,      f.Sicherung_vorhanden, f.Generiermodus,
-              f.Zufallssaat,         f.Timer1.Enabled,      f.Timer1.Interval(),
-              f.CheckBox1.Checked(), f.CheckBox2.Checked(), f.Edit4.Visible};
+  a.sicherung = f.rechenwerk().Sicherung;
+  a.zahlen = {f.rechenwerk().Logikzahlen,
+              f.rechenwerk().Zufallszahlen,
+              f.rechenwerk().Versuche,
+              f.rechenwerk().Kandidatenzahl,
+              f.rechenwerk().Sicherung_vorhanden,
+              f.rechenwerk().Generiermodus,
+              f.rechenwerk().Zufallssaat,
+              f.Timer1.Enabled,
+              f.Timer1.Interval(),
+              f.CheckBox1.Checked(),
+              f.CheckBox2.Checked(),
+              f.Edit4.Visible};
   a.texte = {f.Panel1.Caption, f.Panel10.Caption, f.Panel11.Caption, f.Panel12.Caption,
              f.Edit1.Text(),   f.Edit2.Text(),    f.Edit3.Text(),    f.Edit4.Text()};
   return a;
@@ -858,10 +868,10 @@ TEST_P(FremderText, FuelltDieZelleOhneZiffer) {
     auto texte = bildeTexte(leereIn(muster, {{4, 4}}));
     texte[3 * 9 + 3] = text;
     setzeTexte(f, texte);
-    f.scannen();
-    EXPECT_EQ(f.Kandidatentext(3, 3), "");
-    EXPECT_EQ(f.Kandidatentext(4, 4), "9");
-    EXPECT_EQ(f.Durchgang(), Durchgangsergebnis::Widerspruch);
+    f.rechenwerk().scannen();
+    EXPECT_EQ(f.rechenwerk().Kandidatentext(3, 3), "");
+    EXPECT_EQ(f.rechenwerk().Kandidatentext(4, 4), "9");
+    EXPECT_EQ(f.rechenwerk().Durchgang(), Durchgangsergebnis::Widerspruch);
     EXPECT_EQ(f.liesZelle(3, 3), text);
   }
   {
@@ -870,15 +880,15 @@ TEST_P(FremderText, FuelltDieZelleOhneZiffer) {
     Programm p;
     TForm1& f = p.Form1;
     f.setzeZelle(2, 5, text);
-    f.scannen();
+    f.rechenwerk().scannen();
     EXPECT_EQ(zaehleKandidaten(f), 80 * 9);
-    f.Kandidatenzahl = 1;
-    ASSERT_EQ(f.Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
-    EXPECT_EQ(f.Kandidatenzahl, 9);
-    EXPECT_EQ(f.Wahl_Spalte[23], 2);
-    EXPECT_EQ(f.Wahl_Zeile[23], 4);
-    EXPECT_EQ(f.Wahl_Spalte[24], 2);
-    EXPECT_EQ(f.Wahl_Zeile[24], 6);
+    f.rechenwerk().Kandidatenzahl = 1;
+    ASSERT_EQ(f.rechenwerk().Zufallszahl_setzen(), Zufallsergebnis::Gesetzt);
+    EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 9);
+    EXPECT_EQ(f.rechenwerk().Wahl_Spalte[23], 2);
+    EXPECT_EQ(f.rechenwerk().Wahl_Zeile[23], 4);
+    EXPECT_EQ(f.rechenwerk().Wahl_Spalte[24], 2);
+    EXPECT_EQ(f.rechenwerk().Wahl_Zeile[24], 6);
     EXPECT_EQ(f.liesZelle(2, 5), text);
   }
   {
@@ -893,11 +903,11 @@ TEST_P(FremderText, FuelltDieZelleOhneZiffer) {
     ASSERT_TRUE(f.Timer1.Tick());
     EXPECT_EQ(meldungen.texte, std::vector<std::string>{"Berechnung beendet!"});
     EXPECT_EQ(f.liesZelle(4, 4), text);
-    EXPECT_EQ(f.Logikzahlen + f.Zufallszahlen, 0);
-    f.Sicherung[0] = text;  // a restore writes the text back as it is
-    f.Zuruecksetzen();
+    EXPECT_EQ(f.rechenwerk().Logikzahlen + f.rechenwerk().Zufallszahlen, 0);
+    f.rechenwerk().Sicherung[0] = text;  // a restore writes the text back as it is
+    f.rechenwerk().Zuruecksetzen();
     EXPECT_EQ(f.liesZelle(0, 0), text);
-    EXPECT_EQ(f.Kandidatentext(0, 0), "");
+    EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 0), "");
   }
 }
 

@@ -21,7 +21,7 @@ std::string liesHerkunftszeile(const TForm1& f) {
   std::string zeile;
   for (int i = 0; i < 81; ++i) {
     zeile += buchstabe[static_cast<std::size_t>(
-        f.liesHerkunft(test::berechneSpalte(i), test::berechneZeile(i)))];
+        f.rechenwerk().liesHerkunft(test::berechneSpalte(i), test::berechneZeile(i)))];
   }
   return zeile;
 }
@@ -81,7 +81,7 @@ void tueEtwas(Sitzung& s, std::mt19937& zufall) {
 TEST(Herkunft, StimmtNachJedemSchrittMitBrettUndKonfliktenUeberein) {
   for (unsigned saat = 1; saat <= 200; ++saat) {
     Sitzung s;
-    s.f.neustartgrenze = 20;
+    s.f.rechenwerk().neustartgrenze = 20;
     std::mt19937 zufall(saat);
     for (int schritt = 0; schritt < 40; ++schritt) {
       tueEtwas(s, zufall);
@@ -96,13 +96,13 @@ TEST(Herkunft, StimmtNachJedemSchrittMitBrettUndKonfliktenUeberein) {
 TEST(Herkunft, NeustartBringtDieHerkunftDerSicherungZurueck) {
   for (unsigned saat = 1; saat <= 50; ++saat) {
     Sitzung s;
-    s.f.neustartgrenze = 20;  // the snapshot may hold a wrong guess: no endless solve
+    s.f.rechenwerk().neustartgrenze = 20;  // the snapshot may hold a wrong guess: no endless solve
     std::mt19937 zufall(saat);
     test::eintippen(s.f, puzzles[saat % 2]);
     s.f.Button1.Click();
     for (int k = static_cast<int>(zufall() % 8); k > 0; --k) s.f.Timer1.Tick();
-    s.f.speichern();
-    s.f.Sicherung_vorhanden = 1;
+    s.f.rechenwerk().speichern();
+    s.f.rechenwerk().Sicherung_vorhanden = 1;
     const test::Zeile81 brett = test::liesBrett(s.f);
     const std::string herkunft = liesHerkunftszeile(s.f);
     // Solver steps and typing; nothing that would take a new snapshot.
@@ -114,7 +114,7 @@ TEST(Herkunft, NeustartBringtDieHerkunftDerSicherungZurueck) {
         s.f.Timer1.Tick();
       }
     }
-    s.f.Zuruecksetzen();
+    s.f.rechenwerk().Zuruecksetzen();
     EXPECT_EQ(test::liesBrett(s.f), brett) << "session " << saat;
     EXPECT_EQ(liesHerkunftszeile(s.f), herkunft) << "session " << saat;
   }
@@ -128,8 +128,8 @@ TEST(Herkunft, ZellstilFolgtHerkunftKonfliktUndSchalter) {
   test::eintippen(f, puzzles[0]);
   f.Button1.Click();
   f.Timer1.Tick();
-  const int c = f.liesLetzteSpalte();
-  const int r = f.liesLetzteZeile();
+  const int c = f.rechenwerk().liesLetzteSpalte();
+  const int r = f.rechenwerk().liesLetzteZeile();
   ASSERT_GE(c, 0);
   EXPECT_EQ(f.bildeZellstil(c, r), TCellStyle{});
   f.brettmenue.Click(f.punkt(Brettbefehl::Herkunft));
@@ -142,8 +142,8 @@ TEST(Herkunft, ZellstilFolgtHerkunftKonfliktUndSchalter) {
   f.StringGrid1.SelectCell(c, r);
   char taste = f.liesZelle(c, r)[0];
   f.StringGrid1.KeyPress(taste);
-  EXPECT_EQ(f.liesHerkunft(c, r), Herkunft::Gegeben);
-  EXPECT_EQ(f.liesLetzteSpalte(), -1);
+  EXPECT_EQ(f.rechenwerk().liesHerkunft(c, r), Herkunft::Gegeben);
+  EXPECT_EQ(f.rechenwerk().liesLetzteSpalte(), -1);
   EXPECT_FALSE(f.bildeZellstil(c, r).Outline);
   // A second 4 in row 0 marks both 4s, with or without the origins shown.
   f.StringGrid1.SelectCell(3, 0);

@@ -176,7 +176,7 @@ TEST(Loesungszaehler, NenntDenErstenKonflikt) {
     SCOPED_TRACE(fall.name);
     Ziffernbrett brett{};
     for (const auto& [zeile, spalte, ziffer] : fall.ziffern) {
-      brett[berechneZeilenindex(spalte, zeile)] = ziffer;
+      brett[berechneIndexZeilenweise(spalte, zeile)] = ziffer;
     }
     const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
     EXPECT_EQ(ergebnis.zahl, Zahl::Keine);
@@ -198,9 +198,10 @@ int zaehleSchlicht(Ziffernbrett& brett, int grenze) {
   for (int ziffer = 1; ziffer <= 9 && anzahl < grenze; ++ziffer) {
     bool frei = true;
     for (int k = 0; k < 9 && frei; ++k) {
-      frei = brett[berechneZeilenindex(k, zeile)] != ziffer &&
-             brett[berechneZeilenindex(spalte, k)] != ziffer &&
-             brett[berechneZeilenindex(spalte / 3 * 3 + k % 3, zeile / 3 * 3 + k / 3)] != ziffer;
+      frei =
+          brett[berechneIndexZeilenweise(k, zeile)] != ziffer &&
+          brett[berechneIndexZeilenweise(spalte, k)] != ziffer &&
+          brett[berechneIndexZeilenweise(spalte / 3 * 3 + k % 3, zeile / 3 * 3 + k / 3)] != ziffer;
     }
     if (!frei) continue;
     brett[feld] = ziffer;

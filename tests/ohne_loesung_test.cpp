@@ -60,7 +60,7 @@ TEST_P(BrettOhneLoesung, EndetMitDerMeldungUndBehaeltDasBrett) {
 
   EXPECT_EQ(s.meldungen, std::vector<std::string>{fall.meldung});
   EXPECT_FALSE(f.Timer1.Enabled);
-  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(f.rechenwerk().Generiermodus, 0);
   // The board is the puzzle with the digits its logic passes placed, and nothing else.
   const Zeile81 brett = test::liesBrett(f);
   EXPECT_TRUE(test::istTeilVon(fall.puzzle, brett)) << brett;
@@ -70,22 +70,23 @@ TEST_P(BrettOhneLoesung, EndetMitDerMeldungUndBehaeltDasBrett) {
     const int r = test::berechneZeile(i);
     const bool gegeben = fall.puzzle[static_cast<std::size_t>(i)] != '.';
     if (gegeben) {
-      EXPECT_EQ(f.liesHerkunft(c, r), Herkunft::Gegeben) << "cell " << i;
+      EXPECT_EQ(f.rechenwerk().liesHerkunft(c, r), Herkunft::Gegeben) << "cell " << i;
     } else if (!f.liesZelle(c, r).empty()) {
-      EXPECT_EQ(f.liesHerkunft(c, r), Herkunft::Logik) << "cell " << i;
+      EXPECT_EQ(f.rechenwerk().liesHerkunft(c, r), Herkunft::Logik) << "cell " << i;
       ++logisch;
     }
   }
   // No restart was made and none is counted; the counters are those of the passes.
-  EXPECT_EQ(f.Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Versuche, 0);
   EXPECT_EQ(f.Panel1.Caption, "0");
-  EXPECT_EQ(f.Zufallszahlen, 0);
-  EXPECT_EQ(f.Logikzahlen, logisch);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Logikzahlen, logisch);
   EXPECT_EQ(f.Panel11.Caption, std::to_string(logisch));
   EXPECT_EQ(f.Panel12.Caption, std::to_string(logisch));
   // The run closed as usual: the candidate window shows the table of the board as it stands.
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) EXPECT_EQ(f.Form2.StringGrid1.Cell(c, r), f.Kandidatentext(c, r));
+    for (int r = 0; r < 9; ++r)
+      EXPECT_EQ(f.Form2.StringGrid1.Cell(c, r), f.rechenwerk().Kandidatentext(c, r));
   }
 
   // "kontrollieren" finds the board wrong, and a solvable puzzle still solves.
@@ -131,19 +132,21 @@ TEST_P(SicherungOhneLoesung, EndetBeimErstenNeustart) {
     EXPECT_LT(test::laufeTakte(f), 1000);
     EXPECT_EQ(s.meldungen, std::vector<std::string>{keineLoesung});
     EXPECT_FALSE(f.Timer1.Enabled);
-    EXPECT_EQ(f.Generiermodus, 0);
+    EXPECT_EQ(f.rechenwerk().Generiermodus, 0);
     EXPECT_EQ(test::liesBrett(f), puzzle);
     for (int i = 0; i < 81; ++i) {
       const Herkunft erwartet =
           puzzle[static_cast<std::size_t>(i)] == '.' ? Herkunft::Leer : Herkunft::Gegeben;
-      EXPECT_EQ(f.liesHerkunft(test::berechneSpalte(i), test::berechneZeile(i)), erwartet)
+      EXPECT_EQ(f.rechenwerk().liesHerkunft(test::berechneSpalte(i), test::berechneZeile(i)),
+                erwartet)
           << "cell " << i;
     }
-    EXPECT_EQ(f.Versuche, druck);
+    EXPECT_EQ(f.rechenwerk().Versuche, druck);
     EXPECT_EQ(f.Panel1.Caption, std::to_string(druck));
-    EXPECT_GT(f.Zufallszahlen, 0);
-    EXPECT_EQ(f.Panel10.Caption, std::to_string(f.Zufallszahlen));
-    EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Zufallszahlen + f.Logikzahlen));
+    EXPECT_GT(f.rechenwerk().Zufallszahlen, 0);
+    EXPECT_EQ(f.Panel10.Caption, std::to_string(f.rechenwerk().Zufallszahlen));
+    EXPECT_EQ(f.Panel12.Caption,
+              std::to_string(f.rechenwerk().Zufallszahlen + f.rechenwerk().Logikzahlen));
   }
   // "Lösungen zählen" says of the board what the solve said.
   s.meldungen.clear();
@@ -166,7 +169,7 @@ TEST(Neustart, NeuWaehrendDerGenerierungLaesstSieWeiterlaufen) {
   f.Button2.Click();  // "Neu"
   test::laufeTakte(f);
   EXPECT_TRUE(s.meldungen.empty());
-  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(f.rechenwerk().Generiermodus, 0);
   EXPECT_EQ(test::zaehleGefuellte(f), 20);
 }
 

@@ -27,7 +27,8 @@ void setzeKandidaten(TForm1& f, const Kandidatenbild& bild) {
       const auto it = bild.find({c, r});
       const std::string ziffern = it == bild.end() ? "" : it->second;
       for (int d = 1; d <= 9; ++d) {
-        f.setzeKandidat(c, r, d, ziffern.find(static_cast<char>('0' + d)) != std::string::npos);
+        f.rechenwerk().setzeKandidat(c, r, d,
+                                     ziffern.find(static_cast<char>('0' + d)) != std::string::npos);
       }
     }
   }
@@ -37,7 +38,7 @@ Kandidatenbild liesKandidatenbild(const TForm1& f) {
   Kandidatenbild bild;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      std::string t = f.Kandidatentext(c, r);
+      std::string t = f.rechenwerk().Kandidatentext(c, r);
       if (!t.empty()) bild[{c, r}] = std::move(t);
     }
   }
@@ -50,7 +51,8 @@ using test::liesBrett;
 void pruefeFenster(const Programm& p) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      EXPECT_EQ(p.Form2.StringGrid1.Cell(c, r), p.Form1.Kandidatentext(c, r)) << c << "," << r;
+      EXPECT_EQ(p.Form2.StringGrid1.Cell(c, r), p.Form1.rechenwerk().Kandidatentext(c, r))
+          << c << "," << r;
     }
   }
 }
@@ -135,7 +137,7 @@ TEST(Paarpruefung, Faelle) {
     ASSERT_EQ(liesKandidatenbild(f), fall.vorher);
     f.Edit4.SetText("alt");
 
-    f.Paarpruefung();
+    f.rechenwerk().Paarpruefung();
 
     EXPECT_EQ(liesKandidatenbild(f), fall.nachher);
     if (fall.edit4 != nullptr) {
@@ -164,7 +166,7 @@ TEST(Paarpruefung, GefuellteZellenBleiben) {
   setzeKandidaten(f, bild);
   const std::string vorher = liesBrett(f);
 
-  f.Paarpruefung();
+  f.rechenwerk().Paarpruefung();
 
   EXPECT_EQ(liesKandidatenbild(f), bild);
   EXPECT_EQ(liesBrett(f), vorher);
@@ -186,7 +188,7 @@ TEST(Paarpruefung, ZeigtGefundenesAuchNachVorigerMeldungUndVerstecktNichts) {
     if (knopf) {
       f.Button7.Click();
     } else {
-      f.Paarpruefung();
+      f.rechenwerk().Paarpruefung();
     }
     EXPECT_TRUE(f.Edit4.Visible);
     EXPECT_EQ(f.Edit4.Text(), "3 senkrecht 1");
@@ -198,7 +200,7 @@ TEST(Paarpruefung, Button7PrueftUndZeigtDasErgebnis) {
   TForm1& f = s.f;
   setzeKandidaten(f, {{{0, 3}, "37"}, {{4, 3}, "37"}, {{6, 3}, "1357"}});
   f.Button7.Click();
-  EXPECT_EQ(f.Kandidatentext(6, 3), "15");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(6, 3), "15");
   EXPECT_EQ(s.p.Form2.StringGrid1.Cell(6, 3), "15");
   EXPECT_EQ(s.p.Form2.StringGrid1.Cell(3, 6), "");
   EXPECT_TRUE(f.Edit4.Visible);
@@ -245,7 +247,7 @@ struct Lauf {
     s.f.CheckBox1.SetChecked(false);
     s.f.CheckBox3.SetChecked(logikprinzip);
     setzeKandidaten(s.f, bildeZweiDurchgaenge(zeile0));
-    s.f.Berechnung();
+    s.f.rechenwerk().Berechnung();
   }
 };
 
@@ -253,12 +255,12 @@ TEST(PaarpruefungImLauf, EinePaarpruefungJeDurchgang) {
   Lauf l(kette, true);
   TForm1& f = l.s.f;
   ASSERT_EQ(l.s.meldungen, std::vector<std::string>{"keine rein logische Lösung möglich!"});
-  ASSERT_EQ(f.Logikzahlen, 1);
+  ASSERT_EQ(f.rechenwerk().Logikzahlen, 1);
   ASSERT_EQ(f.liesZelle(0, 8), "9");
   // Two checks: the second link is made, the third not yet.
-  EXPECT_EQ(f.Kandidatentext(2, 0), "34");
-  EXPECT_EQ(f.Kandidatentext(4, 0), "56");
-  EXPECT_EQ(f.Kandidatentext(6, 0), "5");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(2, 0), "34");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(4, 0), "56");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(6, 0), "5");
   EXPECT_TRUE(f.Edit4.Visible);
   EXPECT_EQ(f.Edit4.Text(), "1 waagerecht 2");
   pruefeFenster(l.s.p);
@@ -267,15 +269,15 @@ TEST(PaarpruefungImLauf, EinePaarpruefungJeDurchgang) {
 TEST(PaarpruefungImLauf, Edit4VorJederPruefungVersteckt) {
   Lauf l(paarUndDreier, true);
   TForm1& f = l.s.f;
-  ASSERT_EQ(f.Logikzahlen, 1);
+  ASSERT_EQ(f.rechenwerk().Logikzahlen, 1);
   // The first check showed its finding; the second, made with the field hidden first, found
   // nothing and left it hidden with the old text.
   EXPECT_FALSE(f.Edit4.Visible);
   EXPECT_EQ(f.Edit4.Text(), "1 waagerecht 3");
-  EXPECT_EQ(f.Kandidatentext(0, 0), "");
-  EXPECT_EQ(f.Kandidatentext(1, 0), "");
-  EXPECT_EQ(f.Kandidatentext(2, 0), "3");
-  EXPECT_EQ(f.Kandidatentext(5, 0), "456789");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(0, 0), "");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(1, 0), "");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(2, 0), "3");
+  EXPECT_EQ(f.rechenwerk().Kandidatentext(5, 0), "456789");
   pruefeFenster(l.s.p);
 }
 
@@ -288,9 +290,9 @@ TEST(PaarpruefungImLauf, OhneLogikprinzipBleibtDieTabelle) {
     f.Edit4.SetText("alt");
     f.Edit4.Visible = true;
 
-    f.Berechnung();
+    f.rechenwerk().Berechnung();
 
-    ASSERT_EQ(f.Logikzahlen, 1);
+    ASSERT_EQ(f.rechenwerk().Logikzahlen, 1);
     // What the placing of 9 in (0, 8) struck, and nothing else.
     Kandidatenbild erwartet = bildeZweiDurchgaenge(*zeile0);
     erwartet.erase({0, 8});

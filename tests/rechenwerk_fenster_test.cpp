@@ -26,10 +26,10 @@ TEST(RechenwerkHinterBeidenFenstern, LoestDieSchwerenPuzzlesGleich) {
       t.werk.starteBerechnung();
       t.laufeTakte();
       ASSERT_EQ(t.liesBrett(), liesBrett(s.f));
-      EXPECT_EQ(t.werk.Logikzahlen, s.f.Logikzahlen);
-      EXPECT_EQ(t.werk.Zufallszahlen, s.f.Zufallszahlen);
-      EXPECT_EQ(t.werk.Versuche, s.f.Versuche);
-      EXPECT_EQ(t.werk.Zufallssaat, s.f.Zufallssaat);
+      EXPECT_EQ(t.werk.Logikzahlen, s.f.rechenwerk().Logikzahlen);
+      EXPECT_EQ(t.werk.Zufallszahlen, s.f.rechenwerk().Zufallszahlen);
+      EXPECT_EQ(t.werk.Versuche, s.f.rechenwerk().Versuche);
+      EXPECT_EQ(t.werk.Zufallssaat, s.f.rechenwerk().Zufallssaat);
       EXPECT_EQ(t.meldungen, s.meldungen);
       EXPECT_EQ(std::to_string(t.zeigt(Zaehler::Gesamt)), s.f.Panel12.Caption);
     }
@@ -45,7 +45,7 @@ TEST(RechenwerkHinterBeidenFenstern, ErzeugtDieGleichenNeuenSudokus) {
     t.werk.starteNeuesSudoku();
     t.laufeTakte();
     ASSERT_EQ(t.liesBrett(), liesBrett(s.f)) << k;
-    EXPECT_EQ(t.werk.Versuche, s.f.Versuche);
+    EXPECT_EQ(t.werk.Versuche, s.f.rechenwerk().Versuche);
   }
 }
 

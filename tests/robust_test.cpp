@@ -33,7 +33,7 @@ TEST(Tasten, JedesByteErsetztDenZelleninhaltOderLeertDieZelle) {
     f.StringGrid1.KeyPress('3');
     f.StringGrid1.KeyPress(static_cast<char>(byte));
     EXPECT_EQ(f.liesZelle(4, 6), istZiffer(byte) ? std::string(1, static_cast<char>(byte)) : "");
-    EXPECT_EQ(f.zaehleGefuellteZellen(), istZiffer(byte) ? 1 : 0);
+    EXPECT_EQ(f.rechenwerk().zaehleGefuellteZellen(), istZiffer(byte) ? 1 : 0);
     EXPECT_EQ(findeVerletzung(p), "");
   }
 }
@@ -155,7 +155,7 @@ TEST_P(StoppImLangenLauf, BeendetDenLauf) {
   EXPECT_EQ(aufrufe, 2);
   EXPECT_TRUE(meldungen.empty());
   EXPECT_FALSE(f.Timer1.Enabled);
-  EXPECT_GT(f.Versuche, 0);
+  EXPECT_GT(f.rechenwerk().Versuche, 0);
   EXPECT_EQ(findeVerletzung(p), "");
   // The board is that of a moment of the solve: the givens are still there.
   EXPECT_TRUE(kf::test::istTeilVon(langerLauf, kf::test::liesBrett(f)));
@@ -178,19 +178,19 @@ TEST(Stopp, GetakteterLangerLaufStehtNachStopp) {
     ASSERT_TRUE(f.Timer1.Tick());
     ASSERT_EQ(findeVerletzung(p), "");
   }
-  EXPECT_GT(f.Versuche, 0);
+  EXPECT_GT(f.rechenwerk().Versuche, 0);
   f.Button4.Click();
   const std::string vorher =
       kf::pruefung::beschreibeAnordnung(f) + f.Panel1.Caption + f.Panel12.Caption;
   std::string brett;
   for (int i = 0; i < 81; ++i) brett += f.liesZelle(i % 9, i / 9) + ",";
-  const auto saat = f.Zufallssaat;
+  const auto saat = f.rechenwerk().Zufallssaat;
   for (int i = 0; i < 100; ++i) EXPECT_FALSE(f.Timer1.Tick());
   std::string danach;
   for (int i = 0; i < 81; ++i) danach += f.liesZelle(i % 9, i / 9) + ",";
   EXPECT_EQ(danach, brett);
   EXPECT_EQ(kf::pruefung::beschreibeAnordnung(f) + f.Panel1.Caption + f.Panel12.Caption, vorher);
-  EXPECT_EQ(f.Zufallssaat, saat);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, saat);
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ TEST(Raetselnummer, JedesRaetselHatSeineNummerImTitelUndAufDemBlatt) {
   Sitzung s;
   s.f.beginneZufaelligeRaetsel(2024);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
-  const auto nummer = s.f.liesRaetselnummer();
+  const auto nummer = s.f.sitzung().liesRaetselnummer();
   ASSERT_TRUE(nummer);
   const std::string puzzle = test::liesBrett(s.f);
   EXPECT_EQ(s.f.Caption, "Sudoku Knobelfix – Rätsel Nr. " + std::to_string(*nummer));
@@ -316,14 +316,14 @@ TEST(Raetselnummer, JedesRaetselHatSeineNummerImTitelUndAufDemBlatt) {
   const auto leer = puzzle.find('.');
   s.f.StringGrid1.SelectCell(static_cast<int>(leer % 9), static_cast<int>(leer / 9));
   s.f.StringGrid1.KeyPress('5');
-  EXPECT_EQ(s.f.liesRaetselnummer(), nummer);
+  EXPECT_EQ(s.f.sitzung().liesRaetselnummer(), nummer);
   s.f.Button2.Click();
   EXPECT_EQ(s.f.Caption, "Sudoku Knobelfix");
   EXPECT_EQ(s.f.bildeRaetselblatt().nummer, "");
   // Undone, the puzzle and its number are back.
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Rueckgaengig));
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Rueckgaengig));
-  EXPECT_EQ(s.f.liesRaetselnummer(), nummer);
+  EXPECT_EQ(s.f.sitzung().liesRaetselnummer(), nummer);
 
   // A window started with another seed makes another puzzle, and "Rätsel Nr. …" there
   // makes this one again.
@@ -337,7 +337,7 @@ TEST(Raetselnummer, JedesRaetselHatSeineNummerImTitelUndAufDemBlatt) {
   andere.f.brettmenue.Click(andere.f.punkt(Brettbefehl::RaetselNummer));
   EXPECT_EQ(test::liesBrett(andere.f), puzzle);
   EXPECT_TRUE(andere.f.punkt(Brettbefehl::Festhalten).Checked);
-  EXPECT_EQ(andere.f.liesRaetselnummer(), nummer);
+  EXPECT_EQ(andere.f.sitzung().liesRaetselnummer(), nummer);
 }
 
 TEST(Raetselnummer, FalscheEingabenAendernNichts) {
@@ -371,7 +371,7 @@ TEST(Raetselnummer, FalscheEingabenAendernNichts) {
   // A level the number cannot give within the bound.
   Sitzung s;
   test::eintippen(s.f, raetsel);
-  s.f.stufenversuchsgrenze = 2;
+  s.f.sitzung().stufenversuchsgrenze = 2;
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Extrem));
   s.p.Application.OnInputQuery = [](const std::string&, const std::string&) {
     return std::optional<std::string>("81");

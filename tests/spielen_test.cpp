@@ -201,7 +201,8 @@ TEST(Spielerpruefung, FindetDieErsteFalscheZifferDesSpielersZeilenZuerst) {
   };
   for (const Fall& fall : faelle) {
     Ziffernbrett spieler{};
-    for (const auto& z : fall.spieler) spieler[berechneZeilenindex(z.spalte, z.zeile)] = z.ziffer;
+    for (const auto& z : fall.spieler)
+      spieler[berechneIndexZeilenweise(z.spalte, z.zeile)] = z.ziffer;
     EXPECT_EQ(findeFalscheSpielerziffer(bildeZiffernbrett(fall.fest), spieler), fall.erwartet)
         << fall.name;
   }
@@ -213,19 +214,19 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
   test::eintippen(s.f, raetsel);
   s.f.StringGrid1.SelectCell(3, 0);
   s.f.StringGrid1.KeyPress('6');  // a given of the puzzle now, not the player's
-  EXPECT_EQ(s.f.findeFalscheSpielerziffer(), std::nullopt);
+  EXPECT_EQ(s.f.sitzung().findeFalscheSpielerziffer(), std::nullopt);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
   s.f.StringGrid1.SelectCell(3, 0);
   s.f.StringGrid1.KeyPress('1');  // fixed now: stays
   s.f.StringGrid1.SelectCell(2, 0);
   s.f.StringGrid1.KeyPress('4');
-  EXPECT_EQ(s.f.findeFalscheSpielerziffer(), std::nullopt);
+  EXPECT_EQ(s.f.sitzung().findeFalscheSpielerziffer(), std::nullopt);
   s.f.StringGrid1.SelectCell(7, 2);
   s.f.StringGrid1.KeyPress('6');
-  EXPECT_EQ(s.f.findeFalscheSpielerziffer(), std::nullopt);
+  EXPECT_EQ(s.f.sitzung().findeFalscheSpielerziffer(), std::nullopt);
   s.f.StringGrid1.SelectCell(2, 1);
   s.f.StringGrid1.KeyPress('9');
-  const auto falsch = s.f.findeFalscheSpielerziffer();
+  const auto falsch = s.f.sitzung().findeFalscheSpielerziffer();
   ASSERT_EQ(falsch, (FalscheZiffer{1, 2, 9}));
   EXPECT_EQ(beschreibe(*falsch), "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch.");
 }
@@ -246,14 +247,14 @@ TEST(Spielen, StrgZifferSchaltetEineNotizUnabhaengigVonNotizen) {
     const test::Zeile81 brett = test::liesBrett(f);
     ASSERT_EQ(f.liesZelle(2, 0), "");
     f.StringGrid1.SelectCell(2, 0);
-    const std::size_t schritte = f.liesVerlauf().zaehleZurueck();
+    const std::size_t schritte = f.sitzung().liesVerlauf().zaehleZurueck();
 
     f.StringGrid1.CtrlDigit(4);
     f.StringGrid1.CtrlDigit(7);
     EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
     f.StringGrid1.CtrlDigit(4);
     EXPECT_EQ(f.liesNotizen(2, 0), bildeMenge(7));
-    EXPECT_EQ(f.liesVerlauf().zaehleZurueck(), schritte + 3);
+    EXPECT_EQ(f.sitzung().liesVerlauf().zaehleZurueck(), schritte + 3);
     EXPECT_EQ(f.bildeZellstil(2, 0).Notes, "7");
     f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
     EXPECT_EQ(f.liesNotizen(2, 0), vereinige(bildeMenge(4), bildeMenge(7)));
@@ -312,7 +313,7 @@ TEST(Spielen, ZellstilZeigtFesteZiffernSpielerzifferUndNotizen) {
   std::vector<TColor> farben;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      if (f.liesHerkunft(c, r) != Herkunft::Spieler)
+      if (f.rechenwerk().liesHerkunft(c, r) != Herkunft::Spieler)
         farben.push_back(f.bildeZellstil(c, r).FontColor);
     }
   }
@@ -329,7 +330,8 @@ std::string beschreibeBrett(const TForm1& f) {
   std::string s;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      s += f.liesZelle(c, r) + "/" + std::to_string(static_cast<int>(f.liesHerkunft(c, r))) + "/" +
+      s += f.liesZelle(c, r) + "/" +
+           std::to_string(static_cast<int>(f.rechenwerk().liesHerkunft(c, r))) + "/" +
            std::to_string(f.liesNotizen(c, r)) + " ";
     }
   }
@@ -413,17 +415,17 @@ TEST(Spielen, RueckgaengigUndWiederholenGebenJedenStandWieErWar) {
     SCOPED_TRACE("seed " + std::to_string(saat));
     Sitzung s;
     TForm1& f = s.f;
-    f.neustartgrenze = 20;
+    f.rechenwerk().neustartgrenze = 20;
     std::mt19937 zufall(saat);
     // The state at each position of the history, where it is known.
     std::vector<std::optional<std::string>> stand{beschreibeBrett(f)};
     const std::string anfang = *stand[0];
     for (int schritt = 0; schritt < 120; ++schritt) {
-      const std::size_t vorher = f.liesVerlauf().zaehleZurueck();
+      const std::size_t vorher = f.sitzung().liesVerlauf().zaehleZurueck();
       const bool liefVorher = f.Timer1.Enabled;
       const Art art = tueEtwas(s, zufall);
-      const std::size_t jetzt = f.liesVerlauf().zaehleZurueck();
-      stand.resize(f.liesVerlauf().zaehleSchritte() + 1);
+      const std::size_t jetzt = f.sitzung().liesVerlauf().zaehleZurueck();
+      stand.resize(f.sitzung().liesVerlauf().zaehleSchritte() + 1);
       // Steps behind the position before may have been cut or made anew.
       if (art == Art::Befehl || liefVorher) {
         for (std::size_t k = vorher + 1; k < stand.size(); ++k) stand[k].reset();
@@ -436,11 +438,14 @@ TEST(Spielen, RueckgaengigUndWiederholenGebenJedenStandWieErWar) {
       stand[jetzt] = brett;
     }
     f.Button4.Click();
-    while (f.liesVerlauf().kannVor()) f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
+    while (f.sitzung().liesVerlauf().kannVor())
+      f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
     const std::string neuester = beschreibeBrett(f);
-    while (f.liesVerlauf().kannZurueck()) f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
+    while (f.sitzung().liesVerlauf().kannZurueck())
+      f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
     EXPECT_EQ(beschreibeBrett(f), anfang);
-    while (f.liesVerlauf().kannVor()) f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
+    while (f.sitzung().liesVerlauf().kannVor())
+      f.brettmenue.Click(f.punkt(Brettbefehl::Wiederholen));
     EXPECT_EQ(beschreibeBrett(f), neuester);
   }
 }

@@ -73,11 +73,11 @@ void spieleEtwas(TForm1& f) {
   f.brettmenue.Click(f.punkt(Brettbefehl::Eindeutig));
   f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
   for (int c = 0; c < 9; ++c) {
-    if (f.liesInhalt(c, 4) == 0) tippe(f, c, 4, static_cast<char>('1' + c));
+    if (f.rechenwerk().liesInhalt(c, 4) == 0) tippe(f, c, 4, static_cast<char>('1' + c));
   }
   f.brettmenue.Click(f.punkt(Brettbefehl::Notizen));
   for (int c = 0; c < 9; ++c) {
-    if (f.liesInhalt(c, 0) == 0) tippe(f, c, 0, static_cast<char>('1' + (c * 4) % 9));
+    if (f.rechenwerk().liesInhalt(c, 0) == 0) tippe(f, c, 0, static_cast<char>('1' + (c * 4) % 9));
   }
   f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
   f.brettmenue.Click(f.punkt(Brettbefehl::Rueckgaengig));
@@ -103,7 +103,7 @@ Brettstand liesBrettstand(const TForm1& f) {
   Brettstand stand;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      stand[berechneZellindex(c, r)] = {f.liesZelle(c, r), f.liesHerkunft(c, r),
+      stand[berechneZellindex(c, r)] = {f.liesZelle(c, r), f.rechenwerk().liesHerkunft(c, r),
                                         f.liesNotizen(c, r)};
     }
   }
@@ -112,8 +112,8 @@ Brettstand liesBrettstand(const TForm1& f) {
 }
 
 Abbild bildeAbbild(const TForm1& f) {
-  return bildeAbbild(liesBrettstand(f), f.liesVerlauf(),
-                     {f.gespielteSekunden(), f.liesRaetselstufe()});
+  return bildeAbbild(liesBrettstand(f), f.sitzung().liesVerlauf(),
+                     {f.gespielteSekunden(), f.sitzung().liesRaetselstufe()});
 }
 
 // ---- the file of a saved game ----
@@ -124,7 +124,8 @@ TEST(Spieldatei, GibtEinGespieltesSpielGanzZurueck) {
   const Abbild vorher = bildeAbbild(s.f);
   ASSERT_GT(vorher.schritte.size(), 10U);
   ASSERT_LT(vorher.inKraft, vorher.schritte.size());
-  const std::string text = Spieldatei::schreibe(vorher.brett, s.f.liesVerlauf(), vorher.angaben);
+  const std::string text =
+      Spieldatei::schreibe(vorher.brett, s.f.sitzung().liesVerlauf(), vorher.angaben);
   const auto gelesen = Spieldatei::lese(text);
   ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.zeile << ": " << gelesen.fehler.grund;
   EXPECT_EQ(bildeAbbild(gelesen.spiel->brett, gelesen.spiel->verlauf, gelesen.spiel->angaben),
@@ -137,8 +138,8 @@ TEST(Spieldatei, GibtEinGespieltesSpielGanzZurueck) {
   std::string raetsel;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      raetsel += s.f.liesHerkunft(c, r) == Herkunft::Gegeben
-                     ? static_cast<char>('0' + s.f.liesInhalt(c, r))
+      raetsel += s.f.rechenwerk().liesHerkunft(c, r) == Herkunft::Gegeben
+                     ? static_cast<char>('0' + s.f.rechenwerk().liesInhalt(c, r))
                      : '.';
     }
   }
@@ -164,8 +165,8 @@ TEST(Spieldatei, GibtEinGeloestesRaetselUndEinenLauferZurueck) {
   t.f.Button1.Click();
   for (const Sitzung* x : {&s, &t}) {
     const Abbild vorher = bildeAbbild(x->f);
-    const auto gelesen =
-        Spieldatei::lese(Spieldatei::schreibe(vorher.brett, x->f.liesVerlauf(), vorher.angaben));
+    const auto gelesen = Spieldatei::lese(
+        Spieldatei::schreibe(vorher.brett, x->f.sitzung().liesVerlauf(), vorher.angaben));
     ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.grund;
     EXPECT_EQ(bildeAbbild(gelesen.spiel->brett, gelesen.spiel->verlauf, gelesen.spiel->angaben),
               vorher);
@@ -176,9 +177,10 @@ TEST(Spieldatei, LaesstBeiZuKnappemPlatzDieAeltestenSchritteWeg) {
   Sitzung s;
   spieleEtwas(s.f);
   const Abbild voll = bildeAbbild(s.f);
-  const std::string ganz = Spieldatei::schreibe(voll.brett, s.f.liesVerlauf(), voll.angaben);
-  const std::string knapp =
-      Spieldatei::schreibe(voll.brett, s.f.liesVerlauf(), voll.angaben, ganz.size() - 150);
+  const std::string ganz =
+      Spieldatei::schreibe(voll.brett, s.f.sitzung().liesVerlauf(), voll.angaben);
+  const std::string knapp = Spieldatei::schreibe(voll.brett, s.f.sitzung().liesVerlauf(),
+                                                 voll.angaben, ganz.size() - 150);
   ASSERT_LE(knapp.size(), ganz.size() - 150);
   const auto gelesen = Spieldatei::lese(knapp);
   ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.grund;
@@ -204,7 +206,7 @@ std::string bildeKleinesSpiel() {
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Notizen));
   tippe(s.f, 3, 0, '6');
   const Abbild a = bildeAbbild(s.f);
-  return Spieldatei::schreibe(a.brett, s.f.liesVerlauf(), a.angaben);
+  return Spieldatei::schreibe(a.brett, s.f.sitzung().liesVerlauf(), a.angaben);
 }
 
 std::string ersetze(std::string text, const std::string& alt, const std::string& neu) {
@@ -441,7 +443,7 @@ TEST(Autosicherung, NimmtDasSpielBeimNaechstenStartZurueck) {
     EXPECT_EQ(zweiter.f.Caption, "Sudoku Knobelfix – gespeichertes Spiel fortgesetzt");
     // Undo goes on through the history of the first session.
     zweiter.f.brettmenue.Click(zweiter.f.punkt(Brettbefehl::Rueckgaengig));
-    EXPECT_EQ(zweiter.f.liesVerlauf().zaehleZurueck(), gespielt.inKraft - 1);
+    EXPECT_EQ(zweiter.f.sitzung().liesVerlauf().zaehleZurueck(), gespielt.inKraft - 1);
 
     // Letting go of the puzzle leaves nothing to resume: the file goes, the next start is
     // as always.
@@ -464,7 +466,7 @@ TEST(Autosicherung, SchreibtBeimSchliessenAuchOhneWarten) {
   }
   Programmstart danach(o.pfad());
   EXPECT_EQ(danach.f.gespielteSekunden(), 900);
-  EXPECT_EQ(danach.f.liesRaetselstufe(), Stufe::Mittel);
+  EXPECT_EQ(danach.f.sitzung().liesRaetselstufe(), Stufe::Mittel);
 }
 
 TEST(Autosicherung, LegtEineBeschaedigteDateiBeiseiteUndStartetWieImmer) {
@@ -492,7 +494,7 @@ TEST(Autosicherung, LegtEineBeschaedigteDateiBeiseiteUndStartetWieImmer) {
     EXPECT_EQ(liesDatei(o / "spielstand.knobelfix.beschaedigt"), fall.inhalt) << fall.was;
     EXPECT_EQ(test::liesBrett(p.f), std::string(81, '.')) << fall.was;
     EXPECT_FALSE(p.f.punkt(Brettbefehl::Festhalten).Checked);
-    EXPECT_EQ(p.f.liesVerlauf().zaehleSchritte(), 0U);
+    EXPECT_EQ(p.f.sitzung().liesVerlauf().zaehleSchritte(), 0U);
     // The next save takes the original name again; the damaged file stays beside it.
     p.f.brettmenue.Click(p.f.punkt(Brettbefehl::Eindeutig));
     p.warte();
@@ -519,7 +521,7 @@ TEST(Autosicherung, MeldetEinenNichtBeschreibbarenOrdnerEinmalUndSpieltWeiter) {
   ASSERT_EQ(p.meldungen.size(), 1U);
   EXPECT_NE(p.meldungen[0].find("kann nicht automatisch gesichert werden"), std::string::npos);
   for (int c = 0; c < 9; ++c) {
-    if (p.f.liesInhalt(c, 0) == 0) tippe(p.f, c, 0, '5');
+    if (p.f.rechenwerk().liesInhalt(c, 0) == 0) tippe(p.f, c, 0, '5');
     p.warte();
   }
   EXPECT_EQ(p.meldungen.size(), 1U);
@@ -625,9 +627,9 @@ TEST(Festhalten, RueckgaengigNachNeuHaeltDasRaetselWieder) {
   // A given keeps its digit against a key again.
   for (int c = 0; c < 9; ++c) {
     if (s.f.istFesteZiffer(c, 1)) {
-      const int vorher = s.f.liesInhalt(c, 1);
+      const int vorher = s.f.rechenwerk().liesInhalt(c, 1);
       tippe(s.f, c, 1, vorher == 9 ? '1' : '9');
-      EXPECT_EQ(s.f.liesInhalt(c, 1), vorher);
+      EXPECT_EQ(s.f.rechenwerk().liesInhalt(c, 1), vorher);
     }
   }
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Wiederholen));
@@ -667,14 +669,15 @@ TEST(Festhalten, NeuUndEindeutigFragenVorEinemLaufendenSpiel) {
         tippe(s.f, 1, 0, '1');
       }
       const std::string vorher = test::liesBrett(s.f);
-      const std::size_t schritte = s.f.liesVerlauf().zaehleSchritte();
+      const std::size_t schritte = s.f.sitzung().liesVerlauf().zaehleSchritte();
       if (neu) {
         s.f.Button2.Click();
       } else {
         s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
       }
       EXPECT_EQ(fragen, fall.fragen) << fall.was;
-      EXPECT_EQ(s.f.liesVerlauf().zaehleSchritte() != schritte, fall.verworfen) << fall.was;
+      EXPECT_EQ(s.f.sitzung().liesVerlauf().zaehleSchritte() != schritte, fall.verworfen)
+          << fall.was;
       if (!fall.verworfen) {
         EXPECT_EQ(test::liesBrett(s.f), vorher) << fall.was;
       }

@@ -48,7 +48,7 @@ std::vector<std::string> liesKandidatenfenster(const TForm2& f) {
 std::vector<Ziffernmenge> liesTabelle(const TForm1& f) {
   std::vector<Ziffernmenge> v;
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) v.push_back(f.liesKandidaten(c, r));
+    for (int r = 0; r < 9; ++r) v.push_back(f.rechenwerk().liesKandidaten(c, r));
   }
   return v;
 }
@@ -216,16 +216,16 @@ TEST(FensterStart, FensterBrettUndZustand) {
   EXPECT_FALSE(f.Timer1.Enabled);
   EXPECT_EQ(f.Timer1.Interval(), 1U);
 
-  EXPECT_EQ(f.Logikzahlen, 0);
-  EXPECT_EQ(f.Zufallszahlen, 0);
-  EXPECT_EQ(f.Versuche, 0);
-  EXPECT_EQ(f.Kandidatenzahl, 0);
-  EXPECT_EQ(f.Sicherung_vorhanden, 0);
-  EXPECT_EQ(f.Generiermodus, 0);
+  EXPECT_EQ(f.rechenwerk().Logikzahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, 0);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.rechenwerk().Generiermodus, 0);
   EXPECT_EQ(f.gewaehlte_Spalte, 0);
   EXPECT_EQ(f.gewaehlte_Zeile, 0);
-  EXPECT_EQ(f.Zufallssaat, 0U);
-  for (const std::string& t : f.Sicherung) EXPECT_EQ(t, "");
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, 0U);
+  for (const std::string& t : f.rechenwerk().Sicherung) EXPECT_EQ(t, "");
   EXPECT_EQ(liesTabelle(f), std::vector<Ziffernmenge>(81, 0));
   EXPECT_TRUE(s.meldungen.empty());
 }
@@ -289,14 +289,14 @@ const std::vector<Bindung>& bildeBindungen() {
        [](Sitzung& s) { EXPECT_FALSE(s.f.Timer1.Enabled); }},
       {"Button5 neues Sudoku", [](Sitzung& s) { s.f.Button5.Click(); },
        [](Sitzung& s) {
-         EXPECT_EQ(s.f.Generiermodus, 1);
+         EXPECT_EQ(s.f.rechenwerk().Generiermodus, 1);
          EXPECT_TRUE(s.f.Timer1.Enabled);
        }},
       {"Button6 Loesungsraster", [](Sitzung& s) { s.f.Button6.Click(); },
        [](Sitzung& s) { EXPECT_TRUE(s.p.Form2.Visible()); }},
       {"Button7 Paarpruefung",
        [](Sitzung& s) {
-         s.f.setzeKandidat(2, 6, 4, 1);
+         s.f.rechenwerk().setzeKandidat(2, 6, 4, 1);
          s.f.Button7.Click();
        },
        [](Sitzung& s) { EXPECT_EQ(s.p.Form2.StringGrid1.Cell(2, 6), "4"); }},
@@ -312,10 +312,10 @@ const std::vector<Bindung>& bildeBindungen() {
        }},
       {"CheckBox4 einzelne Schritte",
        [](Sitzung& s) {
-         s.f.Sicherung_vorhanden = 1;
+         s.f.rechenwerk().Sicherung_vorhanden = 1;
          s.f.CheckBox4.Click();
        },
-       [](Sitzung& s) { EXPECT_EQ(s.f.Sicherung_vorhanden, 0); }},
+       [](Sitzung& s) { EXPECT_EQ(s.f.rechenwerk().Sicherung_vorhanden, 0); }},
       {"Edit1", [](Sitzung& s) { s.f.Edit1.SetText("x"); },
        [](Sitzung& s) { EXPECT_EQ(s.f.Edit1.Text(), "1"); }},
       {"Edit2", [](Sitzung& s) { s.f.Edit2.SetText("5"); },
@@ -496,8 +496,8 @@ TEST(BrettEingabe, ZifferErsetztJedeAndereTasteLeert) {
     f.StringGrid1.KeyPress(taste);
     const bool ziffer = taste >= '1' && taste <= '9';
     EXPECT_EQ(f.liesZelle(4, 6), ziffer ? std::string(1, taste) : std::string());
-    EXPECT_EQ(f.zaehleGefuellteZellen(), ziffer ? 1 : 0);
-    EXPECT_EQ(f.liesInhalt(4, 6), ziffer ? taste - '0' : 0);
+    EXPECT_EQ(f.rechenwerk().zaehleGefuellteZellen(), ziffer ? 1 : 0);
+    EXPECT_EQ(f.rechenwerk().liesInhalt(4, 6), ziffer ? taste - '0' : 0);
   }
   // Only the selected cell was ever written.
   f.setzeZelle(4, 6, "");
@@ -508,7 +508,7 @@ TEST(BrettEingabe, OhneAuswahlGehtDieZifferNachObenLinks) {
   Sitzung s;
   s.f.StringGrid1.KeyPress('5');
   EXPECT_EQ(s.f.liesZelle(0, 0), "5");
-  EXPECT_EQ(s.f.zaehleGefuellteZellen(), 1);
+  EXPECT_EQ(s.f.rechenwerk().zaehleGefuellteZellen(), 1);
 }
 
 TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
@@ -531,8 +531,8 @@ TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
 TEST(BrettEingabe, LaesstKandidatentabelleUndFensterStehen) {
   Sitzung s;
   TForm1& f = s.f;
-  f.scannen();
-  f.Kandidaten_anzeigen();
+  f.rechenwerk().scannen();
+  f.rechenwerk().Kandidaten_anzeigen();
   const auto tab = liesTabelle(f);
   const auto fenster = liesKandidatenfenster(s.p.Form2);
   f.StringGrid1.SelectCell(3, 5);
@@ -552,12 +552,12 @@ TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
   f.Button5.Click();  // a generation: its ticks fill the board like a paced solve
   for (int i = 0; i < 5; ++i) f.Timer1.Tick();
   f.StringGrid1.SelectCell(5, 7);
-  ASSERT_EQ(f.Generiermodus, 1);
+  ASSERT_EQ(f.rechenwerk().Generiermodus, 1);
   ASSERT_TRUE(f.Timer1.Enabled);
-  ASSERT_GT(f.Logikzahlen, 0);
-  ASSERT_GT(f.Zufallszahlen, 0);
-  ASSERT_EQ(f.Sicherung_vorhanden, 1);
-  f.Versuche = 3;
+  ASSERT_GT(f.rechenwerk().Logikzahlen, 0);
+  ASSERT_GT(f.rechenwerk().Zufallszahlen, 0);
+  ASSERT_EQ(f.rechenwerk().Sicherung_vorhanden, 1);
+  f.rechenwerk().Versuche = 3;
   f.Panel1.Caption = "3";
   f.Edit4.SetText("2 waagerecht 1");
   f.Edit4.Visible = true;
@@ -565,30 +565,30 @@ TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
 
   const auto tab = liesTabelle(f);
   const auto fenster = liesKandidatenfenster(s.p.Form2);
-  const auto sicherung = f.Sicherung;
-  const auto kandidatenzahl = f.Kandidatenzahl;
-  const auto saat = f.Zufallssaat;
+  const auto sicherung = f.rechenwerk().Sicherung;
+  const auto kandidatenzahl = f.rechenwerk().Kandidatenzahl;
+  const auto saat = f.rechenwerk().Zufallssaat;
 
   f.Button2.Click();
 
   EXPECT_EQ(liesBrett(f), std::string(81, '.'));
-  EXPECT_EQ(f.zaehleGefuellteZellen(), 0);
-  EXPECT_EQ(f.Sicherung_vorhanden, 0);
-  EXPECT_EQ(f.Versuche, 0);
-  EXPECT_EQ(f.Zufallszahlen, 0);
-  EXPECT_EQ(f.Logikzahlen, 0);
+  EXPECT_EQ(f.rechenwerk().zaehleGefuellteZellen(), 0);
+  EXPECT_EQ(f.rechenwerk().Sicherung_vorhanden, 0);
+  EXPECT_EQ(f.rechenwerk().Versuche, 0);
+  EXPECT_EQ(f.rechenwerk().Zufallszahlen, 0);
+  EXPECT_EQ(f.rechenwerk().Logikzahlen, 0);
   for (const TPanel* p : {&f.Panel1, &f.Panel10, &f.Panel11, &f.Panel12}) {
     EXPECT_EQ(p->Caption, "0") << p->Name;
   }
 
   EXPECT_TRUE(f.Timer1.Enabled);
-  EXPECT_EQ(f.Generiermodus, 1);
+  EXPECT_EQ(f.rechenwerk().Generiermodus, 1);
   EXPECT_EQ(liesTabelle(f), tab);
   EXPECT_EQ(liesKandidatenfenster(s.p.Form2), fenster);
   EXPECT_TRUE(s.p.Form2.Visible());
-  EXPECT_EQ(f.Sicherung, sicherung);
-  EXPECT_EQ(f.Kandidatenzahl, kandidatenzahl);
-  EXPECT_EQ(f.Zufallssaat, saat);
+  EXPECT_EQ(f.rechenwerk().Sicherung, sicherung);
+  EXPECT_EQ(f.rechenwerk().Kandidatenzahl, kandidatenzahl);
+  EXPECT_EQ(f.rechenwerk().Zufallssaat, saat);
   EXPECT_EQ(f.gewaehlte_Spalte, 5);
   EXPECT_EQ(f.gewaehlte_Zeile, 7);
   EXPECT_TRUE(f.CheckBox1.Checked());
@@ -600,8 +600,10 @@ TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
 
   // The paced run goes on with the next tick, on the emptied board, counting from 0.
   EXPECT_TRUE(f.Timer1.Tick());
-  EXPECT_EQ(f.zaehleGefuellteZellen(), f.Logikzahlen + f.Zufallszahlen);
-  EXPECT_EQ(f.Panel12.Caption, std::to_string(f.Logikzahlen + f.Zufallszahlen));
+  EXPECT_EQ(f.rechenwerk().zaehleGefuellteZellen(),
+            f.rechenwerk().Logikzahlen + f.rechenwerk().Zufallszahlen);
+  EXPECT_EQ(f.Panel12.Caption,
+            std::to_string(f.rechenwerk().Logikzahlen + f.rechenwerk().Zufallszahlen));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -637,8 +639,8 @@ TEST(BefehlKontrollieren, Meldung) {
     Sitzung s;
     TForm1& f = s.f;
     setzeBrett(f, fall.brett);
-    f.Spaltensummen.fill(99);  // the sums are computed afresh
-    f.Zeilensummen.fill(99);
+    f.rechenwerk().Spaltensummen.fill(99);  // the sums are computed afresh
+    f.rechenwerk().Zeilensummen.fill(99);
     f.Button3.Click();
     EXPECT_EQ(s.meldungen, std::vector<std::string>{fall.meldung});
 
@@ -650,8 +652,8 @@ TEST(BefehlKontrollieren, Meldung) {
       spalten[static_cast<std::size_t>(i % 9)] += d;
       zeilen[static_cast<std::size_t>(i / 9)] += d;
     }
-    EXPECT_EQ(f.Spaltensummen, spalten);
-    EXPECT_EQ(f.Zeilensummen, zeilen);
+    EXPECT_EQ(f.rechenwerk().Spaltensummen, spalten);
+    EXPECT_EQ(f.rechenwerk().Zeilensummen, zeilen);
 
     // The check touches neither board nor counters nor timer.
     EXPECT_EQ(liesBrett(f), fall.brett);
@@ -665,11 +667,11 @@ TEST(BefehlKontrollieren, Meldung) {
 
 TEST(BefehlLoesungsraster, ZweimalZeigenLaesstEinFensterVorn) {
   Sitzung s;
-  s.f.scannen();
-  s.f.Kandidaten_anzeigen();
+  s.f.rechenwerk().scannen();
+  s.f.rechenwerk().Kandidaten_anzeigen();
   const auto fenster = liesKandidatenfenster(s.p.Form2);
-  s.f.scannen();
-  s.f.setzeKandidat(0, 0, 1, 0);  // showing does not refresh
+  s.f.rechenwerk().scannen();
+  s.f.rechenwerk().setzeKandidat(0, 0, 1, 0);  // showing does not refresh
 
   s.f.Button6.Click();
   EXPECT_TRUE(s.p.Form2.Visible());
@@ -698,7 +700,7 @@ TEST(BefehlKontakt, ZeigtAdresseUndNummer) {
 TEST(OptionZufallsschritte, ZeigtUndVerstecktDenVersuchszaehler) {
   Sitzung s;
   TForm1& f = s.f;
-  f.Versuche = 7;
+  f.rechenwerk().Versuche = 7;
   f.Panel1.Caption = "7";
   f.CheckBox1.Click();
   EXPECT_FALSE(f.CheckBox1.Checked());
@@ -706,7 +708,7 @@ TEST(OptionZufallsschritte, ZeigtUndVerstecktDenVersuchszaehler) {
   EXPECT_FALSE(f.Panel1.Visible);
   EXPECT_EQ(f.Panel1.Caption, "7");
   EXPECT_EQ(f.Label2.Caption, "Anzahl erforderlicher Versuche");
-  EXPECT_EQ(f.Versuche, 7);
+  EXPECT_EQ(f.rechenwerk().Versuche, 7);
 
   f.CheckBox1.Click();
   EXPECT_TRUE(f.Label2.Visible);
@@ -747,7 +749,8 @@ TEST(KandidatenfensterNachLauf, ZeigtJedeZelleAnIhrerSpalteUndZeile) {
   EXPECT_EQ(g.Cell(0, 3), "12345789");
   EXPECT_EQ(g.Cell(6, 0), "");  // a filled cell
   for (int c = 0; c < 9; ++c) {
-    for (int r = 0; r < 9; ++r) EXPECT_EQ(g.Cell(c, r), f.Kandidatentext(c, r)) << c << "," << r;
+    for (int r = 0; r < 9; ++r)
+      EXPECT_EQ(g.Cell(c, r), f.rechenwerk().Kandidatentext(c, r)) << c << "," << r;
   }
 }
 
@@ -757,18 +760,19 @@ TEST(KandidatenfensterNachLauf, NachEinemLaufMitZufallsschritt) {
   setzeBrett(f, kf::test::top95Erstes);
   f.Button1.Click();
   f.Timer1.Tick();  // logic passes, the snapshot, one random step
-  ASSERT_EQ(f.Zufallszahlen, 1);
-  ASSERT_LT(f.zaehleGefuellteZellen(), 81);
+  ASSERT_EQ(f.rechenwerk().Zufallszahlen, 1);
+  ASSERT_LT(f.rechenwerk().zaehleGefuellteZellen(), 81);
 
   const TStringGrid& g = s.p.Form2.StringGrid1;
   bool asymmetrisch = false;
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      EXPECT_EQ(g.Cell(c, r), f.Kandidatentext(c, r)) << c << "," << r;
+      EXPECT_EQ(g.Cell(c, r), f.rechenwerk().Kandidatentext(c, r)) << c << "," << r;
       if (!f.liesZelle(c, r).empty()) {
         EXPECT_EQ(g.Cell(c, r), "") << c << "," << r;
       }
-      asymmetrisch = asymmetrisch || f.Kandidatentext(c, r) != f.Kandidatentext(r, c);
+      asymmetrisch = asymmetrisch ||
+                     f.rechenwerk().Kandidatentext(c, r) != f.rechenwerk().Kandidatentext(r, c);
     }
   }
   EXPECT_TRUE(asymmetrisch);

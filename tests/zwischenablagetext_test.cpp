@@ -262,9 +262,9 @@ TEST(Zwischenablagetext, ZaehltFelderUeber81Hinaus) {
 
 TEST(Zwischenablagetext, SchreibtZeileNullZuerstUndJedeSpalteDerReiheNach) {
   Ziffernbrett brett{};
-  brett[berechneZeilenindex(1, 0)] = 2;
-  brett[berechneZeilenindex(0, 1)] = 3;
-  brett[berechneZeilenindex(8, 8)] = 9;
+  brett[berechneIndexZeilenweise(1, 0)] = 2;
+  brett[berechneIndexZeilenweise(0, 1)] = 3;
+  brett[berechneIndexZeilenweise(8, 8)] = 9;
   const std::string zeile = Zwischenablagetext::schreibe(brett);
   ASSERT_EQ(zeile.size(), 81U);
   EXPECT_EQ(zeile.find_first_not_of('.'), 1U);

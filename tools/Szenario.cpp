@@ -208,9 +208,9 @@ class Szenario {
       nummer_.reset();
       return antwort;
     };
-    p_->Form1.neustartgrenze = optionen_.neustartgrenze;
+    p_->Form1.rechenwerk().neustartgrenze = optionen_.neustartgrenze;
     if (optionen_.stufenversuchsgrenze > 0) {
-      p_->Form1.stufenversuchsgrenze = optionen_.stufenversuchsgrenze;
+      p_->Form1.sitzung().stufenversuchsgrenze = optionen_.stufenversuchsgrenze;
     }
   }
 
@@ -414,8 +414,8 @@ void Szenario::druckeMarken() {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       static constexpr char buchstabe[] = {'.', 'G', 'L', 'Z', 'S'};
-      const char b = buchstabe[static_cast<std::size_t>(f.liesHerkunft(c, r))];
-      text += f.istImKonflikt(c, r) ? static_cast<char>(b - 'A' + 'a') : b;
+      const char b = buchstabe[static_cast<std::size_t>(f.rechenwerk().liesHerkunft(c, r))];
+      text += f.rechenwerk().istImKonflikt(c, r) ? static_cast<char>(b - 'A' + 'a') : b;
     }
     text += '\n';
   }
@@ -485,17 +485,17 @@ void Szenario::druckeZustand() {
   const TForm1& f = holeForm();
   const auto an = [](bool b) { return b ? '1' : '0'; };
   std::string s;
-  s += "Versuche=" + std::to_string(f.Versuche);
-  s += " Zufallszahlen=" + std::to_string(f.Zufallszahlen);
-  s += " Logikzahlen=" + std::to_string(f.Logikzahlen);
+  s += "Versuche=" + std::to_string(f.rechenwerk().Versuche);
+  s += " Zufallszahlen=" + std::to_string(f.rechenwerk().Zufallszahlen);
+  s += " Logikzahlen=" + std::to_string(f.rechenwerk().Logikzahlen);
   s += " Panels=" + f.Panel1.Caption + "/" + f.Panel10.Caption + "/" + f.Panel11.Caption + "/" +
        f.Panel12.Caption;
   s += std::string(" Timer1=") + (f.Timer1.Enabled ? "on" : "off") + "/" +
        std::to_string(f.Timer1.Interval());
-  s += " Generiermodus=" + std::to_string(f.Generiermodus);
-  s += " Sicherung_vorhanden=" + std::to_string(f.Sicherung_vorhanden);
-  s += " Kandidatenzahl=" + std::to_string(f.Kandidatenzahl);
-  s += " Zufallssaat=" + std::to_string(f.Zufallssaat);
+  s += " Generiermodus=" + std::to_string(f.rechenwerk().Generiermodus);
+  s += " Sicherung_vorhanden=" + std::to_string(f.rechenwerk().Sicherung_vorhanden);
+  s += " Kandidatenzahl=" + std::to_string(f.rechenwerk().Kandidatenzahl);
+  s += " Zufallssaat=" + std::to_string(f.rechenwerk().Zufallssaat);
   s += " Edit=" + f.Edit1.Text() + "/" + f.Edit2.Text() + "/" + f.Edit3.Text();
   s += " Edit4=" + (f.Edit4.Visible ? "shown:[" + f.Edit4.Text() + "]" : std::string("hidden"));
   s += " Boxes=";

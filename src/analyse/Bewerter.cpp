@@ -95,7 +95,7 @@ Bewerter::Bewerter(const Ziffernbrett& brett) {
   }
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const int ziffer = brett[berechneZeilenindex(c, r)];
+      const int ziffer = brett[berechneIndexZeilenweise(c, r)];
       if (ziffer >= 1 && ziffer <= 9) setzeZiffer(berechneZellindex(c, r), ziffer);
     }
   }
@@ -156,8 +156,8 @@ bool Bewerter::sucheNacktenEiner(Loesungsschritt& schritt) const {
   // The first such cell row by row.
   std::size_t zelle = 81;
   einzelne_.fuerJedeZelle([&](std::size_t z) {
-    if (zelle == 81 || berechneZeilenindex(liesSpalte(z), liesZeile(z)) <
-                           berechneZeilenindex(liesSpalte(zelle), liesZeile(zelle))) {
+    if (zelle == 81 || berechneIndexZeilenweise(liesSpalte(z), liesZeile(z)) <
+                           berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))) {
       zelle = z;
     }
   });
@@ -1100,7 +1100,7 @@ Loesungsweg Bewerter::laufe(bool nurBisZurErstenZiffer, Technik letzte) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
       const std::size_t z = berechneZellindex(c, r);
-      weg.endstand[berechneZeilenindex(c, r)] = ziffer_[z];
+      weg.endstand[berechneIndexZeilenweise(c, r)] = ziffer_[z];
     }
   }
   weg.restkandidaten = kand_;

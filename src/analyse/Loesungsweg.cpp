@@ -205,7 +205,7 @@ std::size_t findeLoesungszelle(const Loesungsweg& weg) {
     for (int c = 0; c < 9; ++c) {
       const std::size_t z = berechneZellindex(c, r);
       const int n = zaehleZiffern(weg.restkandidaten[z]);
-      if (weg.endstand[berechneZeilenindex(c, r)] == 0 && n < wenigste) {
+      if (weg.endstand[berechneIndexZeilenweise(c, r)] == 0 && n < wenigste) {
         wenigste = n;
         zelle = z;
       }

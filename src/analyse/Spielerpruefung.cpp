@@ -9,7 +9,7 @@ bool istGeloest(const Ziffernbrett& brett) {
   std::array<Ziffernmenge, 27> gesehen{};
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const int d = brett[berechneZeilenindex(c, r)];
+      const int d = brett[berechneIndexZeilenweise(c, r)];
       if (d < 1 || d > 9) return false;
       const Ziffernmenge bit = bildeMenge(d);
       for (const std::size_t u :
@@ -31,7 +31,7 @@ std::optional<FalscheZiffer> findeFalscheSpielerziffer(const Ziffernbrett& fest,
   if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine) return std::nullopt;
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      const auto i = berechneZeilenindex(c, r);
+      const auto i = berechneIndexZeilenweise(c, r);
       const int d = spieler[i];
       if (d >= 1 && d <= 9 && d != ergebnis.loesung[i]) return FalscheZiffer{r, c, d};
     }

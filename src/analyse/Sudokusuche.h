@@ -25,7 +25,7 @@ class Sudokusuche {
   bool setzeBrett(const Ziffernbrett& brett);
 
   // Takes `ziffer` (1 to 9) from the candidates of the empty cell `feld` (see
-  // berechneZeilenindex()). False when that leaves the board without a solution at once.
+  // berechneIndexZeilenweise()). False when that leaves the board without a solution at once.
   bool verbiete(int feld, int ziffer);
 
   // The number of solutions of the board as set, counted up to `grenze` and no further.

@@ -190,7 +190,7 @@ std::optional<Ziffernbrett> liesZeilenweise(std::string_view text) {
   Ziffernbrett brett{};
   for (int zeile = 0; zeile < 9; ++zeile) {
     for (int spalte = 0; spalte < 9; ++spalte) {
-      brett[berechneZeilenindex(spalte, zeile)] =
+      brett[berechneIndexZeilenweise(spalte, zeile)] =
           reihen[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     }
   }

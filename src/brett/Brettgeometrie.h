@@ -46,8 +46,9 @@ constexpr std::size_t berechneZellindex(int c, int r) {
   return static_cast<std::size_t>(c * 9 + r);
 }
 
-// The index of cell (c, r) in a board of digits or a board line: row after row.
-constexpr std::size_t berechneZeilenindex(int c, int r) {
+// The index of cell (c, r) in a board of digits or a board line: row after row. Named
+// apart from berechneZellindex on purpose: the two orders must not be taken for each other.
+constexpr std::size_t berechneIndexZeilenweise(int c, int r) {
   return static_cast<std::size_t>(r * 9 + c);
 }
 
@@ -57,7 +58,8 @@ constexpr int liesZeile(std::size_t zelle) { return static_cast<int>(zelle % 9);
 
 template <Zellordnung ordnung>
 constexpr std::size_t berechneIndex(int c, int r) {
-  return ordnung == Zellordnung::Spaltenweise ? berechneZellindex(c, r) : berechneZeilenindex(c, r);
+  return ordnung == Zellordnung::Spaltenweise ? berechneZellindex(c, r)
+                                              : berechneIndexZeilenweise(c, r);
 }
 
 constexpr std::size_t berechneZeileneinheit(int r) { return static_cast<std::size_t>(r); }

@@ -27,6 +27,8 @@ class Brettbeobachter {
   // Cell `zelle` was written; `inhaltGeaendert`: what it holds (empty, a digit, other
   // text) is not what it held before. Told after the model is up to date.
   virtual void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) = 0;
+  // The puzzle was held or let go (`an`), or held again as it was.
+  virtual void festhaltenGeschaltet(bool /*an*/) {}
 
  protected:
   Brettbeobachter() = default;
@@ -52,6 +54,9 @@ class Brettmodell {
   // What all cells hold at once, in cell order.
   [[nodiscard]] const std::array<std::uint8_t, 81>& liesInhaltstafel() const { return inhalt_; }
   [[nodiscard]] int zaehleGefuellte() const { return gefuellt_; }
+  // How often what a cell holds has changed: whoever keeps something that holds only until
+  // the board next changes compares this number instead of observing every write.
+  [[nodiscard]] std::uint64_t zaehleInhaltsaenderungen() const { return inhaltsaenderungen_; }
   // The digits counted per unit, kept in step with every write.
   [[nodiscard]] const Ziffernzaehlung<Zellordnung::Spaltenweise>& liesZaehlung() const {
     return zaehlung_;
@@ -97,7 +102,10 @@ class Brettmodell {
   }
 
   // While the puzzle is held, each digit that is not the player's is fixed.
-  void halteFest(bool an) { festgehalten_ = an; }
+  void halteFest(bool an) {
+    festgehalten_ = an;
+    for (Brettbeobachter* b : beobachter_) b->festhaltenGeschaltet(an);
+  }
   [[nodiscard]] bool istFestgehalten() const { return festgehalten_; }
   [[nodiscard]] bool istFest(std::size_t zelle) const {
     return festgehalten_ && herkunft_[zelle] != Herkunft::Leer &&
@@ -119,6 +127,7 @@ class Brettmodell {
     herkunft_[zelle] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
     if (alt == neu) return false;
     gefuellt_ += (neu != 0) - (alt != 0);
+    ++inhaltsaenderungen_;
     inhalt_[zelle] = neu;
     zaehlung_.tausche(zelle, alt, neu);
     if (raeumtNotizenAuf && neu >= 1 && neu <= 9) notizen_.raeumeAuf(zelle, neu);
@@ -131,6 +140,7 @@ class Brettmodell {
   Notizblock notizen_;
   bool festgehalten_ = false;
   int gefuellt_ = 0;
+  std::uint64_t inhaltsaenderungen_ = 0;
   Ziffernzaehlung<Zellordnung::Spaltenweise> zaehlung_;
   std::vector<Brettbeobachter*> beobachter_;
 };

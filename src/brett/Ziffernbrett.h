@@ -13,7 +13,7 @@ namespace kf {
 // read as an empty cell.
 //
 // The window's grid and its snapshot number the cells column first; this board row
-// first, entry berechneZeilenindex(spalte, zeile) (see brett/Brettgeometrie.h).
+// first, entry berechneIndexZeilenweise(spalte, zeile) (see brett/Brettgeometrie.h).
 using Ziffernbrett = std::array<int, 81>;
 
 }  // namespace kf

@@ -58,6 +58,9 @@ class Fensterschnittstelle {
   virtual bool gewaehreFensterzeit(std::chrono::steady_clock::time_point& zuletzt) = 0;
   // The end of a long computation: the controls it disabled are enabled again.
   virtual void beendeLangenLauf() = 0;
+  // Whether a solve or generation goes on after the current event: the timer is on, or a
+  // long computation lets the window system run.
+  [[nodiscard]] virtual bool laeuftNoch() const = 0;
 
  protected:
   Fensterschnittstelle() = default;

@@ -29,7 +29,7 @@ Ziffernbrett Rechenwerk::bildeZiffernbrett() const {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const int inhalt = liesInhalt(c, r);
-      brett[berechneZeilenindex(c, r)] = inhalt <= 9 ? inhalt : 0;
+      brett[berechneIndexZeilenweise(c, r)] = inhalt <= 9 ? inhalt : 0;
     }
   }
   return brett;

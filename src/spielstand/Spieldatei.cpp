@@ -92,7 +92,7 @@ std::string Spieldatei::schreibe(const Brettstand& brett, const Verlauf& verlauf
         // A digit without an origin counts as given.
         const Herkunft h = z.herkunft == Herkunft::Leer ? Herkunft::Gegeben : z.herkunft;
         if (ziffer == 0 || h != brettherkuenfte[k]) continue;
-        zeile[berechneZeilenindex(c, r)] = static_cast<char>('0' + ziffer);
+        zeile[berechneIndexZeilenweise(c, r)] = static_cast<char>('0' + ziffer);
         belegt = true;
       }
     }

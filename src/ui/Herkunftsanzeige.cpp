@@ -33,28 +33,30 @@ constexpr TColor spielerfarbe = 0x8E2A8E;
 TCellStyle TForm1::bildeZellstil(int c, int r) const {
   TCellStyle stil;
   const std::size_t zelle = berechneZellindex(c, r);
-  if (istImKonflikt(c, r)) {
+  const Schrittmarkierung& markierung = sitzung_.liesMarkierung();
+  if (rechenwerk().istImKonflikt(c, r)) {
     stil.Background = konfliktfarbe;
-  } else if (markierteZiele_.enthaeltZelle(zelle)) {
+  } else if (markierung.ziele.enthaeltZelle(zelle)) {
     stil.Background = zielfarbe;
-  } else if (markierteStreichzellen_.enthaeltZelle(zelle)) {
+  } else if (markierung.streichzellen.enthaeltZelle(zelle)) {
     stil.Background = streichfarbe;
-  } else if (markierteGruende_.enthaeltZelle(zelle)) {
+  } else if (markierung.gruende.enthaeltZelle(zelle)) {
     stil.Background = grundfarbe;
   }
   // The puzzle being played: its fixed digits bold, the player's digits in a colour of
   // their own, the player's notes in the empty cells.
   stil.Bold = istFesteZiffer(c, r);
-  const Herkunft herkunft = liesHerkunft(c, r);
+  const Herkunft herkunft = rechenwerk().liesHerkunft(c, r);
   if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
-  if (herkunft == Herkunft::Leer && vorschau_) {
+  const auto& vorschau = markierung.vorschau;
+  if (herkunft == Herkunft::Leer && vorschau) {
     // The board before a chosen step: the digits placed up to there, the candidates left.
-    const int ziffer = vorschau_->ziffern[zelle];
+    const int ziffer = vorschau->ziffern[zelle];
     if (ziffer != 0) {
       stil.Preview = std::to_string(ziffer);
     } else {
       for (int d = 1; d <= 9; ++d) {
-        if (enthaelt(vorschau_->kandidaten[zelle], d)) stil.Notes += static_cast<char>('0' + d);
+        if (enthaelt(vorschau->kandidaten[zelle], d)) stil.Notes += static_cast<char>('0' + d);
       }
     }
   } else if (herkunft == Herkunft::Leer && liesNotizen(c, r) != 0) {
@@ -76,40 +78,42 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
     case Herkunft::Spieler:
       break;
   }
-  stil.Outline = c == liesLetzteSpalte() && r == liesLetzteZeile();
+  stil.Outline = c == rechenwerk().liesLetzteSpalte() && r == rechenwerk().liesLetzteZeile();
   toneEin(c, r, stil);
   return stil;
 }
 
 TGridSketch TForm1::bildeSkizze() const {
   TGridSketch skizze;
-  if (markierteKette_.empty()) return skizze;
+  const std::vector<Kettenglied>& kette = sitzung_.liesMarkierung().kette;
+  const std::vector<Streichung>& streichungen = sitzung_.liesMarkierung().streichungen;
+  if (kette.empty()) return skizze;
   auto ziffer = [](std::size_t zelle, int wert, bool gestrichen) {
     return TGridSketch::Digit{liesSpalte(zelle), liesZeile(zelle), wert, gestrichen};
   };
   auto istGestrichen = [&](std::size_t zelle, int wert) {
-    for (const Streichung& s : markierteStreichungen_) {
+    for (const Streichung& s : streichungen) {
       if (s.zelle == zelle && enthaelt(s.ziffern, wert)) return true;
     }
     return false;
   };
-  for (const Kettenglied& g : markierteKette_) {
+  for (const Kettenglied& g : kette) {
     skizze.Digits.push_back(ziffer(g.zelle, g.ziffer, istGestrichen(g.zelle, g.ziffer)));
   }
   // From a true candidate a weak link (dashed) leads on, from a false one a strong link
   // (solid); the last true candidate rules the first out through a weak link.
-  for (std::size_t i = 0; i < markierteKette_.size(); ++i) {
-    const Kettenglied& von = markierteKette_[i];
-    const Kettenglied& zu = markierteKette_[(i + 1) % markierteKette_.size()];
+  for (std::size_t i = 0; i < kette.size(); ++i) {
+    const Kettenglied& von = kette[i];
+    const Kettenglied& zu = kette[(i + 1) % kette.size()];
     skizze.Lines.push_back(
         {ziffer(von.zelle, von.ziffer, false), ziffer(zu.zelle, zu.ziffer, false), von.wahr});
   }
-  for (const Streichung& s : markierteStreichungen_) {
+  for (const Streichung& s : streichungen) {
     for (int d = 1; d <= 9; ++d) {
       if (!enthaelt(s.ziffern, d)) continue;
-      const bool inKette =
-          std::any_of(markierteKette_.begin(), markierteKette_.end(),
-                      [&](const Kettenglied& g) { return g.zelle == s.zelle && g.ziffer == d; });
+      const bool inKette = std::any_of(kette.begin(), kette.end(), [&](const Kettenglied& g) {
+        return g.zelle == s.zelle && g.ziffer == d;
+      });
       if (!inKette) skizze.Digits.push_back(ziffer(s.zelle, d, true));
     }
   }

@@ -6,19 +6,19 @@
 namespace kf {
 
 // "Berechnen !"
-void TForm1::Button1Click() { rechenwerk_.starteBerechnung(); }
+void TForm1::Button1Click() { rechenwerk().starteBerechnung(); }
 
 void TForm1::Timer1Timer() {
   if (CheckBox4.Checked()) {
     Timer1.Enabled = false;
-    rechenwerk_.Berechnung();
+    rechenwerk().Berechnung();
   }
   const std::int32_t n = liesZahl(Edit1, 1);
   auto zuletzt = std::chrono::steady_clock::now();
   // Once the timer is off nothing in this tick can switch it on again, so the remaining
   // repetitions would do nothing.
   for (std::int32_t i = 0; i < n && Timer1.Enabled && !Application.Terminated; ++i) {
-    rechenwerk_.Berechnung();
+    rechenwerk().Berechnung();
     // Many runs per tick may take long: let the window (and "Stopp") in meanwhile.
     bedieneFenstersystem(zuletzt);
   }
@@ -26,19 +26,13 @@ void TForm1::Timer1Timer() {
 }
 
 // "Stopp"
-void TForm1::Button4Click() {
-  Timer1.Enabled = false;
-  rechenwerk_.stoppAngefordert = true;
-  // A stopped generation is over: a later solve that fills the board ends as a solve and
-  // keeps the user's givens, instead of being cut down as if it were the generation.
-  rechenwerk_.Generiermodus = 0;
-}
+void TForm1::Button4Click() { sitzung_.stoppe(); }
 
 // "einzelne Schritte" changed its state.
-void TForm1::CheckBox4Click() { rechenwerk_.Sicherung_vorhanden = 0; }
+void TForm1::CheckBox4Click() { sitzung_.vergissSicherung(); }
 
 // "neues Sudoku"
-void TForm1::Button5Click() { rechenwerk_.starteNeuesSudoku(); }
+void TForm1::Button5Click() { rechenwerk().starteNeuesSudoku(); }
 
 namespace {
 using Uhr = std::chrono::steady_clock;

@@ -18,21 +18,15 @@ constexpr const char* pdfVorschlag = "Sudoku.pdf";
 Druckblatt TForm1::bildeRaetselblatt() const {
   Druckblatt blatt;
   blatt.ueberschrift = Application.Title;
-  Ziffernbrett raetsel{};
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int ziffer = liesInhalt(c, r);
-      if (ziffer < 1 || ziffer > 9 || liesHerkunft(c, r) != Herkunft::Gegeben) continue;
-      const std::size_t i = berechneZeilenindex(c, r);
-      raetsel[i] = ziffer;
-      blatt.zellen[i] = std::string(1, static_cast<char>('0' + ziffer));
-    }
+  const Ziffernbrett raetsel = sitzung_.liesGegebeneZiffern();
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (raetsel[i] != 0) blatt.zellen[i] = std::string(1, static_cast<char>('0' + raetsel[i]));
   }
   const std::string stufe = bestimmeBlattschwierigkeit(raetsel);
   if (!stufe.empty()) blatt.angabe = "Schwierigkeit: " + stufe;
   blatt.kurzform = Zwischenablagetext::schreibe(raetsel);
-  if (raetselnummer_ && raetselnummer_->aufgabe == raetsel) {
-    blatt.nummer = "Rätsel Nr. " + std::to_string(raetselnummer_->nummer);
+  if (const auto nummer = sitzung_.liesRaetselnummer()) {
+    blatt.nummer = "Rätsel Nr. " + std::to_string(*nummer);
   }
   return blatt;
 }

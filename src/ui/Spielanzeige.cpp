@@ -30,18 +30,6 @@ constexpr TColor ziffertonHell = 0xEBF3FF;
 // The notes' grey, as the board draws them.
 constexpr TColor notizfarbe = 0x4A4A4A;
 
-// A text the user typed, as a message quotes it: at most 40 characters of one line.
-std::string zitiere(const std::string& text) {
-  std::string zitat = text.substr(0, text.find('\n'));
-  if (zitat.size() <= 40) return zitat;
-  // Cut before a character, not inside one of several bytes.
-  std::size_t ende = 40;
-  while (ende > 0 && (static_cast<unsigned char>(zitat[ende]) & 0xC0U) == 0x80U) --ende;
-  zitat.resize(ende);
-  zitat += "…";
-  return zitat;
-}
-
 }  // namespace
 
 void TForm1::bindeSpielanzeige() {
@@ -84,7 +72,7 @@ void TForm1::aktualisiereSpielanzeige() {
   punkt(Brettbefehl::Pause).Enabled = gehalten;
   spielzeit_.setzePause(punkt(Brettbefehl::Pause).Checked);
   spielzeit_.setzeFensterAktiv(Active());
-  spielzeit_.setzeGespielt(gehalten, gehalten && istGeloest());
+  spielzeit_.setzeGespielt(gehalten, gehalten && sitzung_.istGeloest());
   StringGrid1.Covered = punkt(Brettbefehl::Pause).Checked;
   // The shown time changes only while the clock runs.
   Uhrtakt.Enabled = spielzeit_.laeuft();
@@ -92,61 +80,20 @@ void TForm1::aktualisiereSpielanzeige() {
   Uhranzeige.Visible = !zeit.empty();
   if (Uhranzeige.Caption != zeit) Uhranzeige.Caption = zeit;
   std::string titel = programmtitel;
-  if (const auto nummer = liesRaetselnummer()) titel += " – Rätsel Nr. " + std::to_string(*nummer);
+  if (const auto nummer = sitzung_.liesRaetselnummer())
+    titel += " – Rätsel Nr. " + std::to_string(*nummer);
   if (!titelzusatz_.empty()) titel += " – " + titelzusatz_;
   if (Caption != titel) Caption = titel;
-}
-
-Ziffernbrett TForm1::liesGegebeneZiffern() const {
-  Ziffernbrett brett{};
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int ziffer = liesInhalt(c, r);
-      if (ziffer < 1 || ziffer > 9 || liesHerkunft(c, r) != Herkunft::Gegeben) continue;
-      brett[berechneZeilenindex(c, r)] = ziffer;
-    }
-  }
-  return brett;
-}
-
-std::optional<std::uint64_t> TForm1::liesRaetselnummer() const {
-  if (!raetselnummer_ || liesGegebeneZiffern() != raetselnummer_->aufgabe) return std::nullopt;
-  return raetselnummer_->nummer;
-}
-
-void TForm1::schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel) {
-  Button4Click();
-  Button2Click();
-  schreibeZiffernbrett(raetsel.raetsel.aufgabe);
-  raetselnummer_ = Raetselnummer{raetsel.nummer, raetsel.raetsel.aufgabe};
-  punkt(Brettbefehl::Pause).Checked = false;
-  spielzeit_.beginneNeu();
 }
 
 void TForm1::erzeugeRaetselNachNummer() {
   const auto antwort = Application.InputQuery(
       "Rätsel Nr.", "Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):");
   if (!antwort) return;
-  const auto nummer = Raetselquelle::liesNummer(*antwort);
-  if (!nummer) {
-    Application.ShowMessage("„" + zitiere(*antwort) +
-                            "“ ist keine Rätselnummer: Sie besteht aus 1 bis 18 Ziffern.");
-    return;
-  }
-  const auto raetsel = Raetselquelle::erzeugeNummer(*nummer, gewaehlteStufe_, stufenversuchsgrenze);
-  if (!raetsel) {
-    Application.ShowMessage(
-        "Rätsel Nr. " + std::to_string(*nummer) + " gibt kein Sudoku der Schwierigkeit " +
-        std::string(gewaehlteStufe_ ? benenneStufe(*gewaehlteStufe_) : "beliebig") + " in " +
-        std::to_string(stufenversuchsgrenze) + " Versuchen. Das Brett bleibt, wie es war.");
-    return;
-  }
-  if (!darfSpielVerwerfen()) return;
-  fuehreAlsSchrittAus([this, &raetsel] {
-    schreibeNummeriertesRaetsel(*raetsel);
-    halteRaetselFest(true);
-  });
-  raetselstufe_ = gewaehlteStufe_;
+  const auto raetsel = sitzung_.findeRaetselNachNummer(*antwort);
+  if (!raetsel || !darfSpielVerwerfen()) return;
+  sitzung_.legeNummeriertesRaetselVor(*raetsel);
+  beginneSpielzeitNeu();
   zeigeTitel({});
 }
 
@@ -158,7 +105,7 @@ std::string TForm1::bildeGlueckwunsch() {
   const std::int64_t sekunden = spielzeit_.liesSekunden();
   text += " Zeit: " + Spieluhr::formatiere(sekunden) + ".";
   if (!bestzeiten_) return text;
-  const std::string stufe = bestimmeBlattschwierigkeit(liesZiffernVon(false));
+  const std::string stufe = bestimmeBlattschwierigkeit(sitzung_.liesZiffernVon(false));
   if (stufe.empty()) return text;
   const auto ergebnis = bestzeiten_->trageEin(stufe, sekunden);
   const std::string datei = bestzeiten_->liesDatei().string();
@@ -194,9 +141,9 @@ void TForm1::toneEin(int c, int r, TCellStyle& stil) const {
     return;
   const int sc = gewaehlte_Spalte;
   const int sr = gewaehlte_Zeile;
-  const int gewaehlt = liesInhalt(sc, sr);
+  const int gewaehlt = rechenwerk().liesInhalt(sc, sr);
   const int ziffer = gewaehlt >= 1 && gewaehlt <= 9 ? gewaehlt : 0;
-  const int hier = liesInhalt(c, r);
+  const int hier = rechenwerk().liesInhalt(c, r);
   const bool selbst = c == sc && r == sr;
   const TColor schrift = stil.FontColor == clNone ? clBlack : stil.FontColor;
   // The selected cell keeps the mark of the current cell whole; a colour of a conflict or

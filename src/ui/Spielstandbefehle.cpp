@@ -21,18 +21,12 @@ void TForm1::bindeSpielstand() {
   sicherungstakt.OnTimer = [this] { sichereAutomatisch(); };
 }
 
-bool TForm1::istLaufendesSpiel() const { return brett().istFestgehalten() && !istGeloest(); }
-
 // A game is in progress once the player has placed a digit or a note in the held puzzle;
 // a puzzle only just made or opened goes without a question.
 bool TForm1::darfSpielVerwerfen() {
-  if (!istLaufendesSpiel()) return true;
+  if (!sitzung_.istBegonnenesSpiel()) return true;
   if (autosicherung_ && autosicherung_->istAktiv()) return true;
-  bool gespielt = brett().hatNotizen();
-  for (int c = 0; c < 9 && !gespielt; ++c) {
-    for (int r = 0; r < 9 && !gespielt; ++r) gespielt = liesHerkunft(c, r) == Herkunft::Spieler;
-  }
-  return !gespielt || Application.frage(verwerfenFrage);
+  return Application.frage(verwerfenFrage);
 }
 
 void TForm1::zeigeTitel(const std::string& zusatz) {
@@ -44,13 +38,13 @@ void TForm1::zeigeTitel(const std::string& zusatz) {
 
 void TForm1::speichereSpiel() {
   // The game as it stands between steps: a running solve ends first, as with undo.
-  Button4Click();
-  schliesseSchritt();
+  sitzung_.stoppeUndSchliesseSchritt();
   const std::optional<std::string> pfad =
       Application.dateidienst.waehle(Dateidialog::Speichern, spielVorschlag);
   if (!pfad) return;
   const std::string fehler = Dateiablage::schreibe(
-      *pfad, Spieldatei::schreibe(bildeBrettstand(), verlauf_, bildeSpielangaben()));
+      *pfad, Spieldatei::schreibe(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),
+                                  bildeSpielangaben()));
   if (!fehler.empty()) {
     Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht geschrieben werden: " + fehler +
                             ".");
@@ -105,17 +99,7 @@ void TForm1::nimmNaechstesRaetsel() {
 // The file's current puzzle goes on the board as one step, like a paste, and is held at
 // once, like the puzzles of "eindeutiges Sudoku".
 void TForm1::zeigeDateiraetsel() {
-  const std::string& zeile = dateiraetsel_[dateiraetselNummer_];
-  fuehreAlsSchrittAus([this, &zeile] {
-    Button4Click();
-    Button2Click();
-    Ziffernbrett raetsel{};
-    for (std::size_t i = 0; i < 81; ++i)
-      raetsel[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
-    schreibeZiffernbrett(raetsel);
-    halteRaetselFest(true);
-  });
-  raetselstufe_.reset();
+  sitzung_.legeDateiraetselVor(dateiraetsel_[dateiraetselNummer_]);
   zeigeTitel(dateiraetsel_.size() > 1 ? "Rätsel " + std::to_string(dateiraetselNummer_ + 1) +
                                             " von " + std::to_string(dateiraetsel_.size())
                                       : std::string());
@@ -124,14 +108,8 @@ void TForm1::zeigeDateiraetsel() {
 // The board becomes the saved game's, as after "Neu", with its digits, origins, notes and
 // whether it is held; its history replaces the board's.
 void TForm1::uebernehmeSpiel(Spielstand spiel) {
-  Button4Click();
-  schrittBeginn_.reset();
-  Button2Click();
-  stelleHer(spiel.brett);
-  loescheMarkierung();
-  verlauf_ = std::move(spiel.verlauf);
+  sitzung_.uebernehmeSpiel(spiel.brett, std::move(spiel.verlauf), spiel.angaben.stufe);
   setzeGespielteSekunden(spiel.angaben.sekunden);
-  raetselstufe_ = spiel.angaben.stufe;
 }
 
 // ---- the automatic save ----
@@ -161,21 +139,22 @@ void TForm1::sichereAutomatisch() {
   if (laeuftNoch()) return;
   sicherungstakt.Enabled = false;
   const std::optional<std::string> meldung =
-      istLaufendesSpiel()
-          ? autosicherung_->sichere(bildeBrettstand(), verlauf_, bildeSpielangaben())
+      sitzung_.istLaufendesSpiel()
+          ? autosicherung_->sichere(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),
+                                    bildeSpielangaben())
           : autosicherung_->verwerfe();
   if (meldung) Application.ShowMessage(*meldung);
 }
 
 void TForm1::sichereBeimSchliessen() {
   if (!autosicherung_) return;
-  Button4Click();
-  schliesseSchritt();
+  sitzung_.stoppeUndSchliesseSchritt();
   sicherungstakt.Enabled = false;
   // The playing time goes on with every second, so a held game is written whatever
   // changed; messages are no longer shown.
-  if (istLaufendesSpiel()) {
-    (void)autosicherung_->sichere(bildeBrettstand(), verlauf_, bildeSpielangaben());
+  if (sitzung_.istLaufendesSpiel()) {
+    (void)autosicherung_->sichere(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),
+                                  bildeSpielangaben());
   } else {
     (void)autosicherung_->verwerfe();
   }

@@ -204,23 +204,23 @@ void TForm1::baueFensterAuf() {
   // there as a mark for the repaint.
   StringGrid1.zeigeTexteVon(brett().liesTexttafel());
   brett().beobachte(*this);
+  sitzung_.beobachteSpielaenderungen([this] { vermerkeSpielaenderung(); });
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   StringGrid1.OnSketch = [this] { return bildeSkizze(); };
-  Button1.OnClick = [this] { startetLaufAlsSchritt([this] { Button1Click(); }); };
+  Button1.OnClick = [this] { sitzung_.beginneLaufschritt([this] { Button1Click(); }); };
   // "Neu" lets go of the puzzle, within its step: undoing it holds the puzzle again.
   Button2.OnClick = [this] {
     if (!darfSpielVerwerfen()) return;
     fuehreAlsSchrittAus([this] {
       Button2Click();
-      halteRaetselFest(false);
-      raetselstufe_.reset();
+      sitzung_.halteRaetselFest(false);
+      sitzung_.vergissRaetselstufe();
       titelzusatz_.clear();
     });
-    aktualisiereSpielanzeige();
   };
   Button3.OnClick = [this] { Button3Click(); };
-  Button4.OnClick = [this] { stoppeImSchritt(); };
-  Button5.OnClick = [this] { startetLaufAlsSchritt([this] { Button5Click(); }); };
+  Button4.OnClick = [this] { sitzung_.stoppeLaufschritt(); };
+  Button5.OnClick = [this] { sitzung_.beginneLaufschritt([this] { Button5Click(); }); };
   Button6.OnClick = [this] { Button6Click(); };
   Button7.OnClick = [this] { Button7Click(); };
   Button8.OnClick = [this] { Button8Click(); };
@@ -229,7 +229,7 @@ void TForm1::baueFensterAuf() {
   Edit1.OnChange = [this] { Edit1Change(); };
   Edit2.OnChange = [this] { Edit2Change(); };
   Edit3.OnChange = [this] { Edit3Change(); };
-  Timer1.OnTimer = [this] { tickeImSchritt(); };
+  Timer1.OnTimer = [this] { sitzung_.setzeLaufschrittFort([this] { Timer1Timer(); }); };
 }
 
 // "Zufallsschritte": the restart counter and its heading are shown exactly while random
@@ -249,42 +249,26 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
 // "Rätsel festhalten" holds the puzzle, its own digits take no key, and a typed digit is
 // the player's; with "Notizen" on, a digit in an empty cell switches that note instead.
 void TForm1::StringGrid1KeyPress(char& key) {
-  const int c = gewaehlte_Spalte;
-  const int r = gewaehlte_Zeile;
   // Under "Pause" the board is covered and takes no key.
-  if (istFesteZiffer(c, r) || StringGrid1.Covered) return;
-  const bool ziffer = key >= '1' && key <= '9';
-  if (ziffer && punkt(Brettbefehl::Notizen).Checked && liesInhalt(c, r) == 0) {
-    brett().schalteNotiz(berechneZellindex(c, r), key - '0');
-    return;
-  }
-  const bool spielt = brett().istFestgehalten();
-  const bool warGeloest = spielt && istGeloest();
-  setzeZelle(c, r, std::string(1, key));
-  if (!ziffer) setzeZelle(c, r, "");
-  if (ziffer && spielt) {
-    rechenwerk_.setzeHerkunft(c, r, Herkunft::Spieler);
-    if (!warGeloest && istGeloest()) Application.ShowMessage(bildeGlueckwunsch());
-  }
+  if (StringGrid1.Covered) return;
+  const bool alsNotiz = punkt(Brettbefehl::Notizen).Checked;
+  if (sitzung_.tippe(gewaehlte_Spalte, gewaehlte_Zeile, key, alsNotiz) == Tastenwirkung::Geloest)
+    Application.ShowMessage(bildeGlueckwunsch());
 }
 
 // "Neu"
-void TForm1::Button2Click() {
-  rechenwerk_.Sicherung_vorhanden = 0;
-  rechenwerk_.leereZaehlerUndBrett();
-  brett().leereNotizen();
-}
+void TForm1::Button2Click() { sitzung_.leere(); }
 
 // "kontrollieren"
 void TForm1::Button3Click() {
-  Application.ShowMessage(rechenwerk_.istRichtigGeloest() ? "Sudoku richtig" : "Sudoku falsch");
+  Application.ShowMessage(rechenwerk().istRichtigGeloest() ? "Sudoku richtig" : "Sudoku falsch");
 }
 
 // "Lösungsraster zeigen"
 void TForm1::Button6Click() { Form2.Show(); }
 
 // The hidden Button7: the pair check by itself.
-void TForm1::Button7Click() { rechenwerk_.Paarpruefung(); }
+void TForm1::Button7Click() { rechenwerk().Paarpruefung(); }
 
 // "Kontakt"
 void TForm1::Button8Click() { Application.ShowMessage(bildeKontaktZeile()); }

@@ -64,7 +64,7 @@ inline Zeile81 wandleInZeile(const std::array<std::string, 81>& spaltenweise) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const std::string& text = spaltenweise[berechneZellindex(c, r)];
-      if (!text.empty()) zeile[berechneZeilenindex(c, r)] = text[0];
+      if (!text.empty()) zeile[berechneIndexZeilenweise(c, r)] = text[0];
     }
   }
   return zeile;

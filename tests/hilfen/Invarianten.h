@@ -71,7 +71,7 @@ inline std::string findeVerletzung(const Programm& p) {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const bool leer = f.liesZelle(c, r).empty();
-      if (leer != (f.liesHerkunft(c, r) == Herkunft::Leer)) {
+      if (leer != (f.rechenwerk().liesHerkunft(c, r) == Herkunft::Leer)) {
         return "cell " + std::to_string(c) + "," + std::to_string(r) +
                (leer ? " is empty but has an origin" : " holds a digit without an origin");
       }
@@ -84,7 +84,7 @@ inline std::string findeVerletzung(const Programm& p) {
           }
         }
       }
-      if (doppelt != f.istImKonflikt(c, r)) {
+      if (doppelt != f.rechenwerk().istImKonflikt(c, r)) {
         return "cell " + std::to_string(c) + "," + std::to_string(r) +
                (doppelt ? " is not marked as a conflict" : " is marked as a conflict");
       }
@@ -107,11 +107,12 @@ inline std::string findeVerletzung(const Programm& p) {
     }
     return std::string();
   };
-  for (const std::string& v : {zaehler(f.Panel1, f.Versuche, "Versuche"),
-                               zaehler(f.Panel10, f.Zufallszahlen, "Zufallszahlen"),
-                               zaehler(f.Panel11, f.Logikzahlen, "Logikzahlen"),
-                               zaehler(f.Panel12, std::int64_t{f.Zufallszahlen} + f.Logikzahlen,
-                                       "Zufallszahlen + Logikzahlen")}) {
+  for (const std::string& v :
+       {zaehler(f.Panel1, f.rechenwerk().Versuche, "Versuche"),
+        zaehler(f.Panel10, f.rechenwerk().Zufallszahlen, "Zufallszahlen"),
+        zaehler(f.Panel11, f.rechenwerk().Logikzahlen, "Logikzahlen"),
+        zaehler(f.Panel12, std::int64_t{f.rechenwerk().Zufallszahlen} + f.rechenwerk().Logikzahlen,
+                "Zufallszahlen + Logikzahlen")}) {
     if (!v.empty()) return v;
   }
   for (const TEdit* e : {&f.Edit1, &f.Edit2, &f.Edit3}) {
@@ -124,11 +125,13 @@ inline std::string findeVerletzung(const Programm& p) {
   if (f.Label2.Visible != f.CheckBox1.Checked() || f.Panel1.Visible != f.CheckBox1.Checked()) {
     return "Label2 and Panel1 are not shown exactly while Zufallsschritte is checked";
   }
-  if (f.Generiermodus < 0 || f.Generiermodus > 1) return "Generiermodus is neither 0 nor 1";
-  if (f.Sicherung_vorhanden < 0 || f.Sicherung_vorhanden > 1) {
+  if (f.rechenwerk().Generiermodus < 0 || f.rechenwerk().Generiermodus > 1)
+    return "Generiermodus is neither 0 nor 1";
+  if (f.rechenwerk().Sicherung_vorhanden < 0 || f.rechenwerk().Sicherung_vorhanden > 1) {
     return "Sicherung_vorhanden is neither 0 nor 1";
   }
-  if (f.Kandidatenzahl < 0 || f.Kandidatenzahl > 9) return "Kandidatenzahl beyond 0 to 9";
+  if (f.rechenwerk().Kandidatenzahl < 0 || f.rechenwerk().Kandidatenzahl > 9)
+    return "Kandidatenzahl beyond 0 to 9";
   if (f.gewaehlte_Spalte != f.StringGrid1.Col() || f.gewaehlte_Zeile != f.StringGrid1.Row()) {
     return "the cell that takes typed digits is not the grid's selected cell";
   }
@@ -156,14 +159,15 @@ inline std::string findeMeldungsverletzung(const Programm& p, const std::string&
     Ziffernbrett brett{};
     for (int zr = 0; zr < 9; ++zr) {
       for (int zc = 0; zc < 9; ++zc) {
-        const int inhalt = p.Form1.liesInhalt(zc, zr);
-        brett[berechneZeilenindex(zc, zr)] = inhalt <= 9 ? inhalt : 0;
+        const int inhalt = p.Form1.rechenwerk().liesInhalt(zc, zr);
+        brett[berechneIndexZeilenweise(zc, zr)] = inhalt <= 9 ? inhalt : 0;
       }
     }
     const auto ergebnis = Loesungszaehler::zaehleLoesungen(brett);
     if (r < 0 || r > 8 || c < 0 || c > 8 ||
         ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine ||
-        brett[berechneZeilenindex(c, r)] != 0 || ergebnis.loesung[berechneZeilenindex(c, r)] != d) {
+        brett[berechneIndexZeilenweise(c, r)] != 0 ||
+        ergebnis.loesung[berechneIndexZeilenweise(c, r)] != d) {
       return "a hint that is not the solution's digit in an empty cell: " + text;
     }
   }

@@ -92,6 +92,7 @@ class Testfenster final : public Fensterschnittstelle {
     return schliesst;
   }
   void beendeLangenLauf() override {}
+  [[nodiscard]] bool laeuftNoch() const override { return taktgeber; }
 };
 
 }  // namespace kf::test

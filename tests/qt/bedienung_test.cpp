@@ -194,7 +194,7 @@ TEST(QtZugaenglichkeit, FelderUndZaehlerTragenIhreBeschriftung) {
     EXPECT_EQ(z->text(QAccessible::Value).toStdString(), x.wert);
     EXPECT_EQ(z->role(), QAccessible::EditableText);
   }
-  f.p.Form1.Logikzahlen = 17;
+  f.p.Form1.rechenwerk().Logikzahlen = 17;
   TForm1::zeigeZahl(f.p.Form1.Panel11, 17);
   f.bruecke.spiegle();
   struct Zaehler {

@@ -131,7 +131,7 @@ TEST(QtBewertung, UntermenueZeigtDieGewaehlteSchwierigkeit) {
 
   auswahl[3]->trigger();  // "schwer"
   QApplication::processEvents();
-  EXPECT_EQ(w.F.liesGewaehlteStufe(), Stufe::Schwer);
+  EXPECT_EQ(w.F.sitzung().liesGewaehlteStufe(), Stufe::Schwer);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(auswahl[i]->isChecked(), i == 3) << i;
   auswahl[3]->trigger();  // choosing it again keeps it chosen
   QApplication::processEvents();

@@ -286,8 +286,8 @@ TEST(QtBrettmenue, KuerzelErreichenIhreBefehleVonJedemBedienelement) {
        [](Menuefenster& w) {
          // A puzzle came up, with no message; counting it finds exactly one solution.
          EXPECT_TRUE(w.m.meldungen.empty());
-         EXPECT_GE(w.F.zaehleGefuellteZellen(), 20);
-         EXPECT_LT(w.F.zaehleGefuellteZellen(), 81);
+         EXPECT_GE(w.F.rechenwerk().zaehleGefuellteZellen(), 20);
+         EXPECT_LT(w.F.rechenwerk().zaehleGefuellteZellen(), 81);
          w.F.punkt(Brettbefehl::Zaehlen).Click();
          ASSERT_EQ(w.m.meldungen.size(), 1U);
          EXPECT_EQ(w.m.meldungen[0].text, "Das Sudoku hat genau eine Lösung.");

@@ -240,7 +240,7 @@ TEST(QtBrett, PfeileUndKlicksBewegenDieAktuelleZelle) {
 TEST(QtKommandos, NeuLeertBrettUndZaehler) {
   QtFenster f;
   f.eintippen(kf::test::klassiker);
-  f.p.Form1.Logikzahlen = 5;
+  f.p.Form1.rechenwerk().Logikzahlen = 5;
   TForm1::zeigeZahl(f.p.Form1.Panel11, 5);
   f.bruecke.spiegle();
   ASSERT_EQ(f.beschriftung(f.p.Form1.Panel11), "5");
@@ -397,7 +397,8 @@ TEST(QtTaktgeber, TicksLaufenWeiterWaehrendEineMeldungOffenIst) {
   ASSERT_TRUE(f.bruecke.findeTaktgeber(f.p.Form1.Timer1)->isActive());
   std::int64_t vorher = -1;
   const auto gesetzt = [&] {
-    return std::int64_t{f.p.Form1.Logikzahlen} + f.p.Form1.Zufallszahlen + f.p.Form1.Versuche;
+    return std::int64_t{f.p.Form1.rechenwerk().Logikzahlen} + f.p.Form1.rechenwerk().Zufallszahlen +
+           f.p.Form1.rechenwerk().Versuche;
   };
   m.beimOeffnen = [&] { vorher = gesetzt(); };
   m.bis = [&] { return gesetzt() > vorher + 10; };

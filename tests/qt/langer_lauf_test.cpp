@@ -81,12 +81,12 @@ TEST_P(QtLangerLauf, EndetBaldUndHinterlaesstEinBedienbaresFenster) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return seitEnde.isValid() && !F.istLangerLauf(); }, 30000));
   const qint64 us = seitEnde.nsecsElapsed() / 1000;
   std::cout << "[          ] " << fall.name << ": the run ended " << us
-            << " us after the request, after " << F.Versuche << " restarts\n";
+            << " us after the request, after " << F.rechenwerk().Versuche << " restarts\n";
   EXPECT_TRUE(mitten);
   EXPECT_TRUE(nurStoppBedienbar);
   EXPECT_LT(us, 1000 * 1000);
   EXPECT_FALSE(F.Timer1.Enabled);
-  EXPECT_GT(F.Versuche, 0);
+  EXPECT_GT(F.rechenwerk().Versuche, 0);
   EXPECT_TRUE(m.meldungen.empty());
 
   // Board and counters on screen are what the run left.
@@ -96,9 +96,9 @@ TEST_P(QtLangerLauf, EndetBaldUndHinterlaesstEinBedienbaresFenster) {
     for (int c = 0; c < 9; ++c) erwartet += F.liesZelle(c, r).empty() ? "." : F.liesZelle(c, r);
   }
   EXPECT_EQ(f.brettText(), erwartet);
-  EXPECT_EQ(f.beschriftung(F.Panel1), std::to_string(F.Versuche));
-  EXPECT_EQ(f.beschriftung(F.Panel11), std::to_string(F.Logikzahlen));
-  EXPECT_EQ(f.beschriftung(F.Panel10), std::to_string(F.Zufallszahlen));
+  EXPECT_EQ(f.beschriftung(F.Panel1), std::to_string(F.rechenwerk().Versuche));
+  EXPECT_EQ(f.beschriftung(F.Panel11), std::to_string(F.rechenwerk().Logikzahlen));
+  EXPECT_EQ(f.beschriftung(F.Panel10), std::to_string(F.rechenwerk().Zufallszahlen));
 
   if (fall.ende == Ende::Schliessen) {
     EXPECT_TRUE(f.p.Application.Terminated);
@@ -157,7 +157,7 @@ TEST(QtLangerLauf, SicherungOhneLoesungEndetMitDerMeldung) {
       QTest::qWait(20);
       EXPECT_EQ(f.brettText(), puzzle);
       EXPECT_EQ(f.beschriftung(F.Panel1), std::to_string(druck));
-      EXPECT_EQ(f.beschriftung(F.Panel10), std::to_string(F.Zufallszahlen));
+      EXPECT_EQ(f.beschriftung(F.Panel10), std::to_string(F.rechenwerk().Zufallszahlen));
       EXPECT_TRUE(f.w(F.Button1)->isEnabled());
       EXPECT_TRUE(f.brett()->isEnabled());
     }
@@ -200,10 +200,10 @@ TEST(QtLangerLaufErgebnis, GleichMitUndOhneNachgeben) {
       EXPECT_EQ(f.p.Form2.StringGrid1.Cell(c, r), ohne.Form2.StringGrid1.Cell(c, r));
     }
   }
-  EXPECT_EQ(f.p.Form1.Logikzahlen, ohne.Form1.Logikzahlen);
-  EXPECT_EQ(f.p.Form1.Zufallszahlen, ohne.Form1.Zufallszahlen);
-  EXPECT_EQ(f.p.Form1.Versuche, ohne.Form1.Versuche);
-  EXPECT_EQ(f.p.Form1.Zufallssaat, ohne.Form1.Zufallssaat);
+  EXPECT_EQ(f.p.Form1.rechenwerk().Logikzahlen, ohne.Form1.rechenwerk().Logikzahlen);
+  EXPECT_EQ(f.p.Form1.rechenwerk().Zufallszahlen, ohne.Form1.rechenwerk().Zufallszahlen);
+  EXPECT_EQ(f.p.Form1.rechenwerk().Versuche, ohne.Form1.rechenwerk().Versuche);
+  EXPECT_EQ(f.p.Form1.rechenwerk().Zufallssaat, ohne.Form1.rechenwerk().Zufallssaat);
   ASSERT_EQ(m.meldungen.size(), 1U);
   ASSERT_EQ(ohneMeldungen.size(), 1U);
   EXPECT_EQ(m.meldungen[0].text.toStdString(), ohneMeldungen[0]);

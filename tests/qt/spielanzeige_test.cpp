@@ -43,7 +43,7 @@ TEST(QtRaetselnummer, TitelUndDialog) {
   QtFenster f;
   f.p.Form1.beginneZufaelligeRaetsel(31);
   findeAktion(f, "eindeutiges Sudoku")->trigger();
-  const auto nummer = f.p.Form1.liesRaetselnummer();
+  const auto nummer = f.p.Form1.sitzung().liesRaetselnummer();
   ASSERT_TRUE(nummer);
   EXPECT_EQ(f.haupt()->windowTitle().toStdString(),
             "Sudoku Knobelfix – Rätsel Nr. " + std::to_string(*nummer));

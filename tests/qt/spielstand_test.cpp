@@ -52,7 +52,7 @@ TEST(QtSpielstand, FragtVorNeuUndNeinLaesstDasSpielStehen) {
     TForm1& f = w.p.Form1;
     f.brettmenue.Click(f.punkt(Brettbefehl::Eindeutig));
     for (int c = 0; c < 9; ++c) {
-      if (f.liesInhalt(c, 0) == 0) {
+      if (f.rechenwerk().liesInhalt(c, 0) == 0) {
         f.StringGrid1.SelectCell(c, 0);
         f.StringGrid1.KeyPress('5');
         break;

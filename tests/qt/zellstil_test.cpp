@@ -91,15 +91,16 @@ struct Loesefenster {
   // One cell of each origin, none of them the current cell or the outlined one.
   void suche() {
     gegeben = logik = zufall = letzte = {};
-    if (F.liesLetzteSpalte() >= 0) letzte = {F.liesLetzteSpalte(), F.liesLetzteZeile()};
+    if (F.rechenwerk().liesLetzteSpalte() >= 0)
+      letzte = {F.rechenwerk().liesLetzteSpalte(), F.rechenwerk().liesLetzteZeile()};
     const auto frei = [&](int c, int r) {
       return !(c == letzte.c && r == letzte.r) &&
              !(c == F.StringGrid1.Col() && r == F.StringGrid1.Row());
     };
     for (int c = 0; c < 9; ++c) {
       for (int r = 0; r < 9; ++r) {
-        if (!frei(c, r) || F.istImKonflikt(c, r)) continue;
-        switch (F.liesHerkunft(c, r)) {
+        if (!frei(c, r) || F.rechenwerk().istImKonflikt(c, r)) continue;
+        switch (F.rechenwerk().liesHerkunft(c, r)) {
           case Herkunft::Gegeben:
             gegeben = {c, r};
             break;
@@ -220,7 +221,7 @@ TEST(QtZellstil, KonfliktZeigtSichOhneHerkunftUndVerschwindetWieder) {
   const QImage ohne = bild(f);
 
   tippe(6, 2, Qt::Key_5);
-  ASSERT_TRUE(F.istImKonflikt(1, 2));
+  ASSERT_TRUE(F.rechenwerk().istImKonflikt(1, 2));
   const QColor hellrot = alsQt(F.StringGrid1.CellStyle(1, 2).Background);
   EXPECT_EQ(hellrot.red(), 255);
   EXPECT_GT(hellrot.green(), 160);
@@ -234,7 +235,7 @@ TEST(QtZellstil, KonfliktZeigtSichOhneHerkunftUndVerschwindetWieder) {
   EXPECT_TRUE(hatRand(zellbild(f, mit, 3, 2), Qt::white, 3));  // not a partner
 
   QTest::keyClick(f.brett(), Qt::Key_Delete);
-  EXPECT_FALSE(F.istImKonflikt(1, 2));
+  EXPECT_FALSE(F.rechenwerk().istImKonflikt(1, 2));
   EXPECT_EQ(bild(f), ohne);
 }
 

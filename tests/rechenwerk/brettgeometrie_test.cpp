@@ -60,7 +60,7 @@ TEST(Brettgeometrie, ZeilenweiseWieDieTabellenDerSuche) {
   pruefeGeometrie<Zellordnung::Zeilenweise>();
   EXPECT_EQ(berechneBlockeinheit<Zellordnung::Zeilenweise>(3, 0), 19U);
   EXPECT_EQ(berechneBlockeinheit<Zellordnung::Zeilenweise>(0, 3), 21U);
-  EXPECT_EQ(berechneZeilenindex(2, 1), 11U);
+  EXPECT_EQ(berechneIndexZeilenweise(2, 1), 11U);
   EXPECT_EQ(berechneZellindex(2, 1), 19U);
 }
 

@@ -20,12 +20,12 @@ struct Ziffer {
 
 // Whether the digit of cell (c, r) stands a second time in its row, column or block.
 bool stehtMehrfachLautDefinition(const Ziffernbrett& brett, int c, int r) {
-  const int d = brett[berechneZeilenindex(c, r)];
+  const int d = brett[berechneIndexZeilenweise(c, r)];
   if (d < 1 || d > 9) return false;
   for (int x = 0; x < 9; ++x) {
     for (int y = 0; y < 9; ++y) {
       const bool verwandt = x == c || y == r || (x / 3 == c / 3 && y / 3 == r / 3);
-      if (verwandt && (x != c || y != r) && brett[berechneZeilenindex(x, y)] == d) return true;
+      if (verwandt && (x != c || y != r) && brett[berechneIndexZeilenweise(x, y)] == d) return true;
     }
   }
   return false;
@@ -40,7 +40,7 @@ void pruefeBeideOrdnungen(const Ziffernbrett& brett,
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const std::size_t i = berechneZellindex(c, r);
-      const int ziffer = brett[berechneZeilenindex(c, r)];
+      const int ziffer = brett[berechneIndexZeilenweise(c, r)];
       spaltenweise.tausche(i, 0, (c + r) % 9 + 1);
       spaltenweise.tausche(i, (c + r) % 9 + 1, ziffer);
     }
@@ -50,8 +50,9 @@ void pruefeBeideOrdnungen(const Ziffernbrett& brett,
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
       const bool mehrfach = stehtMehrfachLautDefinition(brett, c, r);
-      const int ziffer = brett[berechneZeilenindex(c, r)];
-      EXPECT_EQ(zeilenweise.stehtMehrfach(berechneZeilenindex(c, r), ziffer), mehrfach) << c << r;
+      const int ziffer = brett[berechneIndexZeilenweise(c, r)];
+      EXPECT_EQ(zeilenweise.stehtMehrfach(berechneIndexZeilenweise(c, r), ziffer), mehrfach)
+          << c << r;
       EXPECT_EQ(spaltenweise.stehtMehrfach(berechneZellindex(c, r), ziffer), mehrfach) << c << r;
     }
   }
@@ -85,7 +86,7 @@ TEST(Ziffernzaehlung, NenntDenErstenKonfliktInBeidenZellordnungen) {
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
     Ziffernbrett brett{};
-    for (const Ziffer& z : fall.ziffern) brett[berechneZeilenindex(z.c, z.r)] = z.ziffer;
+    for (const Ziffer& z : fall.ziffern) brett[berechneIndexZeilenweise(z.c, z.r)] = z.ziffer;
     pruefeBeideOrdnungen(brett, fall.erwartet);
   }
 }
@@ -103,8 +104,8 @@ TEST(Ziffernzaehlung, BleibtBeimUeberschreibenRichtig) {
     const int c = i % 9;
     const int r = i / 9;
     const int neu = wert(zufall);
-    gefuehrt.tausche(berechneZellindex(c, r), zeilen[berechneZeilenindex(c, r)], neu);
-    zeilen[berechneZeilenindex(c, r)] = neu;
+    gefuehrt.tausche(berechneZellindex(c, r), zeilen[berechneIndexZeilenweise(c, r)], neu);
+    zeilen[berechneIndexZeilenweise(c, r)] = neu;
     const auto frisch = Ziffernzaehlung<Zellordnung::Zeilenweise>::zaehle(zeilen);
     ASSERT_EQ(gefuehrt.findeErstenKonflikt(), frisch.findeErstenKonflikt()) << schritt;
     ASSERT_EQ(gefuehrt.stehtMehrfach(berechneZellindex(c, r), neu),

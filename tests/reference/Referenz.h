@@ -531,20 +531,21 @@ class Referenz {
   void uebernehmen(const TForm1& form) {
     for (int c = 0; c <= 8; ++c) {
       for (int r = 0; r <= 8; ++r) {
-        for (int d = 1; d <= 9; ++d) Kandidaten[c][r][d] = form.istKandidat(c, r, d);
+        for (int d = 1; d <= 9; ++d) Kandidaten[c][r][d] = form.rechenwerk().istKandidat(c, r, d);
       }
     }
-    Zufallssaat = form.Zufallssaat;
-    Kandidatenzahl = form.Kandidatenzahl;
-    Logikzahlen = form.Logikzahlen;
-    Zufallszahlen = form.Zufallszahlen;
-    Versuche = form.Versuche;
-    Sicherung_vorhanden = form.Sicherung_vorhanden;
-    for (std::size_t i = 0; i < 81; ++i) Sicherung[i] = form.Sicherung[i];
+    Zufallssaat = form.rechenwerk().Zufallssaat;
+    Kandidatenzahl = form.rechenwerk().Kandidatenzahl;
+    Logikzahlen = form.rechenwerk().Logikzahlen;
+    Zufallszahlen = form.rechenwerk().Zufallszahlen;
+    Versuche = form.rechenwerk().Versuche;
+    Sicherung_vorhanden = form.rechenwerk().Sicherung_vorhanden;
+    for (std::size_t i = 0; i < 81; ++i) Sicherung[i] = form.rechenwerk().Sicherung[i];
     for (int c = 0; c <= 8; ++c) {
       for (int r = 0; r <= 8; ++r) {
-        Zufallsziffer[c][r] = form.liesHerkunft(c, r) == Herkunft::Zufall;
-        SicherungZufall[c * 9 + r] = form.liesSicherungsherkunft(c, r) == Herkunft::Zufall;
+        Zufallsziffer[c][r] = form.rechenwerk().liesHerkunft(c, r) == Herkunft::Zufall;
+        SicherungZufall[c * 9 + r] =
+            form.rechenwerk().liesSicherungsherkunft(c, r) == Herkunft::Zufall;
       }
     }
     zufallsschritte = form.CheckBox1.Checked();

@@ -696,7 +696,7 @@ TEST(QtFenstermanager, KetteAufDemBrett) {
     Meldungsfaenger m;
     F.brettmenue.Click(F.punkt(Brettbefehl::Tipp));
     ASSERT_EQ(m.meldungen.size(), 1U);
-    ASSERT_FALSE(F.liesMarkierteKette().empty());
+    ASSERT_FALSE(F.sitzung().liesMarkierung().kette.empty());
     f.bruecke.spiegle();
     QApplication::processEvents();
     const QImage mit = test::brettbild(f);
@@ -718,13 +718,13 @@ TEST(QtFenstermanager, KetteAufDemBrett) {
     const QColor rot(0xC6, 0x28, 0x28);
     // Every candidate of the chain stands in its cell, in the chain's blue (a disc and its
     // digit, a few pixels at the smallest size).
-    for (const Kettenglied& g : F.liesMarkierteKette()) {
+    for (const Kettenglied& g : F.sitzung().liesMarkierung().kette) {
       EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(g.zelle), liesZeile(g.zelle)), blau),
                 4)
           << kf::benenneZelle(g.zelle);
     }
     // The removed candidate is crossed out in red, and no red is drawn without the chain.
-    const Streichung& weg = F.liesMarkierteStreichungen().front();
+    const Streichung& weg = F.sitzung().liesMarkierung().streichungen.front();
     EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(weg.zelle), liesZeile(weg.zelle)), rot),
               5);
     EXPECT_EQ(zaehle(ohne, rot), 0);

@@ -1,0 +1,156 @@
+// The puzzle explained: "Tipp" names the next digit of the solving path with the
+// technique that finds it and marks its cell and its reason; "Schwierigkeit bestimmen"
+// names the level; "Lösungsweg zeigen" lists the path, and a step chosen there is marked
+// on the board as it stood before that step. None of them writes a cell, touches a
+// counter, the random state or the timer.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "analyse/Bewerter.h"
+#include "analyse/Loesungszaehler.h"
+#include "sitzung/Sitzung.h"
+
+namespace kf {
+
+std::optional<Ziffernbrett> Sitzung::findeEinzigeLoesung() {
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine) {
+    fenster_.zeigeMeldung(Loesungszaehler::beschreibe(ergebnis));
+    return std::nullopt;
+  }
+  return ergebnis.loesung;
+}
+
+// The first digit the solving path places, with the hardest technique on the way there,
+// and in words the single that places it and the step before it that made it possible.
+// Where every technique stops, the digit comes from the solution, in the first cell (rows
+// first) with the fewest candidates left. A digit of the player's that the held puzzle
+// rules out is named instead.
+void Sitzung::gibTipp() {
+  if (const auto falsch = findeFalscheSpielerziffer()) {
+    fenster_.zeigeMeldung(beschreibe(*falsch));
+    return;
+  }
+  const auto loesung = findeEinzigeLoesung();
+  if (!loesung) return;
+  const Ziffernbrett ziffern = liesZiffernbrett();
+  if (ziffern == *loesung) {
+    fenster_.zeigeMeldung("Das Sudoku ist gelöst.");
+    return;
+  }
+  const Loesungsweg weg = Bewerter::bewerteBisZurErstenZiffer(ziffern);
+
+  std::size_t zelle = 81;
+  int ziffer = 0;
+  std::string technik = "Lösung";
+  std::string erklaerung;
+  const bool gesetzt = !weg.schritte.empty() && weg.schritte.back().setztZiffer();
+  if (gesetzt) {
+    const Loesungsschritt& letzter = weg.schritte.back();
+    zelle = static_cast<std::size_t>(letzter.zelle);
+    ziffer = letzter.ziffer;
+    technik = benenneTechnik(weg.findeSchwersteTechnik());
+    const std::size_t vorher = weg.schritte.size() - 1;
+    if (letzter.technik == Technik::NackterEiner) {
+      erklaerung = vorher == 0
+                       ? "Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block"
+                       : "Keine andere Ziffer bleibt in diesem Feld";
+    } else {
+      erklaerung = "In " + benenneEinheit(letzter.einheit) + " hat die " + std::to_string(ziffer) +
+                   " nur diesen Platz";
+    }
+    erklaerung += ".";
+    if (vorher > 0) {
+      // Of the steps before the single, the last of the hardest technique: the one the
+      // hint is named after.
+      std::size_t schwerster = 0;
+      for (std::size_t i = 0; i < vorher; ++i) {
+        if (weg.schritte[i].technik >= weg.schritte[schwerster].technik) schwerster = i;
+      }
+      const Loesungsschritt& grund = weg.schritte[schwerster];
+      erklaerung += " Zuvor " + erklaereSchritt(grund) + ".";
+      if (vorher > 1) {
+        erklaerung += " Dazu " + std::to_string(vorher - 1) +
+                      (vorher == 2 ? " weiterer Schritt" : " weitere Schritte") +
+                      ", siehe Lösungsweg.";
+      }
+      markiereSchritt(grund);
+      markierung_.ziele = Zellmenge::ausZelle(zelle);
+      markierung_.gruende = markierung_.gruende.ohne(markierung_.ziele);
+      markierung_.streichzellen = markierung_.streichzellen.ohne(markierung_.ziele);
+    } else {
+      markiereSchritt(letzter);
+    }
+  } else {
+    zelle = findeLoesungszelle(weg);
+    if (zelle == 81) return;
+    ziffer = (*loesung)[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
+    erklaerung = "Weder Ketten noch Widersprüche kommen hier weiter; von den " +
+                 std::to_string(zaehleZiffern(weg.restkandidaten[zelle])) +
+                 " Kandidaten dieses Felds ist das die richtige.";
+    beginneMarkierung();
+    markierung_.ziele = Zellmenge::ausZelle(zelle);
+  }
+  fenster_.zeigeMeldung("Tipp: In " + benenneZelle(zelle) + " steht die " + std::to_string(ziffer) +
+                        " (" + technik + "). " + erklaerung);
+}
+
+void Sitzung::bestimmeSchwierigkeit() {
+  if (!findeEinzigeLoesung()) return;
+  const Loesungsweg weg = Bewerter::bewerteStufe(liesZiffernbrett());
+  std::string text = "Schwierigkeit: " + std::string(benenneStufe(weg.stufe)) + ".";
+  const auto schritte = std::to_string(weg.schritte.size());
+  if (weg.schritte.empty()) {
+    text += weg.stufe == Stufe::Extrem ? " Keine Technik bis teuflisch macht einen ersten Schritt."
+                                       : " Das Sudoku ist schon gelöst.";
+  } else if (weg.stufe == Stufe::Extrem) {
+    text += " Die Techniken bis teuflisch schaffen " + schritte + " Schritte (die schwerste: " +
+            std::string(benenneTechnik(weg.findeSchwersteTechnik())) +
+            "), dann geht es nur mit Widersprüchen weiter.";
+  } else {
+    text += " Schwerste Technik: " + std::string(benenneTechnik(weg.findeSchwersteTechnik())) +
+            ", " + schritte + (weg.schritte.size() == 1 ? " Schritt." : " Schritte.");
+  }
+  fenster_.zeigeMeldung(text);
+}
+
+std::optional<std::vector<std::string>> Sitzung::bildeLoesungsweg() {
+  if (!findeEinzigeLoesung()) return std::nullopt;
+  gezeigtesBrett_ = liesZiffernbrett();
+  gezeigterWeg_ = Bewerter::bewerte(gezeigtesBrett_);
+  return schreibeWeg(gezeigterWeg_);
+}
+
+// The marks of one step: the cell it places a digit in, the cells of its pattern, the cells
+// that lose a candidate, and a chain's links.
+void Sitzung::markiereSchritt(const Loesungsschritt& schritt) {
+  beginneMarkierung();
+  if (schritt.setztZiffer())
+    markierung_.ziele = Zellmenge::ausZelle(static_cast<std::size_t>(schritt.zelle));
+  for (const Streichung& s : schritt.streichungen) markierung_.streichzellen.fuegeHinzu(s.zelle);
+  markierung_.gruende = schritt.gruende.ohne(markierung_.ziele).ohne(markierung_.streichzellen);
+  markierung_.kette = schritt.kette;
+  markierung_.streichungen = schritt.streichungen;
+}
+
+// The list's first line is the level; line n is step n. The board shows how it stood
+// before that step: the digits of the steps before it, and the candidates then left in
+// the empty cells.
+void Sitzung::markiereWegschritt(int zeile) {
+  loescheMarkierung();
+  if (zeile < 1 || zeile > static_cast<int>(gezeigterWeg_.schritte.size())) return;
+  const auto n = static_cast<std::size_t>(zeile - 1);
+  Bewerter stand(gezeigtesBrett_);
+  for (std::size_t i = 0; i < n; ++i) stand.wendeAn(gezeigterWeg_.schritte[i]);
+  markiereSchritt(gezeigterWeg_.schritte[n]);
+  Schrittmarkierung::Vorschau vorschau;
+  for (std::size_t z = 0; z < 81; ++z) {
+    vorschau.ziffern[z] = static_cast<std::uint8_t>(stand.liesZiffer(z));
+    vorschau.kandidaten[z] = stand.liesKandidaten(z);
+  }
+  markierung_.vorschau = vorschau;
+}
+
+}  // namespace kf

@@ -1,0 +1,240 @@
+// The session's commands on the board and the run: "Stopp", "Neu", a puzzle in from the
+// clipboard and out to it, the puzzles it makes with their numbers, and the held puzzle
+// the player types into.
+#include "sitzung/Sitzung.h"
+
+#include "analyse/Loesungszaehler.h"
+#include "analyse/Zwischenablagetext.h"
+
+namespace kf {
+
+namespace {
+
+// A text the user typed, as a message quotes it: at most 40 characters of one line.
+std::string zitiere(const std::string& text) {
+  std::string zitat = text.substr(0, text.find('\n'));
+  if (zitat.size() <= 40) return zitat;
+  // Cut before a character, not inside one of several bytes.
+  std::size_t ende = 40;
+  while (ende > 0 && (static_cast<unsigned char>(zitat[ende]) & 0xC0U) == 0x80U) --ende;
+  zitat.resize(ende);
+  zitat += "…";
+  return zitat;
+}
+
+std::string schreibeZiffer(int ziffer) {
+  return ziffer >= 1 && ziffer <= 9 ? std::string(1, static_cast<char>('0' + ziffer))
+                                    : std::string();
+}
+
+}  // namespace
+
+Sitzung::Sitzung(Fensterschnittstelle& fenster) : fenster_(fenster), rechenwerk_(fenster) {}
+
+// ---- the board as a whole ----
+
+Ziffernbrett Sitzung::liesZiffernbrett() const {
+  Ziffernbrett ziffern{};
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int inhalt = rechenwerk_.liesInhalt(c, r);
+      ziffern[berechneIndexZeilenweise(c, r)] = inhalt <= 9 ? inhalt : 0;
+    }
+  }
+  return ziffern;
+}
+
+void Sitzung::schreibeZiffernbrett(const Ziffernbrett& ziffern) {
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      rechenwerk_.setzeZelle(c, r, schreibeZiffer(ziffern[berechneIndexZeilenweise(c, r)]));
+    }
+  }
+}
+
+Ziffernbrett Sitzung::liesGegebeneZiffern() const {
+  Ziffernbrett ziffern{};
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const int ziffer = rechenwerk_.liesInhalt(c, r);
+      if (ziffer < 1 || ziffer > 9 || rechenwerk_.liesHerkunft(c, r) != Herkunft::Gegeben) continue;
+      ziffern[berechneIndexZeilenweise(c, r)] = ziffer;
+    }
+  }
+  return ziffern;
+}
+
+Ziffernbrett Sitzung::liesZiffernVon(bool spieler) const {
+  Ziffernbrett ziffern = liesZiffernbrett();
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      if ((rechenwerk_.liesHerkunft(c, r) == Herkunft::Spieler) != spieler) {
+        ziffern[berechneIndexZeilenweise(c, r)] = 0;
+      }
+    }
+  }
+  return ziffern;
+}
+
+bool Sitzung::istGeloest() const {
+  return rechenwerk_.zaehleGefuellteZellen() == 81 && kf::istGeloest(liesZiffernbrett());
+}
+
+// ---- commands on the run and the board ----
+
+void Sitzung::stoppe() {
+  fenster_.schalteTaktgeber(false);
+  rechenwerk_.stoppAngefordert = true;
+  // A stopped generation is over: a later solve that fills the board ends as a solve and
+  // keeps the user's givens, instead of being cut down as if it were the generation.
+  rechenwerk_.Generiermodus = 0;
+}
+
+void Sitzung::leere() {
+  rechenwerk_.Sicherung_vorhanden = 0;
+  rechenwerk_.leereZaehlerUndBrett();
+  brett().leereNotizen();
+}
+
+void Sitzung::legeRaetselVor(const Ziffernbrett& raetsel) {
+  stoppe();
+  leere();
+  schreibeZiffernbrett(raetsel);
+}
+
+// Otherwise the board starts afresh as after "Stopp" and "Neu", and takes the pasted
+// digits as given.
+bool Sitzung::fuegeEin(const std::string& text) {
+  const auto gelesen = Zwischenablagetext::lese(text);
+  if (!gelesen.istSudoku()) {
+    fenster_.zeigeMeldung(Zwischenablagetext::meldeFehlendesSudoku(gelesen.felder));
+    return false;
+  }
+  legeRaetselVor(gelesen.brett);
+  raetselstufe_.reset();
+  return true;
+}
+
+std::string Sitzung::bildeZwischenablagetext() const {
+  return Zwischenablagetext::schreibe(liesZiffernbrett());
+}
+
+void Sitzung::zaehleLoesungen() {
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
+  fenster_.zeigeMeldung(Loesungszaehler::beschreibe(ergebnis));
+}
+
+// ---- the puzzles it makes ----
+
+void Sitzung::schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel) {
+  legeRaetselVor(raetsel.raetsel.aufgabe);
+  raetselnummer_ = Raetselnummer{raetsel.nummer, raetsel.raetsel.aufgabe};
+}
+
+// With a level chosen, the generator makes puzzles until one has that level. The puzzle
+// is held within the step, so that undo gives the board back as it was, held or not.
+bool Sitzung::erzeugeEindeutigesSudoku(std::int32_t felder) {
+  bool gemacht = false;
+  fuehreAlsSchrittAus([&] {
+    const auto raetsel = raetselquelle_.erzeuge(felder, gewaehlteStufe_, stufenversuchsgrenze);
+    if (raetsel) {
+      schreibeNummeriertesRaetsel(*raetsel);
+      gemacht = true;
+    } else {
+      fenster_.zeigeMeldung("Kein Sudoku der Schwierigkeit " +
+                            std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
+                            std::to_string(felder) + " in " + std::to_string(stufenversuchsgrenze) +
+                            " Versuchen gefunden. Das Brett bleibt, wie es war.");
+    }
+    halteRaetselFest(true);
+  });
+  if (gemacht) raetselstufe_ = gewaehlteStufe_;
+  return gemacht;
+}
+
+std::optional<Raetselquelle::Nummerierung> Sitzung::findeRaetselNachNummer(
+    const std::string& antwort) {
+  const auto nummer = Raetselquelle::liesNummer(antwort);
+  if (!nummer) {
+    fenster_.zeigeMeldung("„" + zitiere(antwort) +
+                          "“ ist keine Rätselnummer: Sie besteht aus 1 bis 18 Ziffern.");
+    return std::nullopt;
+  }
+  auto raetsel = Raetselquelle::erzeugeNummer(*nummer, gewaehlteStufe_, stufenversuchsgrenze);
+  if (!raetsel) {
+    fenster_.zeigeMeldung(
+        "Rätsel Nr. " + std::to_string(*nummer) + " gibt kein Sudoku der Schwierigkeit " +
+        std::string(gewaehlteStufe_ ? benenneStufe(*gewaehlteStufe_) : "beliebig") + " in " +
+        std::to_string(stufenversuchsgrenze) + " Versuchen. Das Brett bleibt, wie es war.");
+  }
+  return raetsel;
+}
+
+void Sitzung::legeNummeriertesRaetselVor(const Raetselquelle::Nummerierung& raetsel) {
+  fuehreAlsSchrittAus([&] {
+    schreibeNummeriertesRaetsel(raetsel);
+    halteRaetselFest(true);
+  });
+  raetselstufe_ = gewaehlteStufe_;
+}
+
+void Sitzung::legeDateiraetselVor(const std::string& zeile) {
+  fuehreAlsSchrittAus([&] {
+    Ziffernbrett raetsel{};
+    for (std::size_t i = 0; i < 81 && i < zeile.size(); ++i)
+      raetsel[i] = zeile[i] >= '1' && zeile[i] <= '9' ? zeile[i] - '0' : 0;
+    legeRaetselVor(raetsel);
+    halteRaetselFest(true);
+  });
+  raetselstufe_.reset();
+}
+
+std::optional<std::uint64_t> Sitzung::liesRaetselnummer() const {
+  if (!raetselnummer_ || liesGegebeneZiffern() != raetselnummer_->aufgabe) return std::nullopt;
+  return raetselnummer_->nummer;
+}
+
+// ---- playing a held puzzle ----
+
+Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
+  if (istFesteZiffer(c, r)) return Tastenwirkung::Nichts;
+  const bool ziffer = taste >= '1' && taste <= '9';
+  if (ziffer && alsNotiz && rechenwerk_.liesInhalt(c, r) == 0) {
+    brett().schalteNotiz(berechneZellindex(c, r), taste - '0');
+    return Tastenwirkung::Geschrieben;
+  }
+  const bool spielt = brett().istFestgehalten();
+  const bool warGeloest = spielt && istGeloest();
+  // The key's own character first, then, for any other key, the empty cell: the engine
+  // sees both writes, as it sees the typing of a user.
+  rechenwerk_.setzeZelle(c, r, std::string(1, taste));
+  if (!ziffer) rechenwerk_.setzeZelle(c, r, "");
+  if (ziffer && spielt) {
+    rechenwerk_.setzeHerkunft(c, r, Herkunft::Spieler);
+    if (!warGeloest && istGeloest()) return Tastenwirkung::Geloest;
+  }
+  return Tastenwirkung::Geschrieben;
+}
+
+void Sitzung::schalteNotiz(int c, int r, int ziffer) {
+  if (rechenwerk_.liesInhalt(c, r) != 0) return;
+  brett().schalteNotiz(berechneZellindex(c, r), ziffer);
+}
+
+std::optional<FalscheZiffer> Sitzung::findeFalscheSpielerziffer() const {
+  if (!brett().istFestgehalten()) return std::nullopt;
+  return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
+}
+
+bool Sitzung::istLaufendesSpiel() const { return brett().istFestgehalten() && !istGeloest(); }
+
+bool Sitzung::istBegonnenesSpiel() const {
+  if (!istLaufendesSpiel()) return false;
+  if (brett().hatNotizen()) return true;
+  for (std::size_t i = 0; i < 81; ++i) {
+    if (brett().liesHerkunft(i) == Herkunft::Spieler) return true;
+  }
+  return false;
+}
+
+}  // namespace kf

@@ -1,0 +1,244 @@
+// A session with the program: the board and the engine that solves on it, and what each
+// command of the window does to them. The window binds its controls to these methods and
+// shows what they report; the session itself knows no control and reaches the window
+// only through Fensterschnittstelle (its messages, its timer).
+//
+// It holds what belongs to the board beyond a single cell: the history and how each
+// command becomes one step of it, the held puzzle, the puzzles it makes and their
+// numbers, and the marks a hint or a chosen step of the path leaves on the board.
+// The class is declared here once; its methods are defined in the files of their part
+// (Sitzung.cpp, Sitzungsverlauf.cpp, Erklaerung.cpp).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analyse/Loesungsweg.h"
+#include "analyse/Raetselquelle.h"
+#include "analyse/Spielerpruefung.h"
+#include "analyse/Stufensudoku.h"
+#include "analyse/Technik.h"
+#include "brett/Brettmodell.h"
+#include "brett/Verlauf.h"
+#include "brett/Zellmenge.h"
+#include "brett/Ziffernbrett.h"
+#include "brett/Ziffernmenge.h"
+#include "rechenwerk/Fensterschnittstelle.h"
+#include "rechenwerk/Rechenwerk.h"
+
+namespace kf {
+
+// What a hint or a step chosen in the path window marks on the board, until the board
+// next changes.
+struct Schrittmarkierung {
+  // The cell the step writes in, the cells of its pattern, the cells that lose a candidate.
+  Zellmenge ziele;
+  Zellmenge gruende;
+  Zellmenge streichzellen;
+  // A chain's links in order (empty without one) and what the step removes.
+  std::vector<Kettenglied> kette;
+  std::vector<Streichung> streichungen;
+  // The board as it stood before the step chosen in the path window.
+  struct Vorschau {
+    std::array<std::uint8_t, 81> ziffern{};  // cell order, 0 for an empty cell
+    std::array<Ziffernmenge, 81> kandidaten{};
+  };
+  std::optional<Vorschau> vorschau;
+};
+
+// What a key typed into a cell did.
+enum class Tastenwirkung : std::uint8_t {
+  Nichts,       // the cell is fixed: nothing changed
+  Geschrieben,  // the cell or its notes changed
+  Geloest,      // the key completed the held puzzle correctly
+};
+
+class Sitzung {
+ public:
+  explicit Sitzung(Fensterschnittstelle& fenster);
+  Sitzung(const Sitzung&) = delete;
+  Sitzung& operator=(const Sitzung&) = delete;
+  ~Sitzung() = default;
+  Sitzung(Sitzung&&) = delete;
+  Sitzung& operator=(Sitzung&&) = delete;
+
+  [[nodiscard]] Rechenwerk& rechenwerk() { return rechenwerk_; }
+  [[nodiscard]] const Rechenwerk& rechenwerk() const { return rechenwerk_; }
+  [[nodiscard]] Brettmodell& brett() { return rechenwerk_.brett(); }
+  [[nodiscard]] const Brettmodell& brett() const { return rechenwerk_.brett(); }
+
+  // ---- the board as a whole (Sitzung.cpp) ----
+  // The board's digits in row order (any other text counts as empty), and such a board
+  // written into the cells.
+  [[nodiscard]] Ziffernbrett liesZiffernbrett() const;
+  void schreibeZiffernbrett(const Ziffernbrett& ziffern);
+  // The digits the puzzle had from its start (origin "given"), 0 elsewhere.
+  [[nodiscard]] Ziffernbrett liesGegebeneZiffern() const;
+  // The board's digits: with `spieler` the player's alone, otherwise all but the player's.
+  [[nodiscard]] Ziffernbrett liesZiffernVon(bool spieler) const;
+  // Every cell holds a digit and none stands twice.
+  [[nodiscard]] bool istGeloest() const;
+
+  // ---- commands on the run and the board (Sitzung.cpp) ----
+  // "Stopp": the timer goes off, a long solve ends at its next step, and a generation is
+  // over (a later solve that fills the board keeps the user's givens).
+  void stoppe();
+  // "Neu": counters and board empty, notes gone, the snapshot forgotten.
+  void leere();
+  // "einzelne Schritte" switched: a snapshot taken before no longer counts.
+  void vergissSicherung() { rechenwerk_.Sicherung_vorhanden = 0; }
+  // A puzzle of its own comes onto the board: "Stopp", "Neu", and its digits as givens.
+  void legeRaetselVor(const Ziffernbrett& raetsel);
+  // "Sudoku einfügen": a text with anything but 81 cells leaves everything as it is and
+  // gets a message naming what was missing; false then.
+  bool fuegeEin(const std::string& text);
+  // "Sudoku kopieren": the board as one line of 81 characters.
+  [[nodiscard]] std::string bildeZwischenablagetext() const;
+  // "Lösungen zählen": the message of the count.
+  void zaehleLoesungen();
+
+  // ---- the puzzles it makes (Sitzung.cpp) ----
+  // The level "eindeutiges Sudoku" makes; none: any.
+  void waehleStufe(std::optional<Stufe> stufe) { gewaehlteStufe_ = stufe; }
+  [[nodiscard]] std::optional<Stufe> liesGewaehlteStufe() const { return gewaehlteStufe_; }
+  // How many puzzles a request at a chosen level makes at most.
+  int stufenversuchsgrenze = Stufensudoku::versuchsgrenze;
+  // Every puzzle of "eindeutiges Sudoku" from now on starts at a random place of its
+  // stream (what the program does; the scenario runner leaves it out).
+  void beginneZufaelligeRaetsel(std::uint64_t saat) { raetselquelle_.beginneZufaellig(saat); }
+  // "eindeutiges Sudoku" with `felder` cells left: the puzzle on the board, held, as one
+  // step of the history. When none of the chosen level comes within the bound, a message
+  // says so, the board stays and the result is false.
+  bool erzeugeEindeutigesSudoku(std::int32_t felder);
+  // "Rätsel Nr. …": the puzzle of the number in `antwort` at the chosen level, or none
+  // after a message saying what was wrong with the number.
+  [[nodiscard]] std::optional<Raetselquelle::Nummerierung> findeRaetselNachNummer(
+      const std::string& antwort);
+  // That puzzle on the board, held, as one step.
+  void legeNummeriertesRaetselVor(const Raetselquelle::Nummerierung& raetsel);
+  // A puzzle of a file on the board, held, as one step.
+  void legeDateiraetselVor(const std::string& zeile);
+  // The number of the puzzle on the board: while its givens are those of the last
+  // numbered puzzle made.
+  [[nodiscard]] std::optional<std::uint64_t> liesRaetselnummer() const;
+  // The level of the puzzle being played, where it is known.
+  [[nodiscard]] std::optional<Stufe> liesRaetselstufe() const { return raetselstufe_; }
+  void vergissRaetselstufe() { raetselstufe_.reset(); }
+
+  // ---- playing a held puzzle (Sitzung.cpp) ----
+  // "Rätsel festhalten" on or off.
+  void halteRaetselFest(bool an) { brett().halteFest(an); }
+  // A key typed into cell (c, r): a digit, in an empty cell a note where `alsNotiz`; any
+  // other key empties the cell. A fixed digit stays.
+  Tastenwirkung tippe(int c, int r, char taste, bool alsNotiz);
+  // Switches note `ziffer` of cell (c, r); only an empty cell takes notes.
+  void schalteNotiz(int c, int r, int ziffer);
+  [[nodiscard]] bool istFesteZiffer(int c, int r) const {
+    return brett().istFest(berechneZellindex(c, r));
+  }
+  // With the puzzle held: the first (rows first) digit of the player's that differs from
+  // the solution of the fixed digits.
+  [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
+  // A held puzzle is played and not yet solved: the game the automatic save keeps.
+  [[nodiscard]] bool istLaufendesSpiel() const;
+  // ... and the player has begun it (a digit or a note): a game worth a question before
+  // it goes.
+  [[nodiscard]] bool istBegonnenesSpiel() const;
+
+  // ---- the history (Sitzungsverlauf.cpp) ----
+  [[nodiscard]] const Verlauf& liesVerlauf() const { return verlauf_; }
+  // Told after every change of the game the history records (a step, undo, redo).
+  void beobachteSpielaenderungen(std::function<void()> melder) {
+    aenderungsmelder_ = std::move(melder);
+  }
+  // An action that changes the board once is a step of its own; a solve that runs on
+  // meanwhile goes on as a further step.
+  void fuehreAlsSchrittAus(const std::function<void()>& aktion);
+  // "Berechnen !" and "neues Sudoku": the step lasts until the solve ends ...
+  void beginneLaufschritt(const std::function<void()>& start);
+  // ... through the ticks that go on with it ...
+  void setzeLaufschrittFort(const std::function<void()>& takt);
+  // ... or "Stopp".
+  void stoppeLaufschritt();
+  // A solve that runs is stopped and its step closed: the game as it stands between steps.
+  void stoppeUndSchliesseSchritt();
+  // "Rückgängig" and "Wiederholen": each first acts as "Stopp"; true when the board
+  // changed.
+  bool macheRueckgaengig();
+  bool wiederhole();
+  [[nodiscard]] Brettstand bildeBrettstand() const;
+  // A saved game: the board becomes its board, as after "Neu", and its history replaces
+  // the board's.
+  void uebernehmeSpiel(const Brettstand& stand, Verlauf verlauf, std::optional<Stufe> stufe);
+
+  // ---- the puzzle explained (Erklaerung.cpp) ----
+  // "Tipp", "Schwierigkeit bestimmen": their message. A board without exactly one solution
+  // gets the message of "Lösungen zählen".
+  void gibTipp();
+  void bestimmeSchwierigkeit();
+  // "Lösungsweg zeigen": the path's lines, or none after that message.
+  [[nodiscard]] std::optional<std::vector<std::string>> bildeLoesungsweg();
+  // Line `zeile` of the path shown last was chosen: its step is marked and the board shows
+  // how it stood before it (line 0 is the level: no mark).
+  void markiereWegschritt(int zeile);
+  // The marks, until a cell's content next changes; then none.
+  [[nodiscard]] const Schrittmarkierung& liesMarkierung() const {
+    return brett().zaehleInhaltsaenderungen() == markiertBeiAenderung_ ? markierung_
+                                                                       : keineMarkierung_;
+  }
+  void loescheMarkierung() { markierung_ = {}; }
+
+ private:
+  Fensterschnittstelle& fenster_;
+  Rechenwerk rechenwerk_;
+
+  // ---- the history ----
+  Verlauf verlauf_;
+  // The board as the step that is still open (a solve that runs) began; empty when none.
+  std::optional<Brettstand> schrittBeginn_;
+  // Where a step's end is copied before it is recorded; kept to reuse its storage.
+  Brettstand schrittEnde_;
+  std::function<void()> aenderungsmelder_;
+  void meldeAenderung() {
+    if (aenderungsmelder_) aenderungsmelder_();
+  }
+  void halteFest(Brettstand& stand) const;
+  void stelleHer(const Brettstand& stand);
+  void beginneSchritt();
+  void schliesseSchritt();
+
+  // ---- the puzzles ----
+  std::optional<Stufe> gewaehlteStufe_;
+  std::optional<Stufe> raetselstufe_;
+  Raetselquelle raetselquelle_;
+  struct Raetselnummer {
+    std::uint64_t nummer = 0;
+    Ziffernbrett aufgabe{};
+  };
+  std::optional<Raetselnummer> raetselnummer_;
+  void schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel);
+
+  // ---- the explanation ----
+  Schrittmarkierung markierung_;
+  // The board's count of changes when the marks were made: they hold while it stays.
+  std::uint64_t markiertBeiAenderung_ = 0;
+  const Schrittmarkierung keineMarkierung_;
+  // Marks made now start from none.
+  void beginneMarkierung() {
+    markierung_ = {};
+    markiertBeiAenderung_ = brett().zaehleInhaltsaenderungen();
+  }
+  void markiereSchritt(const Loesungsschritt& schritt);
+  // The board the shown path starts from, and that path.
+  Ziffernbrett gezeigtesBrett_{};
+  Loesungsweg gezeigterWeg_;
+  // The board's only solution; none after the message of "Lösungen zählen".
+  [[nodiscard]] std::optional<Ziffernbrett> findeEinzigeLoesung();
+};
+
+}  // namespace kf

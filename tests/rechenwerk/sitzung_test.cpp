@@ -1,0 +1,190 @@
+// The session without a window: what the commands do to the board, the run and the
+// history, seen through the fake window alone.
+#include "sitzung/Sitzung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analyse/Zwischenablagetext.h"
+#include "hilfen/Brettzeile.h"
+#include "hilfen/Puzzles.h"
+#include "hilfen/Testfenster.h"
+
+namespace kf {
+namespace {
+
+using test::Testfenster;
+
+struct Sitzungsfall {
+  Testfenster fenster;
+  Sitzung sitzung{fenster};
+  Rechenwerk& werk = sitzung.rechenwerk();
+
+  [[nodiscard]] std::string liesBrett() const { return sitzung.bildeZwischenablagetext(); }
+  static std::string alsZeile(const std::string& puzzle) {
+    return Zwischenablagetext::schreibe(test::bildeZiffernbrett(puzzle));
+  }
+  // Runs the paced solve to its end as the window's timer would, one tick a step.
+  void laufeTakteImSchritt() {
+    for (int i = 0; i < 100000 && fenster.taktgeber; ++i)
+      sitzung.setzeLaufschrittFort([this] { werk.Berechnung(); });
+  }
+};
+
+// A paste, a file's puzzle and a numbered puzzle each stop a paced solve that runs, start
+// from an empty board with the counters at 0, and take their digits as givens.
+TEST(Sitzung, NeuesBrettStopptDenLaufUndBeginntVonVorn) {
+  enum class Weg { Einfuegen, Dateiraetsel, Nummer };
+  for (const Weg weg : {Weg::Einfuegen, Weg::Dateiraetsel, Weg::Nummer}) {
+    SCOPED_TRACE(static_cast<int>(weg));
+    Sitzungsfall s;
+    ASSERT_TRUE(s.sitzung.fuegeEin(test::diabolischesErstes));
+    s.sitzung.beginneLaufschritt([&s] { s.werk.starteBerechnung(); });
+    for (int i = 0; i < 3; ++i) s.sitzung.setzeLaufschrittFort([&s] { s.werk.Berechnung(); });
+    ASSERT_TRUE(s.fenster.taktgeber);
+    ASSERT_GT(s.werk.Logikzahlen, 0);
+    std::string erwartet = Sitzungsfall::alsZeile(test::klassiker);
+    switch (weg) {
+      case Weg::Einfuegen:
+        ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+        break;
+      case Weg::Dateiraetsel:
+        s.sitzung.legeDateiraetselVor(test::klassiker);
+        EXPECT_TRUE(s.sitzung.brett().istFestgehalten());
+        break;
+      case Weg::Nummer: {
+        const auto raetsel = s.sitzung.findeRaetselNachNummer("123456720");
+        ASSERT_TRUE(raetsel);
+        s.sitzung.legeNummeriertesRaetselVor(*raetsel);
+        erwartet = Zwischenablagetext::schreibe(raetsel->raetsel.aufgabe);
+        EXPECT_EQ(s.sitzung.liesRaetselnummer(), 123456720U);
+        break;
+      }
+    }
+    EXPECT_FALSE(s.fenster.taktgeber);
+    EXPECT_EQ(s.werk.Generiermodus, 0);
+    EXPECT_EQ(s.werk.Logikzahlen, 0);
+    EXPECT_EQ(s.werk.Sicherung_vorhanden, 0);
+    EXPECT_EQ(s.liesBrett(), erwartet);
+    for (std::size_t i = 0; i < 81; ++i) {
+      const Herkunft h = s.sitzung.brett().liesHerkunft(i);
+      EXPECT_TRUE(h == Herkunft::Leer || h == Herkunft::Gegeben) << i;
+    }
+  }
+}
+
+TEST(Sitzung, TextOhneSudokuLaesstAllesStehenUndNenntWasFehlt) {
+  Sitzungsfall s;
+  ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+  for (const std::string& text :
+       std::vector<std::string>{"", "Hallo", "123", std::string(80, '1')}) {
+    EXPECT_FALSE(s.sitzung.fuegeEin(text)) << text;
+    EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::klassiker)) << text;
+  }
+  EXPECT_EQ(s.fenster.meldungen.size(), 4U);
+}
+
+// A whole paced solve is one step: undo gives the puzzle back without the solver's digits
+// and leaves the counters and the random state as they are.
+TEST(Sitzung, LaufIstEinSchrittUndRueckgaengigLaesstDieZaehler) {
+  Sitzungsfall s;
+  s.sitzung.fuehreAlsSchrittAus([&s] { ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker)); });
+  s.sitzung.beginneLaufschritt([&s] { s.werk.starteBerechnung(); });
+  s.laufeTakteImSchritt();
+  ASSERT_FALSE(s.fenster.taktgeber);
+  ASSERT_EQ(s.werk.zaehleGefuellteZellen(), 81);
+  EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), 2U);
+  const auto logik = s.werk.Logikzahlen;
+  const auto saat = s.werk.Zufallssaat;
+  ASSERT_TRUE(s.sitzung.macheRueckgaengig());
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::klassiker));
+  EXPECT_EQ(s.werk.Logikzahlen, logik);
+  EXPECT_EQ(s.werk.Zufallssaat, saat);
+  ASSERT_TRUE(s.sitzung.wiederhole());
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::klassikerLoesung));
+}
+
+// "Stopp" in the middle of a paced solve closes its step there.
+TEST(Sitzung, StoppSchliesstDenLaufschritt) {
+  Sitzungsfall s;
+  ASSERT_TRUE(s.sitzung.fuegeEin(test::diabolischesErstes));
+  s.sitzung.beginneLaufschritt([&s] { s.werk.starteBerechnung(); });
+  for (int i = 0; i < 3; ++i) s.sitzung.setzeLaufschrittFort([&s] { s.werk.Berechnung(); });
+  ASSERT_TRUE(s.fenster.taktgeber);
+  s.sitzung.stoppeLaufschritt();
+  EXPECT_FALSE(s.fenster.taktgeber);
+  EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), 1U);
+  ASSERT_TRUE(s.sitzung.macheRueckgaengig());
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::diabolischesErstes));
+}
+
+// Whether the puzzle is held belongs to each step: undoing "Neu" holds the numbered puzzle
+// again, with its number, and the window hears of every change.
+TEST(Sitzung, RueckgaengigVonNeuHaeltDasRaetselWieder) {
+  Sitzungsfall s;
+  std::vector<bool> gemeldet;
+  s.sitzung.beobachteSpielaenderungen(
+      [&s, &gemeldet] { gemeldet.push_back(s.sitzung.brett().istFestgehalten()); });
+  ASSERT_TRUE(s.sitzung.erzeugeEindeutigesSudoku(30));
+  ASSERT_TRUE(s.sitzung.brett().istFestgehalten());
+  const auto nummer = s.sitzung.liesRaetselnummer();
+  ASSERT_TRUE(nummer);
+  const std::string raetsel = s.liesBrett();
+  s.sitzung.fuehreAlsSchrittAus([&s] {
+    s.sitzung.leere();
+    s.sitzung.halteRaetselFest(false);
+  });
+  EXPECT_FALSE(s.sitzung.brett().istFestgehalten());
+  EXPECT_FALSE(s.sitzung.liesRaetselnummer());
+  ASSERT_TRUE(s.sitzung.macheRueckgaengig());
+  EXPECT_TRUE(s.sitzung.brett().istFestgehalten());
+  EXPECT_EQ(s.liesBrett(), raetsel);
+  EXPECT_EQ(s.sitzung.liesRaetselnummer(), nummer);
+  EXPECT_EQ(gemeldet, (std::vector<bool>{true, false, true}));
+}
+
+// Keys on a held puzzle: its own digits take none, a digit is the player's (a note where
+// asked for in an empty cell), any other key empties the cell, and the key that completes
+// the board correctly says so once.
+TEST(Sitzung, TastenAufDemFestgehaltenenRaetsel) {
+  Sitzungsfall s;
+  std::string fast = test::klassikerLoesung;
+  fast[2] = '.';  // row 0, column 2: a 4
+  ASSERT_TRUE(s.sitzung.fuegeEin(fast));
+  s.sitzung.halteRaetselFest(true);
+  const auto zelle = berechneZellindex(2, 0);
+
+  EXPECT_EQ(s.sitzung.tippe(0, 0, '9', false), Tastenwirkung::Nichts);
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(fast));
+  EXPECT_EQ(s.sitzung.tippe(2, 0, '7', true), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.brett().beschreibeNotizen(zelle), "7");
+  EXPECT_EQ(s.sitzung.tippe(2, 0, '7', false), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.brett().liesHerkunft(zelle), Herkunft::Spieler);
+  EXPECT_TRUE(s.sitzung.istBegonnenesSpiel());
+  EXPECT_EQ(s.sitzung.tippe(2, 0, 'x', false), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0);
+  EXPECT_EQ(s.sitzung.tippe(2, 0, '4', false), Tastenwirkung::Geloest);
+  EXPECT_FALSE(s.sitzung.istLaufendesSpiel());
+  EXPECT_EQ(s.sitzung.tippe(2, 0, '4', false), Tastenwirkung::Geschrieben);
+}
+
+// A hint marks its cell until a cell's content changes; a write of the same digit again
+// changes nothing and keeps the marks.
+TEST(Sitzung, TippMarkiertBisZurNaechstenAenderung) {
+  Sitzungsfall s;
+  ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+  s.sitzung.gibTipp();
+  ASSERT_EQ(s.fenster.meldungen.size(), 1U);
+  EXPECT_EQ(s.fenster.meldungen.back().rfind("Tipp: In ", 0), 0U) << s.fenster.meldungen.back();
+  ASSERT_FALSE(s.sitzung.liesMarkierung().ziele.istLeer());
+  s.werk.setzeZelle(0, 0, "5");
+  EXPECT_FALSE(s.sitzung.liesMarkierung().ziele.istLeer());
+  s.werk.setzeZelle(2, 0, "4");
+  EXPECT_TRUE(s.sitzung.liesMarkierung().ziele.istLeer());
+  EXPECT_EQ(s.werk.Logikzahlen, 0);
+}
+
+}  // namespace
+}  // namespace kf
