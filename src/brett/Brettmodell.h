@@ -44,6 +44,9 @@ class Brettmodell {
   Brettmodell& operator=(const Brettmodell&) = delete;
 
   [[nodiscard]] const std::string& liesText(std::size_t zelle) const { return text_[zelle]; }
+  // The texts of all cells, in cell order, where they stay for the board's life: a view of
+  // the board reads them in place.
+  [[nodiscard]] const std::array<std::string, 81>& liesTexttafel() const { return text_; }
   // What the cell's text stands for: 0 empty, 1 to 9 a digit, `andererText` other text.
   [[nodiscard]] int liesInhalt(std::size_t zelle) const { return inhalt_[zelle]; }
   [[nodiscard]] Herkunft liesHerkunft(std::size_t zelle) const { return herkunft_[zelle]; }
@@ -67,15 +70,16 @@ class Brettmodell {
   // themselves). Returns whether what the cell holds changed.
   bool schreibe(std::size_t zelle, const std::string& text, bool raeumtNotizenAuf = true) {
     text_[zelle] = text;
-    return melde(zelle, erfasse(zelle, raeumtNotizenAuf));
+    return melde(zelle, erfasse(zelle, bestimmeInhalt(text), raeumtNotizenAuf));
   }
   // The same for the text of digit `ziffer` (1 to 9), the write of every solver step: the
-  // digit goes into the cell's own storage, without a string of its own.
+  // digit goes into the cell's own storage, without a string of its own, and is what the
+  // cell holds without reading the text again.
   bool schreibeZiffer(std::size_t zelle, int ziffer) {
     std::string& text = text_[zelle];
     text.clear();
     text.push_back(static_cast<char>('0' + ziffer));
-    return melde(zelle, erfasse(zelle, true));
+    return melde(zelle, erfasse(zelle, static_cast<std::uint8_t>(ziffer), true));
   }
   void setzeHerkunft(std::size_t zelle, Herkunft herkunft) { herkunft_[zelle] = herkunft; }
   // The origins of all cells at once (the engine's snapshot).
@@ -116,9 +120,10 @@ class Brettmodell {
     for (Brettbeobachter* b : beobachter_) b->zelleGeschrieben(zelle, geaendert);
     return geaendert;
   }
-  bool erfasse(std::size_t zelle, bool raeumtNotizenAuf) {
+  // Takes `neu`, what the cell's new text stands for, into the contents, origins, counts
+  // and notes.
+  bool erfasse(std::size_t zelle, std::uint8_t neu, bool raeumtNotizenAuf) {
     const std::uint8_t alt = inhalt_[zelle];
-    const std::uint8_t neu = bestimmeInhalt(text_[zelle]);
     herkunft_[zelle] = neu == 0 ? Herkunft::Leer : Herkunft::Gegeben;
     if (alt == neu) return false;
     gefuellt_ += (neu != 0) - (alt != 0);

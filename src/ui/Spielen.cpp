@@ -9,7 +9,8 @@
 namespace kf {
 
 void TForm1::zelleGeschrieben(std::size_t zelle, bool /*inhaltGeaendert*/) {
-  StringGrid1.SetCell(liesSpalte(zelle), liesZeile(zelle), brett().liesText(zelle));
+  // StringGrid1 reads the text from the board itself; it only learns to repaint the cell.
+  StringGrid1.vermerkeGeschrieben(liesSpalte(zelle), liesZeile(zelle));
 }
 
 void TForm1::festhaltenGeschaltet(bool an) { punkt(Brettbefehl::Festhalten).Checked = an; }

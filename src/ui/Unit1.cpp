@@ -200,7 +200,9 @@ void TForm1::baueFensterAuf() {
   StringGrid1.OnCtrlDigit = [this](int ziffer) {
     fuehreAlsSchrittAus([this, ziffer] { schalteNotiz(ziffer); });
   };
-  // The grid shows the board: every write of a cell, by anyone, reaches it from there.
+  // The grid shows the board's own texts: every write of a cell, by anyone, reaches it from
+  // there as a mark for the repaint.
+  StringGrid1.zeigeTexteVon(brett().liesTexttafel());
   brett().beobachte(*this);
   sitzung_.beobachteSpielaenderungen([this] { vermerkeSpielaenderung(); });
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };

@@ -1,6 +1,9 @@
 #include "widgets/Controls.h"
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace kf {
 
@@ -33,18 +36,27 @@ TStringGrid::TStringGrid(std::string name, int cols, int rows)
       cols_(cols),
       rows_(rows),
       cells_(static_cast<std::size_t>(cols * rows)),
+      texte_(cells_.data()),
       changed_(static_cast<std::size_t>(cols * rows), 0) {
   Color = clWhite;
 }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {
-  const auto i = static_cast<std::size_t>(col * rows_ + row);
-  cells_[i] = text;
-  if (OnCellWritten) OnCellWritten(col, row);
-  if (changed_[i] == 0) {
-    changed_[i] = 1;
-    changedList_.push_back(static_cast<int>(i));
+  if (zeigtFremdeTexte()) {
+    throw std::logic_error(Name + " zeigt die Texte eines anderen und nimmt keine eigenen");
   }
+  cells_[static_cast<std::size_t>(col * rows_ + row)] = text;
+  vermerkeGeschrieben(col, row);
+}
+
+void TStringGrid::zeigeTexteVon(std::span<const std::string> texte) {
+  if (texte.size() != cells_.size()) {
+    throw std::invalid_argument(Name + ": " + std::to_string(texte.size()) + " Texte für " +
+                                std::to_string(cells_.size()) + " Zellen");
+  }
+  texte_ = texte.data();
+  // Every cell may show another text now: the next repaint takes them all.
+  std::fill(changed_.begin(), changed_.end(), std::uint8_t{1});
 }
 
 void TStringGrid::SelectCell(int col, int row) {
@@ -67,8 +79,11 @@ void TStringGrid::CtrlDigit(int digit) {
 
 std::vector<int> TStringGrid::TakeChangedCells() {
   std::vector<int> out;
-  out.swap(changedList_);
-  for (int i : out) changed_[static_cast<std::size_t>(i)] = 0;
+  for (std::size_t i = 0; i < changed_.size(); ++i) {
+    if (changed_[i] == 0) continue;
+    changed_[i] = 0;
+    out.push_back(static_cast<int>(i));
+  }
   return out;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,7 +247,9 @@ struct TGridSketch {
   bool operator==(const TGridSketch&) const = default;
 };
 
-// The string grid stores its cell texts itself; reading a cell is a plain lookup.
+// The string grid shows a text in every cell: either its own, which SetCell stores, or
+// those of an owner that keeps the texts itself (zeigeTexteVon), read in place without a
+// copy. Reading a cell is a plain lookup either way.
 class TStringGrid : public TControl {
  public:
   TStringGrid(std::string name, int cols, int rows);
@@ -263,9 +266,24 @@ class TStringGrid : public TControl {
   [[nodiscard]] int RowCount() const { return rows_; }
 
   [[nodiscard]] const std::string& Cell(int col, int row) const {
-    return cells_[static_cast<std::size_t>(col * rows_ + row)];
+    return texte_[static_cast<std::size_t>(col * rows_ + row)];
   }
+  // Stores `text` as the cell's own. A grid that shows an owner's texts has none of its
+  // own: there it throws std::logic_error, as the owner alone writes its texts.
   void SetCell(int col, int row, const std::string& text);
+
+  // From now on the grid shows `texte`, ColCount() * RowCount() texts column by column
+  // (cell (col, row) at col * RowCount() + row), which stay where they are for the grid's
+  // life; a span of another length throws std::invalid_argument. Their owner tells the
+  // grid of every write through vermerkeGeschrieben.
+  void zeigeTexteVon(std::span<const std::string> texte);
+  [[nodiscard]] bool zeigtFremdeTexte() const { return texte_ != cells_.data(); }
+  // The text of cell (col, row) was written, by SetCell or by the owner of the texts
+  // shown: the write event runs, and the next TakeChangedCells reports the cell.
+  void vermerkeGeschrieben(int col, int row) {
+    if (OnCellWritten) OnCellWritten(col, row);
+    changed_[static_cast<std::size_t>(col * rows_ + row)] = 1;
+  }
 
   // The current cell.
   [[nodiscard]] int Col() const { return col_; }
@@ -296,7 +314,8 @@ class TStringGrid : public TControl {
   // Ctrl with a digit key from 1 to 9.
   void CtrlDigit(int digit);
 
-  // Cells written since the last call, for the bridge's repaint.
+  // Cells written since the last call, each once, in ascending order of col * RowCount() +
+  // row; for the bridge's repaint.
   std::vector<int> TakeChangedCells();
 
  private:
@@ -305,8 +324,9 @@ class TStringGrid : public TControl {
   int col_ = 0;
   int row_ = 0;
   std::vector<std::string> cells_;
+  // The texts shown: cells_ or the owner's.
+  const std::string* texte_;
   std::vector<std::uint8_t> changed_;
-  std::vector<int> changedList_;
 };
 
 enum class TBorderStyle { Sizeable, Dialog };

@@ -340,3 +340,48 @@ TEST(QtZellstil, NotizenUndFesteZiffernMeldenIhreZellen) {
   f.bruecke.spiegle();
   EXPECT_TRUE(gemeldet().empty());
 }
+
+// The board's grid shows the board's own texts; each sync after a solve, its undo and its
+// redo repaints every cell whose text changed, and the view then shows the board.
+TEST(QtZellstil, LoesungUndRueckgaengigMeldenJedeGeaenderteZelle) {
+  QtFenster f;
+  TForm1& F = f.p.Form1;
+  kf::test::eintippen(f.p, Raetsel);
+  f.bruecke.spiegle();
+  QSignalSpy meldungen(f.brett()->model(), &QAbstractItemModel::dataChanged);
+  std::string vorher = f.brettText();
+  const auto pruefe = [&](const char* name) {
+    SCOPED_TRACE(name);
+    f.bruecke.spiegle();
+    std::set<int> neuGemalt;  // row * 9 + column
+    for (const QList<QVariant>& m : meldungen) {
+      const auto von = m.at(0).value<QModelIndex>();
+      EXPECT_EQ(von, m.at(1).value<QModelIndex>());
+      if (m.at(2).value<QList<int>>().contains(Qt::DisplayRole)) {
+        neuGemalt.insert(von.row() * 9 + von.column());
+      }
+    }
+    meldungen.clear();
+    const std::string jetzt = f.brettText();
+    EXPECT_EQ(jetzt, kf::test::liesBrett(F));
+    int geaendert = 0;
+    for (int i = 0; i < 81; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (jetzt[k] == vorher[k]) continue;
+      ++geaendert;
+      EXPECT_EQ(neuGemalt.count(i), 1U) << "row " << i / 9 << ", column " << i % 9;
+    }
+    EXPECT_GT(geaendert, 0);
+    vorher = jetzt;
+  };
+  F.CheckBox2.SetChecked(true);
+  {
+    test::Meldungsfaenger m;  // the solve's message at its end
+    F.Button1.Click();
+  }
+  pruefe("extrem schnell");
+  F.brettmenue.Click(F.punkt(Brettbefehl::Rueckgaengig));
+  pruefe("rückgängig");
+  F.brettmenue.Click(F.punkt(Brettbefehl::Wiederholen));
+  pruefe("wiederholen");
+}
