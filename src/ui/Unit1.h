@@ -279,7 +279,7 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   std::vector<std::optional<TMenuItem>> brettpunkte_;
   void baueBrettmenueAuf();
   void baueBewertungsbefehleAuf();
-  // A board cell was written: StringGrid1 shows its new text.
+  // A board cell was written: StringGrid1, which reads the board's texts in place, repaints it.
   void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) override;
   // The puzzle was held or let go: the check item "Rätsel festhalten" shows it.
   void festhaltenGeschaltet(bool an) override;
