@@ -189,6 +189,38 @@ void Sitzung::legeDateiraetselVor(const std::string& zeile) {
   raetselstufe_.reset();
 }
 
+void Sitzung::oeffneDateiraetsel(std::vector<std::string> raetsel, std::string datei) {
+  dateiraetsel_ = std::move(raetsel);
+  dateiraetselNummer_ = 0;
+  raetseldatei_ = std::move(datei);
+  if (!dateiraetsel_.empty()) legeDateiraetselVor(dateiraetsel_.front());
+}
+
+bool Sitzung::pruefeNaechstesRaetsel() {
+  if (dateiraetsel_.empty()) {
+    fenster_.zeigeMeldung("Es ist keine Datei mit Rätseln geöffnet („Spiel öffnen…“).");
+    return false;
+  }
+  if (dateiraetselNummer_ + 1 >= dateiraetsel_.size()) {
+    fenster_.zeigeMeldung("Die Datei „" + raetseldatei_ + "“ hat nach Rätsel " +
+                          std::to_string(dateiraetsel_.size()) + " kein weiteres.");
+    return false;
+  }
+  return true;
+}
+
+void Sitzung::legeNaechstesRaetselVor() {
+  if (dateiraetselNummer_ + 1 >= dateiraetsel_.size()) return;
+  ++dateiraetselNummer_;
+  legeDateiraetselVor(dateiraetsel_[dateiraetselNummer_]);
+}
+
+std::string Sitzung::beschreibeDateiraetsel() const {
+  if (dateiraetsel_.size() <= 1) return {};
+  return "Rätsel " + std::to_string(dateiraetselNummer_ + 1) + " von " +
+         std::to_string(dateiraetsel_.size());
+}
+
 std::optional<std::uint64_t> Sitzung::liesRaetselnummer() const {
   if (!raetselnummer_ || liesGegebeneZiffern() != raetselnummer_->aufgabe) return std::nullopt;
   return raetselnummer_->nummer;

@@ -121,8 +121,17 @@ class Sitzung {
       const std::string& antwort);
   // That puzzle on the board, held, as one step.
   void legeNummeriertesRaetselVor(const Raetselquelle::Nummerierung& raetsel);
-  // A puzzle of a file on the board, held, as one step.
-  void legeDateiraetselVor(const std::string& zeile);
+  // The puzzles of the file `datei` (lines of 81 characters, "." or "0" for an empty
+  // cell), opened by the user: the first goes on the board.
+  void oeffneDateiraetsel(std::vector<std::string> raetsel, std::string datei);
+  // "Nächstes Rätsel": whether the file opened last has a puzzle after the one on the
+  // board; a message says why not.
+  [[nodiscard]] bool pruefeNaechstesRaetsel();
+  // Its next puzzle on the board.
+  void legeNaechstesRaetselVor();
+  // "Rätsel N von M" while the puzzle of a file of several is on the board's way; empty
+  // for a file of one.
+  [[nodiscard]] std::string beschreibeDateiraetsel() const;
   // The number of the puzzle on the board: while its givens are those of the last
   // numbered puzzle made.
   [[nodiscard]] std::optional<std::uint64_t> liesRaetselnummer() const;
@@ -221,7 +230,13 @@ class Sitzung {
     Ziffernbrett aufgabe{};
   };
   std::optional<Raetselnummer> raetselnummer_;
+  // The puzzles of the file opened last, the one taken last, and the file's name.
+  std::vector<std::string> dateiraetsel_;
+  std::size_t dateiraetselNummer_ = 0;
+  std::string raetseldatei_;
   void schreibeNummeriertesRaetsel(const Raetselquelle::Nummerierung& raetsel);
+  // A puzzle of a file on the board, held, as one step.
+  void legeDateiraetselVor(const std::string& zeile);
 
   // ---- the explanation ----
   Schrittmarkierung markierung_;

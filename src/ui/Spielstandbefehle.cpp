@@ -75,34 +75,16 @@ void TForm1::oeffneSpiel() {
     vermerkeSpielaenderung();
     return;
   }
-  dateiraetsel_ = std::move(gelesen.raetsel);
-  dateiraetselNummer_ = 0;
-  raetseldatei_ = *pfad;
-  zeigeDateiraetsel();
+  sitzung_.oeffneDateiraetsel(std::move(gelesen.raetsel), *pfad);
+  zeigeTitel(sitzung_.beschreibeDateiraetsel());
 }
 
+// A file's puzzle goes on the board as one step, like a paste, and is held at once, like
+// the puzzles of "eindeutiges Sudoku".
 void TForm1::nimmNaechstesRaetsel() {
-  if (dateiraetsel_.empty()) {
-    Application.ShowMessage("Es ist keine Datei mit Rätseln geöffnet („Spiel öffnen…“).");
-    return;
-  }
-  if (dateiraetselNummer_ + 1 >= dateiraetsel_.size()) {
-    Application.ShowMessage("Die Datei „" + raetseldatei_ + "“ hat nach Rätsel " +
-                            std::to_string(dateiraetsel_.size()) + " kein weiteres.");
-    return;
-  }
-  if (!darfSpielVerwerfen()) return;
-  ++dateiraetselNummer_;
-  zeigeDateiraetsel();
-}
-
-// The file's current puzzle goes on the board as one step, like a paste, and is held at
-// once, like the puzzles of "eindeutiges Sudoku".
-void TForm1::zeigeDateiraetsel() {
-  sitzung_.legeDateiraetselVor(dateiraetsel_[dateiraetselNummer_]);
-  zeigeTitel(dateiraetsel_.size() > 1 ? "Rätsel " + std::to_string(dateiraetselNummer_ + 1) +
-                                            " von " + std::to_string(dateiraetsel_.size())
-                                      : std::string());
+  if (!sitzung_.pruefeNaechstesRaetsel() || !darfSpielVerwerfen()) return;
+  sitzung_.legeNaechstesRaetselVor();
+  zeigeTitel(sitzung_.beschreibeDateiraetsel());
 }
 
 // The board becomes the saved game's, as after "Neu", with its digits, origins, notes and

@@ -289,10 +289,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
 
   // ---- keeping a game (ui/Spielstandbefehle.cpp) ----
   std::unique_ptr<Autosicherung> autosicherung_;
-  // The puzzles of the puzzle file opened last, the one on the board, and the file's name.
-  std::vector<std::string> dateiraetsel_;
-  std::size_t dateiraetselNummer_ = 0;
-  std::string raetseldatei_;
   void bindeSpielstand();
   // A change of the game: the automatic save writes it within a second.
   void vermerkeSpielaenderung();
@@ -302,7 +298,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   [[nodiscard]] bool darfSpielVerwerfen();
   void zeigeTitel(const std::string& zusatz);
   void uebernehmeSpiel(Spielstand spiel);
-  void zeigeDateiraetsel();
   [[nodiscard]] Spielangaben bildeSpielangaben() const {
     return {gespielteSekunden(), sitzung_.liesRaetselstufe()};
   }

@@ -51,7 +51,7 @@ TEST(Sitzung, NeuesBrettStopptDenLaufUndBeginntVonVorn) {
         ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
         break;
       case Weg::Dateiraetsel:
-        s.sitzung.legeDateiraetselVor(test::klassiker);
+        s.sitzung.oeffneDateiraetsel({test::klassiker}, "raetsel.sdm");
         EXPECT_TRUE(s.sitzung.brett().istFestgehalten());
         break;
       case Weg::Nummer: {
@@ -84,6 +84,35 @@ TEST(Sitzung, TextOhneSudokuLaesstAllesStehenUndNenntWasFehlt) {
     EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::klassiker)) << text;
   }
   EXPECT_EQ(s.fenster.meldungen.size(), 4U);
+}
+
+// "Nächstes Rätsel" walks the file opened last, each puzzle held and one step; before a
+// file and after its last puzzle a message says why there is none, and the board stays.
+TEST(Sitzung, NaechstesRaetselDerDatei) {
+  Sitzungsfall s;
+  EXPECT_FALSE(s.sitzung.pruefeNaechstesRaetsel());
+  ASSERT_EQ(s.fenster.meldungen.size(), 1U);
+  EXPECT_NE(s.fenster.meldungen.back().find("keine Datei"), std::string::npos);
+
+  s.sitzung.oeffneDateiraetsel({test::klassiker, test::diabolischesErstes}, "zwei.sdm");
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::klassiker));
+  EXPECT_EQ(s.sitzung.beschreibeDateiraetsel(), "Rätsel 1 von 2");
+  ASSERT_TRUE(s.sitzung.pruefeNaechstesRaetsel());
+  s.sitzung.legeNaechstesRaetselVor();
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::diabolischesErstes));
+  EXPECT_TRUE(s.sitzung.brett().istFestgehalten());
+  EXPECT_EQ(s.sitzung.beschreibeDateiraetsel(), "Rätsel 2 von 2");
+  EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), 2U);
+
+  EXPECT_FALSE(s.sitzung.pruefeNaechstesRaetsel());
+  EXPECT_NE(s.fenster.meldungen.back().find("„zwei.sdm“ hat nach Rätsel 2 kein weiteres"),
+            std::string::npos)
+      << s.fenster.meldungen.back();
+  s.sitzung.legeNaechstesRaetselVor();
+  EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::diabolischesErstes));
+
+  s.sitzung.oeffneDateiraetsel({test::klassiker}, "eins.sdm");
+  EXPECT_EQ(s.sitzung.beschreibeDateiraetsel(), "");
 }
 
 // A whole paced solve is one step: undo gives the puzzle back without the solver's digits
