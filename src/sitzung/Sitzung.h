@@ -220,6 +220,8 @@ class Sitzung {
   void stelleHer(const Brettstand& stand);
   void beginneSchritt();
   void schliesseSchritt();
+  // Undo or redo: one step of the history in that direction.
+  bool geheImVerlauf(bool (Verlauf::*richtung)(Brettstand&));
 
   // ---- the puzzles ----
   std::optional<Stufe> gewaehlteStufe_;

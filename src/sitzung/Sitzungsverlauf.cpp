@@ -89,19 +89,14 @@ void Sitzung::stoppeUndSchliesseSchritt() {
   schliesseSchritt();
 }
 
-bool Sitzung::macheRueckgaengig() {
-  stoppeUndSchliesseSchritt();
-  Brettstand stand = bildeBrettstand();
-  if (!verlauf_.geheZurueck(stand)) return false;
-  stelleHer(stand);
-  meldeAenderung();
-  return true;
-}
+bool Sitzung::macheRueckgaengig() { return geheImVerlauf(&Verlauf::geheZurueck); }
 
-bool Sitzung::wiederhole() {
+bool Sitzung::wiederhole() { return geheImVerlauf(&Verlauf::geheVor); }
+
+bool Sitzung::geheImVerlauf(bool (Verlauf::*richtung)(Brettstand&)) {
   stoppeUndSchliesseSchritt();
   Brettstand stand = bildeBrettstand();
-  if (!verlauf_.geheVor(stand)) return false;
+  if (!(verlauf_.*richtung)(stand)) return false;
   stelleHer(stand);
   meldeAenderung();
   return true;
