@@ -116,6 +116,13 @@ void Sitzung::bestimmeSchwierigkeit() {
   fenster_.zeigeMeldung(text);
 }
 
+std::string Sitzung::benenneStufeVon(const Ziffernbrett& raetsel) {
+  if (Loesungszaehler::zaehleLoesungen(raetsel).zahl != Loesungszaehler::Loesungszahl::GenauEine) {
+    return {};
+  }
+  return std::string(benenneStufe(Bewerter::bewerteStufe(raetsel).stufe));
+}
+
 std::optional<std::vector<std::string>> Sitzung::bildeLoesungsweg() {
   if (!findeEinzigeLoesung()) return std::nullopt;
   gezeigtesBrett_ = liesZiffernbrett();

@@ -190,6 +190,9 @@ class Sitzung {
   // gets the message of "Lösungen zählen".
   void gibTipp();
   void bestimmeSchwierigkeit();
+  // The level of the puzzle `raetsel` as the sheet and the best times name it ("leicht"
+  // ...): empty for a board without exactly one solution.
+  [[nodiscard]] static std::string benenneStufeVon(const Ziffernbrett& raetsel);
   // "Lösungsweg zeigen": the path's lines, or none after that message.
   [[nodiscard]] std::optional<std::vector<std::string>> bildeLoesungsweg();
   // Line `zeile` of the path shown last was chosen: its step is marked and the board shows

@@ -1,9 +1,6 @@
 // Printing the puzzle: the board's givens as a sheet for solving on paper, on a printer or
 // into a PDF file. The window system draws the sheet; a file or printer that fails gets a
 // message naming it, and nothing else changes.
-#include "analyse/Bewerter.h"
-#include "analyse/Loesungszaehler.h"
-#include "analyse/Technik.h"
 #include "analyse/Zwischenablagetext.h"
 #include "ui/Unit1.h"
 
@@ -22,21 +19,13 @@ Druckblatt TForm1::bildeRaetselblatt() const {
   for (std::size_t i = 0; i < 81; ++i) {
     if (raetsel[i] != 0) blatt.zellen[i] = std::string(1, static_cast<char>('0' + raetsel[i]));
   }
-  const std::string stufe = bestimmeBlattschwierigkeit(raetsel);
+  const std::string stufe = Sitzung::benenneStufeVon(raetsel);
   if (!stufe.empty()) blatt.angabe = "Schwierigkeit: " + stufe;
   blatt.kurzform = Zwischenablagetext::schreibe(raetsel);
   if (const auto nummer = sitzung_.liesRaetselnummer()) {
     blatt.nummer = "Rätsel Nr. " + std::to_string(*nummer);
   }
   return blatt;
-}
-
-// A puzzle with exactly one solution has a level; any other board prints without one.
-std::string TForm1::bestimmeBlattschwierigkeit(const Ziffernbrett& raetsel) {
-  if (Loesungszaehler::zaehleLoesungen(raetsel).zahl != Loesungszaehler::Loesungszahl::GenauEine) {
-    return {};
-  }
-  return std::string(benenneStufe(Bewerter::bewerteStufe(raetsel).stufe));
 }
 
 void TForm1::druckeRaetsel() {

@@ -103,7 +103,7 @@ std::string TForm1::bildeGlueckwunsch() {
   const std::int64_t sekunden = spielzeit_.liesSekunden();
   text += " Zeit: " + Spieluhr::formatiere(sekunden) + ".";
   if (!bestzeiten_) return text;
-  const std::string stufe = bestimmeBlattschwierigkeit(sitzung_.liesZiffernVon(false));
+  const std::string stufe = Sitzung::benenneStufeVon(sitzung_.liesZiffernVon(false));
   if (stufe.empty()) return text;
   const auto ergebnis = bestzeiten_->trageEin(stufe, sekunden);
   const std::string datei = bestzeiten_->liesDatei().string();

@@ -236,9 +236,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   [[nodiscard]] Druckblatt bildeRaetselblatt() const;
   void druckeRaetsel();
   void speichereRaetselAlsPdf();
-  // The puzzle's level as the sheet names it ("leicht" ...): empty for a board without
-  // exactly one solution.
-  [[nodiscard]] static std::string bestimmeBlattschwierigkeit(const Ziffernbrett& raetsel);
 
   TApplication& Application;
   TForm2& Form2;
