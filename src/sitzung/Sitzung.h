@@ -129,8 +129,8 @@ class Sitzung {
   [[nodiscard]] bool pruefeNaechstesRaetsel();
   // Its next puzzle on the board.
   void legeNaechstesRaetselVor();
-  // "Rätsel N von M" while the puzzle of a file of several is on the board's way; empty
-  // for a file of one.
+  // "Rätsel N von M" for the puzzle taken last from a file of several puzzles; empty for
+  // a file of one.
   [[nodiscard]] std::string beschreibeDateiraetsel() const;
   // The number of the puzzle on the board: while its givens are those of the last
   // numbered puzzle made.
