@@ -120,6 +120,9 @@ class Rechenwerk {
   [[nodiscard]] bool istRichtigGeloest();
   // Sets the counters and their panels to 0 and empties the board, column by column.
   void leereZaehlerUndBrett();
+  // The board's digits, row first (brett/Ziffernbrett.h); a cell with any other text
+  // counts as empty.
+  [[nodiscard]] Ziffernbrett bildeZiffernbrett() const;
 
   // ---- the steps ----
   // "Berechnen !": a solve, at once with "extrem schnell", else paced by the timer.
@@ -176,8 +179,6 @@ class Rechenwerk {
   void aendereKandidaten(std::size_t i, Ziffernmenge neu);
   // A logic pass or a random step has just written cell (c, r).
   void merkeSolverziffer(int c, int r, Herkunft herkunft);
-  // The board's digits; a cell with any other text counts as empty.
-  [[nodiscard]] Ziffernbrett bildeZiffernbrett() const;
   void beendeLaufOhneLoesung(const std::string& meldung);
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) { fenster_.zeigeZaehler(zaehler, wert); }
 };

@@ -5,6 +5,7 @@
 
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zwischenablagetext.h"
+#include "brett/Zelltext.h"
 
 namespace kf {
 
@@ -22,32 +23,19 @@ std::string zitiere(const std::string& text) {
   return zitat;
 }
 
-std::string schreibeZiffer(int ziffer) {
-  return ziffer >= 1 && ziffer <= 9 ? std::string(1, static_cast<char>('0' + ziffer))
-                                    : std::string();
-}
-
 }  // namespace
 
 Sitzung::Sitzung(Fensterschnittstelle& fenster) : fenster_(fenster), rechenwerk_(fenster) {}
 
 // ---- the board as a whole ----
 
-Ziffernbrett Sitzung::liesZiffernbrett() const {
-  Ziffernbrett ziffern{};
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const int inhalt = rechenwerk_.liesInhalt(c, r);
-      ziffern[berechneIndexZeilenweise(c, r)] = inhalt <= 9 ? inhalt : 0;
-    }
-  }
-  return ziffern;
-}
+Ziffernbrett Sitzung::liesZiffernbrett() const { return rechenwerk_.bildeZiffernbrett(); }
 
 void Sitzung::schreibeZiffernbrett(const Ziffernbrett& ziffern) {
   for (int r = 0; r < 9; ++r) {
     for (int c = 0; c < 9; ++c) {
-      rechenwerk_.setzeZelle(c, r, schreibeZiffer(ziffern[berechneIndexZeilenweise(c, r)]));
+      const int ziffer = ziffern[berechneIndexZeilenweise(c, r)];
+      rechenwerk_.setzeZelle(c, r, bildeZelltext(static_cast<char>('0' + ziffer)));
     }
   }
 }
