@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "brett/Datenordner.h"
+#include "spielstand/Datenordner.h"
 #include "qt/Programmfenster.h"
 #include "qt/QtBruecke.h"
 #include "ui/Programm.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "brett/Datenordner.h"
+#include "spielstand/Datenordner.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
 #include "spielstand/Autosicherung.h"

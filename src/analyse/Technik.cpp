@@ -37,4 +37,11 @@ std::string_view benenneStufe(Stufe stufe) {
   return namen[static_cast<std::size_t>(stufe)];
 }
 
+std::optional<Stufe> findeStufe(std::string_view name) {
+  for (const Stufe stufe : alleStufen) {
+    if (benenneStufe(stufe) == name) return stufe;
+  }
+  return std::nullopt;
+}
+
 }  // namespace kf

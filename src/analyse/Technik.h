@@ -2,7 +2,9 @@
 // as the program shows them.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kf {
@@ -10,6 +12,11 @@ namespace kf {
 enum class Stufe : std::uint8_t { Leicht, Mittel, Schwer, Teuflisch, Extrem };
 
 inline constexpr int stufenzahl = 5;
+
+// Every level, the easiest first: the one list that the saved game, the best times and the
+// level menu read.
+inline constexpr std::array<Stufe, stufenzahl> alleStufen = {
+    Stufe::Leicht, Stufe::Mittel, Stufe::Schwer, Stufe::Teuflisch, Stufe::Extrem};
 
 // In the order the rater tries them: the easiest first. Every technique of a level comes
 // before those of the next level, so the hardest technique of the easiest path is of the
@@ -74,7 +81,10 @@ constexpr Technik bestimmeLetzteTechnik(Stufe stufe) {
 // The technique's name, in UTF-8, e.g. "Versteckter Einer".
 std::string_view benenneTechnik(Technik technik);
 
-// "leicht", "mittel", "schwer", "teuflisch", "extrem".
+// "leicht", "mittel", "schwer", "teuflisch", "extrem": also the level's key in the files.
 std::string_view benenneStufe(Stufe stufe);
+
+// The level of one of those names; none for any other text.
+std::optional<Stufe> findeStufe(std::string_view name);
 
 }  // namespace kf

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "brett/Datenordner.h"
+#include "spielstand/Datenordner.h"
 #include "spielstand/Dateiablage.h"
 
 namespace kf {

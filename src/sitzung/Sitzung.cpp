@@ -6,24 +6,9 @@
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zwischenablagetext.h"
 #include "brett/Zelltext.h"
+#include "brett/Zitat.h"
 
 namespace kf {
-
-namespace {
-
-// A text the user typed, as a message quotes it: at most 40 characters of one line.
-std::string zitiere(const std::string& text) {
-  std::string zitat = text.substr(0, text.find('\n'));
-  if (zitat.size() <= 40) return zitat;
-  // Cut before a character, not inside one of several bytes.
-  std::size_t ende = 40;
-  while (ende > 0 && (static_cast<unsigned char>(zitat[ende]) & 0xC0U) == 0x80U) --ende;
-  zitat.resize(ende);
-  zitat += "…";
-  return zitat;
-}
-
-}  // namespace
 
 Sitzung::Sitzung(Fensterschnittstelle& fenster) : fenster_(fenster), rechenwerk_(fenster) {}
 
@@ -100,6 +85,8 @@ bool Sitzung::fuegeEin(const std::string& text) {
   }
   legeRaetselVor(gelesen.brett);
   raetselstufe_.reset();
+  // Pasted onto a held puzzle, the new one is held in its place: a game of its own.
+  if (brett().istFestgehalten()) beginneSpiel();
   return true;
 }
 
@@ -136,7 +123,10 @@ bool Sitzung::erzeugeEindeutigesSudoku(std::int32_t felder) {
     }
     halteRaetselFest(true);
   });
-  if (gemacht) raetselstufe_ = gewaehlteStufe_;
+  if (gemacht) {
+    raetselstufe_ = gewaehlteStufe_;
+    beginneSpiel();
+  }
   return gemacht;
 }
 
@@ -164,6 +154,7 @@ void Sitzung::legeNummeriertesRaetselVor(const Raetselquelle::Nummerierung& raet
     halteRaetselFest(true);
   });
   raetselstufe_ = gewaehlteStufe_;
+  beginneSpiel();
 }
 
 void Sitzung::legeDateiraetselVor(const std::string& zeile) {
@@ -175,6 +166,7 @@ void Sitzung::legeDateiraetselVor(const std::string& zeile) {
     halteRaetselFest(true);
   });
   raetselstufe_.reset();
+  beginneSpiel();
 }
 
 void Sitzung::oeffneDateiraetsel(std::vector<std::string> raetsel, std::string datei) {
@@ -215,6 +207,11 @@ std::optional<std::uint64_t> Sitzung::liesRaetselnummer() const {
 }
 
 // ---- playing a held puzzle ----
+
+void Sitzung::schalteFesthalten(bool an) {
+  halteRaetselFest(an);
+  if (an) beginneSpiel();
+}
 
 Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
   if (istFesteZiffer(c, r)) return Tastenwirkung::Nichts;

@@ -142,6 +142,16 @@ class Sitzung {
   // ---- playing a held puzzle (Sitzung.cpp) ----
   // "Rätsel festhalten" on or off.
   void halteRaetselFest(bool an) { brett().halteFest(an); }
+  // "Rätsel festhalten" chosen by the user: switched on, the board is a new game.
+  void schalteFesthalten(bool an);
+  // Counts the games: every puzzle held anew (made, numbered, opened, pasted onto a held
+  // board, held by hand, taken back from a file) is a game of its own, whose clock
+  // starts afresh.
+  [[nodiscard]] std::uint64_t liesSpielnummer() const { return spielnummer_; }
+  // "Berechnen !" or "neues Sudoku" ran on the held puzzle of this game: its end, if the
+  // player gets there, is no game played by hand and sets no best time.
+  [[nodiscard]] bool hatRechnerGeholfen() const { return rechnerGeholfen_; }
+  void vermerkeRechnerhilfe(bool geholfen) { rechnerGeholfen_ = geholfen; }
   // A key typed into cell (c, r): a digit, in an empty cell a note where `alsNotiz`; any
   // other key empties the cell. A fixed digit stays.
   Tastenwirkung tippe(int c, int r, char taste, bool alsNotiz);
@@ -226,6 +236,14 @@ class Sitzung {
   // Undo or redo: one step of the history in that direction.
   bool geheImVerlauf(bool (Verlauf::*richtung)(Brettstand&));
 
+  // ---- the game ----
+  std::uint64_t spielnummer_ = 0;
+  bool rechnerGeholfen_ = false;
+  // A new game begins on the board.
+  void beginneSpiel() {
+    ++spielnummer_;
+    rechnerGeholfen_ = false;
+  }
   // ---- the puzzles ----
   std::optional<Stufe> gewaehlteStufe_;
   std::optional<Stufe> raetselstufe_;

@@ -111,6 +111,7 @@ void Sitzung::uebernehmeSpiel(const Brettstand& stand, Verlauf verlauf,
   loescheMarkierung();
   verlauf_ = std::move(verlauf);
   raetselstufe_ = stufe;
+  beginneSpiel();
 }
 
 }  // namespace kf

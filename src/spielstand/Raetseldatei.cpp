@@ -38,20 +38,19 @@ bool hatZiffer(std::string_view zeile) {
 
 Raetseldatei::Gelesen Raetseldatei::lese(std::string_view text) {
   Gelesen gelesen;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  if (const std::size_t null = text.find('\0'); null != std::string_view::npos) {
-    gelesen.fehler = {static_cast<std::size_t>(std::count(
-                          text.begin(), text.begin() + static_cast<std::ptrdiff_t>(null), '\n')) +
-                          1,
-                      "die Datei ist keine Textdatei"};
-    return gelesen;
-  }
+  // A saved game is read as the automatic save reads it: the same reader, the same rules.
   if (Spieldatei::istSpieldatei(text)) {
     auto spiel = Spieldatei::lese(text);
     gelesen.spiel = std::move(spiel.spiel);
     gelesen.fehler = spiel.fehler;
     return gelesen;
   }
+  if (const std::size_t null = text.find('\0'); null != std::string_view::npos) {
+    gelesen.fehler = {Spieldatei::zaehleZeileBis(text, null),
+                      std::string(Spieldatei::keineTextdatei)};
+    return gelesen;
+  }
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
   // The lines that say something: neither blank nor comments.
   std::vector<Zeile> zeilen;

@@ -8,6 +8,7 @@
 
 #include "brett/Brettgeometrie.h"
 #include "brett/Zelltext.h"
+#include "brett/Zitat.h"
 
 namespace kf {
 
@@ -19,8 +20,6 @@ constexpr std::array<char, 5> herkunftsbuchstaben = {'.', 'G', 'L', 'Z', 'S'};
 constexpr std::array<std::string_view, 4> brettzeilen = {"raetsel", "spieler", "logik", "zufall"};
 constexpr std::array<Herkunft, 4> brettherkuenfte = {Herkunft::Gegeben, Herkunft::Spieler,
                                                      Herkunft::Logik, Herkunft::Zufall};
-constexpr std::array<Stufe, 4> alleStufen = {Stufe::Leicht, Stufe::Mittel, Stufe::Schwer,
-                                             Stufe::Extrem};
 // The largest playing time a file may give: far beyond any game.
 constexpr long long hoechsteSekunden = 999999999999LL;
 
@@ -125,6 +124,7 @@ std::string Spieldatei::schreibe(const Brettstand& brett, const Verlauf& verlauf
     kopf += benenneStufe(*angaben.stufe);
     kopf += '\n';
   }
+  if (angaben.rechnerhilfe) kopf += "rechnerhilfe ja\n";
 
   // The steps, each one line; where all of them do not fit, the oldest go first, then the
   // last ones that could be redone.
@@ -161,21 +161,27 @@ std::string Spieldatei::schreibe(const Brettstand& brett, const Verlauf& verlauf
   return text;
 }
 
-bool Spieldatei::istSpieldatei(std::string_view text) {
+namespace {
+
+// A byte-order mark may stand before the first line, once.
+std::string_view ohneBom(std::string_view text) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  return text.substr(0, kennung.size()) == kennung &&
-         (text.size() == kennung.size() || text[kennung.size()] == ' ' ||
-          text[kennung.size()] == '\n' || text[kennung.size()] == '\r');
+  return text;
 }
+
+bool beginntMitKennung(std::string_view zeile) {
+  return zeile.substr(0, Spieldatei::kennung.size()) == Spieldatei::kennung &&
+         (zeile.size() == Spieldatei::kennung.size() || zeile[Spieldatei::kennung.size()] == ' ');
+}
+
+}  // namespace
 
 namespace {
 
 // Reads the text line by line; every error carries the number of the line read last.
 class Zeilenleser {
  public:
-  explicit Zeilenleser(std::string_view text) : text_(text) {
-    if (text_.substr(0, 3) == "\xEF\xBB\xBF") text_.remove_prefix(3);
-  }
+  explicit Zeilenleser(std::string_view text) : text_(ohneBom(text)) {}
   // The next line that is neither blank nor a comment; false at the end of the text.
   bool naechste(std::string_view& zeile) {
     while (anfang_ < text_.size()) {
@@ -204,6 +210,18 @@ struct Abbruch {
   Lesefehler fehler;
 };
 
+}  // namespace
+
+// The first line that says something names the format; blank lines and comments may
+// come before it, as anywhere else.
+bool Spieldatei::istSpieldatei(std::string_view text) {
+  Zeilenleser zeilen(text);
+  std::string_view zeile;
+  return zeilen.naechste(zeile) && beginntMitKennung(zeile);
+}
+
+namespace {
+
 class Leser {
  public:
   explicit Leser(std::string_view text) : zeilen_(text) {}
@@ -230,7 +248,7 @@ long long Leser::liesZahl(std::string_view wert, long long hoechstens) const {
   const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
   if (fehler != std::errc() || ende != wert.data() + wert.size() || wert.empty() ||
       wert.front() == '-' || zahl > hoechstens) {
-    brich("keine Zahl von 0 bis " + std::to_string(hoechstens) + ": „" + std::string(wert) + "“");
+    brich("keine Zahl von 0 bis " + std::to_string(hoechstens) + ": „" + zitiere(wert) + "“");
   }
   return zahl;
 }
@@ -281,8 +299,7 @@ void Leser::liesNotizen(std::string_view wert) {
     } else if (!wort.empty()) {
       menge = liesNotizziffern(wort);
     }
-    if (!menge)
-      brich("„" + std::string(wort) + "“ sind keine Notizen (aufsteigende Ziffern oder -)");
+    if (!menge) brich("„" + zitiere(wort) + "“ sind keine Notizen (aufsteigende Ziffern oder -)");
     const int c = static_cast<int>(zelle % 9);
     const int r = static_cast<int>(zelle / 9);
     spiel_.brett[berechneZellindex(c, r)].notizen = *menge;
@@ -391,18 +408,19 @@ void Leser::pruefeVerlauf(const std::vector<std::size_t>& schrittzeilen) {
 
 Spielstand Leser::lies() {
   std::string_view zeile;
-  if (!zeilen_.naechste(zeile) || zeilen_.nummer() != 1 || !Spieldatei::istSpieldatei(zeile)) {
-    throw Abbruch{{1, "die erste Zeile ist nicht „" + std::string(Spieldatei::kennung) + " " +
-                          std::to_string(Spieldatei::version) + "“"}};
+  if (!zeilen_.naechste(zeile) || !beginntMitKennung(zeile)) {
+    brich("die erste Zeile ist nicht „" + std::string(Spieldatei::kennung) + " " +
+          std::to_string(Spieldatei::version) + "“");
   }
   const std::string_view versionstext =
       zeile.substr(std::min(zeile.size(), Spieldatei::kennung.size() + 1));
   if (liesZahl(versionstext, 999999) != Spieldatei::version) {
-    brich("die Datei hat die Version " + std::string(versionstext) +
+    brich("die Datei hat die Version " + zitiere(versionstext) +
           "; diese Ausgabe des Programms liest Version " + std::to_string(Spieldatei::version));
   }
 
-  std::array<bool, 8> gelesen{};  // the four board lines, notes, held, time, level
+  // the four board lines, notes, held, time, level, the solver's help
+  std::array<bool, 9> gelesen{};
   bool verlaufGelesen = false;
   std::size_t schritte = 0;
   std::size_t inKraft = 0;
@@ -433,6 +451,7 @@ Spielstand Leser::lies() {
     if (schluessel == "festgehalten") art = 5;
     if (schluessel == "zeit") art = 6;
     if (schluessel == "stufe") art = 7;
+    if (schluessel == "rechnerhilfe") art = 8;
     if (schluessel == "verlauf") {
       if (!gelesen[0]) brich("die Zeile „raetsel“ fehlt vor „verlauf“");
       if (!gelesen[5]) brich("die Zeile „festgehalten“ fehlt vor „verlauf“");
@@ -446,7 +465,7 @@ Spielstand Leser::lies() {
       verlaufGelesen = true;
       continue;
     }
-    if (art == gelesen.size()) brich("unbekannte Angabe „" + std::string(schluessel) + "“");
+    if (art == gelesen.size()) brich("unbekannte Angabe „" + zitiere(schluessel) + "“");
     if (gelesen[art]) brich("„" + std::string(schluessel) + "“ steht zweimal in der Datei");
     gelesen[art] = true;
     if (art < brettzeilen.size()) {
@@ -458,11 +477,12 @@ Spielstand Leser::lies() {
       spiel_.brett.festgehalten = wert == "ja";
     } else if (art == 6) {
       spiel_.angaben.sekunden = liesZahl(wert, hoechsteSekunden);
+    } else if (art == 8) {
+      if (wert != "ja" && wert != "nein") brich("„rechnerhilfe“ ist „ja“ oder „nein“");
+      spiel_.angaben.rechnerhilfe = wert == "ja";
     } else {
-      for (const Stufe s : alleStufen) {
-        if (wert == benenneStufe(s)) spiel_.angaben.stufe = s;
-      }
-      if (!spiel_.angaben.stufe) brich("unbekannte Stufe „" + std::string(wert) + "“");
+      spiel_.angaben.stufe = findeStufe(wert);
+      if (!spiel_.angaben.stufe) brich("unbekannte Stufe „" + zitiere(wert) + "“");
     }
   }
   if (!verlaufGelesen) brich("die Zeile „verlauf“ fehlt");
@@ -481,6 +501,10 @@ Spielstand Leser::lies() {
 
 Spieldatei::Gelesen Spieldatei::lese(std::string_view text) {
   Gelesen gelesen;
+  if (const std::size_t null = text.find('\0'); null != std::string_view::npos) {
+    gelesen.fehler = {zaehleZeileBis(text, null), std::string(keineTextdatei)};
+    return gelesen;
+  }
   try {
     Leser leser(text);
     gelesen.spiel = leser.lies();
@@ -488,6 +512,11 @@ Spieldatei::Gelesen Spieldatei::lese(std::string_view text) {
     gelesen.fehler = a.fehler;
   }
   return gelesen;
+}
+
+std::size_t Spieldatei::zaehleZeileBis(std::string_view text, std::size_t stelle) {
+  const std::string_view davor = text.substr(0, stelle);
+  return static_cast<std::size_t>(std::count(davor.begin(), davor.end(), '\n')) + 1;
 }
 
 }  // namespace kf

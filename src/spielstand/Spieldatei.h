@@ -36,8 +36,14 @@ class Spieldatei {
                               const Spielangaben& angaben,
                               std::size_t hoechstens = hoechsteGroesse);
 
-  // Whether a text begins as a saved game does (its first line names the format).
+  // Whether a text begins as a saved game does (its first line that is neither blank nor
+  // a comment names the format).
   static bool istSpieldatei(std::string_view text);
+
+  // A text with a NUL byte is no text file, whatever reads it.
+  static constexpr std::string_view keineTextdatei = "die Datei ist keine Textdatei";
+  // The line (counted from 1) of the byte at `stelle`.
+  static std::size_t zaehleZeileBis(std::string_view text, std::size_t stelle);
 
   struct Gelesen {
     std::optional<Spielstand> spiel;

@@ -15,6 +15,8 @@ struct Spielangaben {
   long long sekunden = 0;
   // The puzzle's level where it is known.
   std::optional<Stufe> stufe;
+  // "Berechnen !" (or "neues Sudoku") ran on the held puzzle: its end sets no best time.
+  bool rechnerhilfe = false;
   bool operator==(const Spielangaben&) const = default;
 };
 

@@ -20,7 +20,7 @@
 
 #include "analyse/Loesungsweg.h"
 #include "analyse/Technik.h"
-#include "brett/Bestzeitenablage.h"
+#include "spielstand/Bestzeitenablage.h"
 #include "brett/Brettmodell.h"
 #include "brett/Herkunft.h"
 #include "brett/Verlauf.h"

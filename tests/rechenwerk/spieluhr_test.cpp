@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "brett/Datenordner.h"
+#include "spielstand/Datenordner.h"
 #include "brett/Spieluhr.h"
 
 namespace kf {

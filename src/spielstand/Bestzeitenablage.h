@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "brett/Bestzeiten.h"
+#include "spielstand/Bestzeiten.h"
 
 namespace kf {
 

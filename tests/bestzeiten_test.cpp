@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "brett/Bestzeiten.h"
-#include "brett/Bestzeitenablage.h"
+#include "spielstand/Bestzeiten.h"
+#include "spielstand/Bestzeitenablage.h"
 
 namespace kf {
 namespace {

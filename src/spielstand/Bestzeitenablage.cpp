@@ -1,5 +1,5 @@
 // The file of the best times.
-#include "brett/Bestzeitenablage.h"
+#include "spielstand/Bestzeitenablage.h"
 
 #include <fstream>
 #include <system_error>

@@ -1,5 +1,5 @@
 // The best playing time of each level, and their text.
-#include "brett/Bestzeiten.h"
+#include "spielstand/Bestzeiten.h"
 
 #include <algorithm>
 
