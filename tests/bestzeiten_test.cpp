@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 
 TEST(Bestzeiten, TextHinUndZurueck) {
   Bestzeiten zeiten;
-  EXPECT_TRUE(zeiten.trageEin("schwer", 1312).neueBestzeit);
-  EXPECT_TRUE(zeiten.trageEin("leicht", 245).neueBestzeit);
+  EXPECT_TRUE(zeiten.trageEin(Stufe::Schwer, 1312).neueBestzeit);
+  EXPECT_TRUE(zeiten.trageEin(Stufe::Leicht, 245).neueBestzeit);
   EXPECT_EQ(zeiten.schreibe(), "Knobelfix-Bestzeiten 1\nleicht 245\nschwer 1312\n");
   EXPECT_EQ(Bestzeiten::lies(zeiten.schreibe()), zeiten);
   EXPECT_EQ(Bestzeiten::lies("Knobelfix-Bestzeiten 1\n"), Bestzeiten{});
@@ -27,22 +27,33 @@ TEST(Bestzeiten, TextHinUndZurueck) {
 
 TEST(Bestzeiten, NurEineSchnellereZeitIstNeueBestzeit) {
   Bestzeiten zeiten;
-  const auto erste = zeiten.trageEin("mittel", 300);
+  const auto erste = zeiten.trageEin(Stufe::Mittel, 300);
   EXPECT_TRUE(erste.neueBestzeit);
   EXPECT_FALSE(erste.bisher.has_value());
-  const auto gleich = zeiten.trageEin("mittel", 300);
+  const auto gleich = zeiten.trageEin(Stufe::Mittel, 300);
   EXPECT_FALSE(gleich.neueBestzeit);
   EXPECT_EQ(gleich.bisher, 300);
-  const auto langsamer = zeiten.trageEin("mittel", 400);
+  const auto langsamer = zeiten.trageEin(Stufe::Mittel, 400);
   EXPECT_FALSE(langsamer.neueBestzeit);
-  const auto schneller = zeiten.trageEin("mittel", 299);
+  const auto schneller = zeiten.trageEin(Stufe::Mittel, 299);
   EXPECT_TRUE(schneller.neueBestzeit);
   EXPECT_EQ(schneller.bisher, 300);
-  EXPECT_EQ(zeiten.liesBestzeit("mittel"), 299);
-  // No level name: kept nowhere.
-  EXPECT_FALSE(zeiten.trageEin("Mittel 1", 5).neueBestzeit);
-  EXPECT_FALSE(zeiten.trageEin("", 5).neueBestzeit);
-  EXPECT_FALSE(zeiten.liesBestzeit("Mittel 1").has_value());
+  EXPECT_EQ(zeiten.liesBestzeit(Stufe::Mittel), 299);
+  EXPECT_FALSE(zeiten.liesBestzeit(Stufe::Leicht).has_value());
+}
+
+// Every level, the fifth too, is written under its key and read back.
+TEST(Bestzeiten, JedeStufeHinUndZurueck) {
+  Bestzeiten zeiten;
+  std::int64_t sekunden = 100;
+  for (const Stufe stufe : alleStufen) zeiten.trageEin(stufe, sekunden++);
+  const auto gelesen = Bestzeiten::lies(zeiten.schreibe());
+  ASSERT_TRUE(gelesen.has_value()) << zeiten.schreibe();
+  sekunden = 100;
+  for (const Stufe stufe : alleStufen) {
+    EXPECT_EQ(gelesen->liesBestzeit(stufe), sekunden++) << benenneStufe(stufe);
+    EXPECT_NE(zeiten.schreibe().find(std::string(benenneStufe(stufe)) + " "), std::string::npos);
+  }
 }
 
 TEST(Bestzeiten, BeschaedigteTexte) {
@@ -59,6 +70,7 @@ TEST(Bestzeiten, BeschaedigteTexte) {
       kopf + "leicht 12345678901\n",                        // too large
       kopf + "leicht  245\n",                               // two blanks
       kopf + "Leicht 245\n",                                // no level name
+      kopf + "beliebig 245\n",                              // no level either
       kopf + "leicht 245\nleicht 200\n",                    // a level twice
       kopf + "\n",                                          // an empty line
       kopf + "leicht 245\r\n",                              // CR LF
@@ -107,16 +119,16 @@ struct Bestzeitendatei : ::testing::Test {
 
 TEST_F(Bestzeitendatei, LegtOrdnerUndDateiAnUndLiestSieWieder) {
   auto a = ablage();
-  const auto erste = a.trageEin("mittel", 300);
+  const auto erste = a.trageEin(Stufe::Mittel, 300);
   EXPECT_TRUE(erste.eintrag.neueBestzeit);
   EXPECT_FALSE(erste.nichtGeschrieben);
   EXPECT_EQ(liesDatei(datei()), "Knobelfix-Bestzeiten 1\nmittel 300\n");
   // A second program reads what the first wrote.
   auto b = ablage();
-  const auto zweite = b.trageEin("mittel", 280);
+  const auto zweite = b.trageEin(Stufe::Mittel, 280);
   EXPECT_TRUE(zweite.eintrag.neueBestzeit);
   EXPECT_EQ(zweite.eintrag.bisher, 300);
-  const auto dritte = a.trageEin("mittel", 290);
+  const auto dritte = a.trageEin(Stufe::Mittel, 290);
   EXPECT_FALSE(dritte.eintrag.neueBestzeit);
   EXPECT_EQ(dritte.eintrag.bisher, 280);
   EXPECT_EQ(liesDatei(datei()), "Knobelfix-Bestzeiten 1\nmittel 280\n");
@@ -135,7 +147,7 @@ TEST_F(Bestzeitendatei, BeschaedigteDateiBleibtUnterNeuemNamen) {
   for (const std::string& kaputt : inhalte) {
     { std::ofstream(datei(), std::ios::binary) << kaputt; }
     auto a = ablage();
-    const auto ergebnis = a.trageEin("leicht", 100);
+    const auto ergebnis = a.trageEin(Stufe::Leicht, 100);
     ASSERT_TRUE(ergebnis.beiseitegelegt.has_value());
     EXPECT_EQ(*ergebnis.beiseitegelegt,
               ordner / ("bestzeiten.txt.beschaedigt-" + std::to_string(n)));
@@ -153,7 +165,7 @@ TEST_F(Bestzeitendatei, BeschaedigteDateiBleibtUnterNeuemNamen) {
 TEST_F(Bestzeitendatei, UnlesbareDateiUndUnschreibbarerOrdner) {
   fs::create_directories(datei());
   auto a = ablage();
-  const auto unlesbar = a.trageEin("leicht", 100);
+  const auto unlesbar = a.trageEin(Stufe::Leicht, 100);
   EXPECT_TRUE(unlesbar.unlesbar);
   EXPECT_FALSE(unlesbar.beiseitegelegt.has_value());
   EXPECT_TRUE(fs::is_directory(datei()));
@@ -162,7 +174,7 @@ TEST_F(Bestzeitendatei, UnlesbareDateiUndUnschreibbarerOrdner) {
   fs::create_directories(wurzel);
   std::ofstream(ordner) << "kein Ordner";
   auto b = ablage();
-  const auto ungeschrieben = b.trageEin("leicht", 100);
+  const auto ungeschrieben = b.trageEin(Stufe::Leicht, 100);
   EXPECT_TRUE(ungeschrieben.eintrag.neueBestzeit);
   EXPECT_TRUE(ungeschrieben.nichtGeschrieben);
   EXPECT_EQ(liesDatei(ordner), "kein Ordner");
@@ -170,7 +182,7 @@ TEST_F(Bestzeitendatei, UnlesbareDateiUndUnschreibbarerOrdner) {
   // A writer that fails (a full disk) is told the same way.
   fs::remove(ordner);
   Bestzeitenablage c(ordner, [](const fs::path&, const std::string&) { return false; });
-  EXPECT_TRUE(c.trageEin("leicht", 100).nichtGeschrieben);
+  EXPECT_TRUE(c.trageEin(Stufe::Leicht, 100).nichtGeschrieben);
   EXPECT_FALSE(fs::exists(datei()));
 }
 

@@ -91,10 +91,19 @@ TEST(Spielzeit, PauseVerdecktDasBrettUndHaeltDieZeitAn) {
   EXPECT_EQ(s.f.Uhranzeige.Caption, "Pause 00:10");
   s.vergehe(300);
   EXPECT_EQ(s.f.gespielteSekunden(), 10);
-  // The covered board takes no key.
+  // The covered board takes no key, no note and no step of the history, by any way in.
   s.f.StringGrid1.SelectCell(2, 0);
   s.f.StringGrid1.KeyPress('4');
   EXPECT_EQ(s.f.liesZelle(2, 0), "");
+  s.f.StringGrid1.CtrlDigit(3);
+  s.waehle(s.f.punkt(Brettbefehl::Notizen));
+  s.f.StringGrid1.KeyPress('5');
+  s.waehle(s.f.punkt(Brettbefehl::Notizen));
+  EXPECT_EQ(s.f.liesNotizen(2, 0), 0) << "Ctrl+3 or a note under Pause";
+  const std::size_t schritte = s.f.sitzung().liesVerlauf().zaehleZurueck();
+  s.waehle(s.f.punkt(Brettbefehl::Rueckgaengig));
+  EXPECT_EQ(s.f.sitzung().liesVerlauf().zaehleZurueck(), schritte) << "undo under Pause";
+  EXPECT_TRUE(s.f.StringGrid1.Covered);
   s.waehle(s.f.punkt(Brettbefehl::Pause));
   EXPECT_FALSE(s.f.StringGrid1.Covered);
   s.vergehe(5);
@@ -121,6 +130,48 @@ TEST(Spielzeit, GlueckwunschNenntDieZeitUndDieUhrSteht) {
   s.waehle(s.f.punkt(Brettbefehl::Rueckgaengig));
   s.vergehe(3);
   EXPECT_EQ(s.f.gespielteSekunden(), 128);
+}
+
+// Every new held puzzle starts its clock at 0, whichever way it came, and the time the
+// congratulation names is its own.
+TEST(Spielzeit, JedesNeueRaetselBeginntBeiNull) {
+  struct Weg {
+    const char* name;
+    void (*nimm)(Uhrsitzung& s);
+  };
+  const std::vector<Weg> wege = {
+      {"eindeutiges Sudoku", [](Uhrsitzung& s) { s.waehle(s.f.punkt(Brettbefehl::Eindeutig)); }},
+      {"Rätsel Nr.", [](Uhrsitzung& s) { s.waehle(s.f.punkt(Brettbefehl::RaetselNummer)); }},
+      {"Spiel öffnen", [](Uhrsitzung& s) { s.waehle(s.f.punkt(Brettbefehl::Oeffnen)); }},
+      {"Nächstes Rätsel", [](Uhrsitzung& s) { s.waehle(s.f.punkt(Brettbefehl::Naechstes)); }},
+      {"Sudoku einfügen", [](Uhrsitzung& s) { s.waehle(s.f.punkt(Brettbefehl::Einfuegen)); }},
+  };
+  const fs::path ordner =
+      fs::temp_directory_path() / ("knobelfix-uhr-" + std::to_string(std::random_device{}()));
+  fs::create_directories(ordner);
+  const fs::path datei = ordner / "zwei.txt";
+  std::ofstream(datei) << test::leichtesErstes << "\n" << raetsel << "\n";
+  for (const Weg& weg : wege) {
+    Uhrsitzung s;
+    s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
+      return std::optional<std::string>(datei.string());
+    };
+    s.p.Application.OnInputQuery = [](const std::string&, const std::string&) {
+      return std::optional<std::string>("2017");
+    };
+    s.p.Application.Clipboard.SetAsText(raetsel);
+    // A game of the file's first puzzle, played for a while.
+    s.waehle(s.f.punkt(Brettbefehl::Oeffnen));
+    s.vergehe(100);
+    ASSERT_EQ(s.f.gespielteSekunden(), 100) << weg.name;
+    weg.nimm(s);
+    EXPECT_TRUE(s.f.brett().istFestgehalten()) << weg.name;
+    EXPECT_EQ(s.f.gespielteSekunden(), 0) << weg.name;
+    EXPECT_EQ(s.f.Uhranzeige.Caption, "00:00") << weg.name;
+    s.vergehe(7);
+    EXPECT_EQ(s.f.Uhranzeige.Caption, "00:07") << weg.name;
+  }
+  fs::remove_all(ordner);
 }
 
 // The scenario runner gives the window no clock: the message is as it always was, and no
@@ -198,6 +249,39 @@ TEST_F(Bestzeitsitzung, BeschaedigteDateiBleibtUndWirdGenannt) {
       << meldung;
   EXPECT_EQ(liesDatei(beiseite), "leicht zehn Minuten\n");
   EXPECT_EQ(liesDatei(ordner / "bestzeiten.txt"), "Knobelfix-Bestzeiten 1\nleicht 70\n");
+}
+
+// A best time counts only for a game played by hand from its givens to the end: once
+// "Berechnen !" or "neues Sudoku" has run on the held puzzle, the game sets none, and the
+// congratulation says so; a new game counts again.
+TEST_F(Bestzeitsitzung, EinSpielMitDemRechnerSetztKeineBestzeit) {
+  for (const bool neuesSudoku : {false, true}) {
+    Uhrsitzung s;
+    s.f.nutzeBestzeiten(Bestzeitenablage(ordner, schreibeDatei));
+    s.halteFest(raetsel);
+    s.vergehe(30);
+    if (neuesSudoku) {
+      // Made by the generator on the held board, then played by hand.
+      s.f.Button5.Click();
+      s.f.sitzung().stoppeUndSchliesseSchritt();
+      s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Rueckgaengig));
+    } else {
+      s.f.CheckBox4.SetChecked(true);  // "einzelne Schritte": one run places a digit or two
+      s.f.Button1.Click();
+    }
+    EXPECT_TRUE(s.f.sitzung().hatRechnerGeholfen());
+    s.meldungen.clear();
+    s.loese();
+    ASSERT_FALSE(s.meldungen.empty());
+    EXPECT_EQ(s.meldungen.back(),
+              "Glückwunsch! Das Sudoku ist gelöst. Zeit: 00:30. „Berechnen !“ hat an diesem "
+              "Spiel mitgerechnet; es zählt für keine Bestzeit.");
+    EXPECT_FALSE(fs::exists(ordner / "bestzeiten.txt"));
+  }
+  Uhrsitzung s;
+  s.f.nutzeBestzeiten(Bestzeitenablage(ordner, schreibeDatei));
+  EXPECT_EQ(spiele(s, 70),
+            "Glückwunsch! Das Sudoku ist gelöst. Zeit: 01:10. Neue Bestzeit für leicht!");
 }
 
 // A folder that cannot be written: told once, and play goes on.

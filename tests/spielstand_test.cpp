@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "spielstand/Datenordner.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
 #include "spielstand/Autosicherung.h"
 #include "spielstand/Dateiablage.h"
+#include "spielstand/Datenordner.h"
 #include "spielstand/Raetseldatei.h"
 #include "spielstand/Spieldatei.h"
 
@@ -636,7 +636,27 @@ TEST(Festhalten, RueckgaengigNachNeuHaeltDasRaetselWieder) {
   EXPECT_FALSE(s.f.punkt(Brettbefehl::Festhalten).Checked);
 }
 
-TEST(Festhalten, NeuUndEindeutigFragenVorEinemLaufendenSpiel) {
+// Every command that drops a begun game asks first, whether or not the automatic save is
+// on: the save keeps the game on the board, not one that went.
+TEST(Festhalten, JederBefehlDerEinBegonnenesSpielVerwirftFragtVorher) {
+  struct Befehl {
+    const char* name;
+    void (*fuehreAus)(Sitzung& s);
+  };
+  const std::vector<Befehl> befehle = {
+      {"Neu", [](Sitzung& s) { s.f.Button2.Click(); }},
+      {"eindeutiges Sudoku",
+       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig)); }},
+      {"Rätsel Nr.",
+       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::RaetselNummer)); }},
+      {"Spiel öffnen", [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen)); }},
+      {"Nächstes Rätsel",
+       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Naechstes)); }},
+      {"Sudoku einfügen",
+       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Einfuegen)); }},
+      {"Berechnen", [](Sitzung& s) { s.f.Button1.Click(); }},
+      {"neues Sudoku", [](Sitzung& s) { s.f.Button5.Click(); }},
+  };
   struct Fall {
     const char* was;
     bool gespielt;
@@ -649,37 +669,50 @@ TEST(Festhalten, NeuUndEindeutigFragenVorEinemLaufendenSpiel) {
       {"frisches Rätsel", false, false, false, 0, true},
       {"gespielt, Nein", true, false, false, 1, false},
       {"gespielt, Ja", true, false, true, 1, true},
-      {"gespielt, wird gesichert", true, true, false, 0, true},
+      {"gespielt, wird gesichert, Nein", true, true, false, 1, false},
+      {"gespielt, wird gesichert, Ja", true, true, true, 1, true},
   };
-  for (const bool neu : {true, false}) {
+  for (const Befehl& befehl : befehle) {
     for (const Fall& fall : faelle) {
+      const std::string was = std::string(befehl.name) + ", " + fall.was;
       Ordner o;
       Sitzung s;
       if (fall.autosicherung) s.f.richteAutosicherungEin(o.pfad());
+      // A file of two puzzles, opened first, so that "Nächstes Rätsel" has one to take.
+      const fs::path datei = o / "zwei.txt";
+      schreibeDatei(datei, test::klassiker + "\n" + test::leichtesErstes + "\n");
+      const fs::path andere = o / "andere.txt";
+      schreibeDatei(andere, test::diabolischesErstes + "\n");
+      int gewaehlt = 0;
+      s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
+        return std::optional<std::string>((++gewaehlt == 1 ? datei : andere).string());
+      };
+      s.p.Application.OnInputQuery = [](const std::string&, const std::string&) {
+        return std::optional<std::string>("2017");
+      };
+      s.p.Application.Clipboard.SetAsText(test::diabolischesErstes);
+      s.f.CheckBox2.SetChecked(true);  // "extrem schnell": "Berechnen !" solves at once
+      s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen));
       int fragen = 0;
       s.p.Application.beiFrage = [&](const std::string& text) {
         EXPECT_EQ(text, "Das laufende Spiel verwerfen?");
         ++fragen;
         return fall.antwort;
       };
-      s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
       if (fall.gespielt) {
         s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Notizen));
-        tippe(s.f, 0, 0, '1');
-        tippe(s.f, 1, 0, '1');
+        tippe(s.f, 2, 0, '1');
+        tippe(s.f, 3, 0, '1');
       }
+      ASSERT_EQ(s.f.sitzung().istBegonnenesSpiel(), fall.gespielt) << was;
       const std::string vorher = test::liesBrett(s.f);
       const std::size_t schritte = s.f.sitzung().liesVerlauf().zaehleSchritte();
-      if (neu) {
-        s.f.Button2.Click();
-      } else {
-        s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
-      }
-      EXPECT_EQ(fragen, fall.fragen) << fall.was;
-      EXPECT_EQ(s.f.sitzung().liesVerlauf().zaehleSchritte() != schritte, fall.verworfen)
-          << fall.was;
+      befehl.fuehreAus(s);
+      s.f.sitzung().stoppeUndSchliesseSchritt();
+      EXPECT_EQ(fragen, fall.fragen) << was;
+      EXPECT_EQ(s.f.sitzung().liesVerlauf().zaehleSchritte() != schritte, fall.verworfen) << was;
       if (!fall.verworfen) {
-        EXPECT_EQ(test::liesBrett(s.f), vorher) << fall.was;
+        EXPECT_EQ(test::liesBrett(s.f), vorher) << was;
       }
     }
   }

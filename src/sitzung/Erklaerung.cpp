@@ -116,11 +116,11 @@ void Sitzung::bestimmeSchwierigkeit() {
   fenster_.zeigeMeldung(text);
 }
 
-std::string Sitzung::benenneStufeVon(const Ziffernbrett& raetsel) {
+std::optional<Stufe> Sitzung::bestimmeStufeVon(const Ziffernbrett& raetsel) {
   if (Loesungszaehler::zaehleLoesungen(raetsel).zahl != Loesungszaehler::Loesungszahl::GenauEine) {
-    return {};
+    return std::nullopt;
   }
-  return std::string(benenneStufe(Bewerter::bewerteStufe(raetsel).stufe));
+  return Bewerter::bewerteStufe(raetsel).stufe;
 }
 
 std::optional<std::vector<std::string>> Sitzung::bildeLoesungsweg() {

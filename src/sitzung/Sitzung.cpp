@@ -214,7 +214,7 @@ void Sitzung::schalteFesthalten(bool an) {
 }
 
 Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
-  if (istFesteZiffer(c, r)) return Tastenwirkung::Nichts;
+  if (pause_ || istFesteZiffer(c, r)) return Tastenwirkung::Nichts;
   const bool ziffer = taste >= '1' && taste <= '9';
   if (ziffer && alsNotiz && rechenwerk_.liesInhalt(c, r) == 0) {
     brett().schalteNotiz(berechneZellindex(c, r), taste - '0');
@@ -234,7 +234,7 @@ Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
 }
 
 void Sitzung::schalteNotiz(int c, int r, int ziffer) {
-  if (rechenwerk_.liesInhalt(c, r) != 0) return;
+  if (pause_ || rechenwerk_.liesInhalt(c, r) != 0) return;
   brett().schalteNotiz(berechneZellindex(c, r), ziffer);
 }
 

@@ -148,6 +148,9 @@ class Sitzung {
   // board, held by hand, taken back from a file) is a game of its own, whose clock
   // starts afresh.
   [[nodiscard]] std::uint64_t liesSpielnummer() const { return spielnummer_; }
+  // "Pause": the board is covered and takes no key, no note, no undo and no redo.
+  void setzePause(bool an) { pause_ = an; }
+  [[nodiscard]] bool istPause() const { return pause_; }
   // "Berechnen !" or "neues Sudoku" ran on the held puzzle of this game: its end, if the
   // player gets there, is no game played by hand and sets no best time.
   [[nodiscard]] bool hatRechnerGeholfen() const { return rechnerGeholfen_; }
@@ -200,9 +203,9 @@ class Sitzung {
   // gets the message of "Lösungen zählen".
   void gibTipp();
   void bestimmeSchwierigkeit();
-  // The level of the puzzle `raetsel` as the sheet and the best times name it ("leicht"
-  // ...): empty for a board without exactly one solution.
-  [[nodiscard]] static std::string benenneStufeVon(const Ziffernbrett& raetsel);
+  // The level of the puzzle `raetsel`, as the sheet and the best times take it: none for a
+  // board without exactly one solution.
+  [[nodiscard]] static std::optional<Stufe> bestimmeStufeVon(const Ziffernbrett& raetsel);
   // "Lösungsweg zeigen": the path's lines, or none after that message.
   [[nodiscard]] std::optional<std::vector<std::string>> bildeLoesungsweg();
   // Line `zeile` of the path shown last was chosen: its step is marked and the board shows
@@ -239,6 +242,7 @@ class Sitzung {
   // ---- the game ----
   std::uint64_t spielnummer_ = 0;
   bool rechnerGeholfen_ = false;
+  bool pause_ = false;
   // A new game begins on the board.
   void beginneSpiel() {
     ++spielnummer_;

@@ -95,6 +95,7 @@ bool Sitzung::wiederhole() { return geheImVerlauf(&Verlauf::geheVor); }
 
 bool Sitzung::geheImVerlauf(bool (Verlauf::*richtung)(Brettstand&)) {
   stoppeUndSchliesseSchritt();
+  if (pause_) return false;
   Brettstand stand = bildeBrettstand();
   if (!(verlauf_.*richtung)(stand)) return false;
   stelleHer(stand);

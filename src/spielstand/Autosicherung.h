@@ -26,6 +26,8 @@ class Autosicherung {
   static constexpr const char* sperrname = "spielstand.sperre";
   // At most this long after a change the change is on disk.
   static constexpr std::chrono::milliseconds wartezeit{1000};
+  // While the clock runs, the playing time is written at least this often.
+  static constexpr std::chrono::seconds zeitabstand{5};
 
   // `ordner`: the data folder (kf::bestimmeDatenordner); made when it is missing.
   explicit Autosicherung(std::filesystem::path ordner);

@@ -10,11 +10,6 @@ namespace {
 // Ten decimal digits: more than 300 years of play.
 constexpr std::size_t hoechstensZiffern = 10;
 
-bool istStufenname(std::string_view name) {
-  return !name.empty() && name.size() <= 32 &&
-         std::all_of(name.begin(), name.end(), [](char z) { return z >= 'a' && z <= 'z'; });
-}
-
 std::optional<std::int64_t> liesSekunden(std::string_view text) {
   if (text.empty() || text.size() > hoechstensZiffern) return std::nullopt;
   std::int64_t wert = 0;
@@ -45,10 +40,10 @@ std::optional<Bestzeiten> Bestzeiten::lies(std::string_view text) {
     }
     const std::size_t blank = zeile.find(' ');
     if (blank == std::string_view::npos) return std::nullopt;
-    const std::string_view name = zeile.substr(0, blank);
+    const auto stufe = findeStufe(zeile.substr(0, blank));
     const auto sekunden = liesSekunden(zeile.substr(blank + 1));
-    if (!istStufenname(name) || !sekunden) return std::nullopt;
-    if (!zeiten.zeiten_.emplace(std::string(name), *sekunden).second) return std::nullopt;
+    if (!stufe || !sekunden) return std::nullopt;
+    if (!zeiten.zeiten_.emplace(*stufe, *sekunden).second) return std::nullopt;
   }
   return zeiten;
 }
@@ -57,25 +52,26 @@ std::string Bestzeiten::schreibe() const {
   std::string text(kopfzeile);
   text += '\n';
   for (const auto& [stufe, sekunden] : zeiten_) {
-    text += stufe + ' ' + std::to_string(sekunden) + '\n';
+    text += benenneStufe(stufe);
+    text += ' ' + std::to_string(sekunden) + '\n';
   }
   return text;
 }
 
-std::optional<std::int64_t> Bestzeiten::liesBestzeit(std::string_view stufe) const {
+std::optional<std::int64_t> Bestzeiten::liesBestzeit(Stufe stufe) const {
   const auto it = zeiten_.find(stufe);
   if (it == zeiten_.end()) return std::nullopt;
   return it->second;
 }
 
-Bestzeiten::Eintrag Bestzeiten::trageEin(std::string_view stufe, std::int64_t sekunden) {
+Bestzeiten::Eintrag Bestzeiten::trageEin(Stufe stufe, std::int64_t sekunden) {
   Eintrag eintrag;
-  if (!istStufenname(stufe) || sekunden < 0) return eintrag;
+  if (sekunden < 0) return eintrag;
   // Kept in whole seconds of at most ten digits, as the text reads them back.
   sekunden = std::min<std::int64_t>(sekunden, 9'999'999'999);
   eintrag.bisher = liesBestzeit(stufe);
   eintrag.neueBestzeit = !eintrag.bisher || sekunden < *eintrag.bisher;
-  if (eintrag.neueBestzeit) zeiten_.insert_or_assign(std::string(stufe), sekunden);
+  if (eintrag.neueBestzeit) zeiten_.insert_or_assign(stufe, sekunden);
   return eintrag;
 }
 

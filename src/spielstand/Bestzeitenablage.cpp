@@ -52,8 +52,7 @@ std::optional<std::filesystem::path> Bestzeitenablage::legeBeiseite() const {
   return std::nullopt;
 }
 
-Bestzeitenablage::Ergebnis Bestzeitenablage::trageEin(std::string_view stufe,
-                                                      std::int64_t sekunden) {
+Bestzeitenablage::Ergebnis Bestzeitenablage::trageEin(Stufe stufe, std::int64_t sekunden) {
   Ergebnis ergebnis;
   Bestzeiten zeiten;
   switch (lese(zeiten)) {

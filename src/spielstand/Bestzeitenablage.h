@@ -38,7 +38,7 @@ class Bestzeitenablage {
     // A new best time that could not be written.
     bool nichtGeschrieben = false;
   };
-  Ergebnis trageEin(std::string_view stufe, std::int64_t sekunden);
+  Ergebnis trageEin(Stufe stufe, std::int64_t sekunden);
 
  private:
   enum class Lesezustand { Gelesen, Beschaedigt, Unlesbar };

@@ -1,6 +1,7 @@
 // The board's menu, built from its table (ui/Brettbefehle.h), and the commands that need
 // the window: the clipboard, the count of the board's solutions and the About box. What
 // a command does to the board is the session's.
+#include "analyse/Zwischenablagetext.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
@@ -50,8 +51,14 @@ const TMenuItem& TForm1::punkt(Brettbefehl befehl) const {
   return *brettpunkte_[static_cast<std::size_t>(befehl)];
 }
 
+// A paste onto a begun game asks first, once the clipboard is known to hold a Sudoku.
 void TForm1::fuegeSudokuEin() {
-  if (sitzung_.fuegeEin(Application.Clipboard.AsText())) zeigeTitel({});
+  const std::string text = Application.Clipboard.AsText();
+  if (sitzung_.istBegonnenesSpiel() && Zwischenablagetext::lese(text).istSudoku() &&
+      !darfSpielVerwerfen()) {
+    return;
+  }
+  if (sitzung_.fuegeEin(text)) zeigeTitel({});
 }
 
 void TForm1::kopiereSudoku() {

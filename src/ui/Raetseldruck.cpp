@@ -19,8 +19,9 @@ Druckblatt TForm1::bildeRaetselblatt() const {
   for (std::size_t i = 0; i < 81; ++i) {
     if (raetsel[i] != 0) blatt.zellen[i] = std::string(1, static_cast<char>('0' + raetsel[i]));
   }
-  const std::string stufe = Sitzung::benenneStufeVon(raetsel);
-  if (!stufe.empty()) blatt.angabe = "Schwierigkeit: " + stufe;
+  if (const auto stufe = Sitzung::bestimmeStufeVon(raetsel)) {
+    blatt.angabe = "Schwierigkeit: " + std::string(benenneStufe(*stufe));
+  }
   blatt.kurzform = Zwischenablagetext::schreibe(raetsel);
   if (const auto nummer = sitzung_.liesRaetselnummer()) {
     blatt.nummer = "Rätsel Nr. " + std::to_string(*nummer);

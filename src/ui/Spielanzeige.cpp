@@ -43,16 +43,13 @@ void TForm1::bindeSpielanzeige() {
   Uhranzeige.Visible = false;
   Uhrtakt.Enabled = false;
   Uhrtakt.SetInterval(uhrtaktMillisekunden);
-  Uhrtakt.OnTimer = [this] { aktualisiereSpielanzeige(); };
+  Uhrtakt.OnTimer = [this] {
+    aktualisiereSpielanzeige();
+    sichereSpielzeit();
+  };
   OnActiveChange = [this] { aktualisiereSpielanzeige(); };
 
   punkt(Brettbefehl::Hervorheben).Checked = true;
-}
-
-void TForm1::beginneSpielzeitNeu() {
-  punkt(Brettbefehl::Pause).Checked = false;
-  spielzeit_.beginneNeu();
-  aktualisiereSpielanzeige();
 }
 
 void TForm1::schalteSpieluhrEin(Spielzeit::Zeitquelle zeitquelle) {
@@ -66,8 +63,16 @@ void TForm1::setzeGespielteSekunden(long long sekunden) {
 }
 
 void TForm1::aktualisiereSpielanzeige() {
+  // Every new game starts its clock at 0, out of "Pause".
+  if (sitzung_.liesSpielnummer() != spielDerUhr_) {
+    spielDerUhr_ = sitzung_.liesSpielnummer();
+    punkt(Brettbefehl::Pause).Checked = false;
+    spielzeit_.beginneNeu();
+    gesicherteSekunden_ = 0;
+  }
   const bool gehalten = brett().istFestgehalten();
   if (!gehalten) punkt(Brettbefehl::Pause).Checked = false;
+  sitzung_.setzePause(punkt(Brettbefehl::Pause).Checked);
   spielzeit_.setzePause(punkt(Brettbefehl::Pause).Checked);
   spielzeit_.setzeFensterAktiv(Active());
   spielzeit_.setzeGespielt(gehalten, gehalten && sitzung_.istGeloest());
@@ -91,7 +96,6 @@ void TForm1::erzeugeRaetselNachNummer() {
   const auto raetsel = sitzung_.findeRaetselNachNummer(*antwort);
   if (!raetsel || !darfSpielVerwerfen()) return;
   sitzung_.legeNummeriertesRaetselVor(*raetsel);
-  beginneSpielzeitNeu();
   zeigeTitel({});
 }
 
@@ -102,10 +106,16 @@ std::string TForm1::bildeGlueckwunsch() {
   aktualisiereSpielanzeige();
   const std::int64_t sekunden = spielzeit_.liesSekunden();
   text += " Zeit: " + Spieluhr::formatiere(sekunden) + ".";
+  // A best time counts only for a game played by hand from its givens to the end.
+  if (sitzung_.hatRechnerGeholfen()) {
+    return text + " „" + Button1.Caption +
+           "“ hat an diesem Spiel mitgerechnet; es zählt für keine Bestzeit.";
+  }
   if (!bestzeiten_) return text;
-  const std::string stufe = Sitzung::benenneStufeVon(sitzung_.liesZiffernVon(false));
-  if (stufe.empty()) return text;
-  const auto ergebnis = bestzeiten_->trageEin(stufe, sekunden);
+  const auto gefunden = Sitzung::bestimmeStufeVon(sitzung_.liesZiffernVon(false));
+  if (!gefunden) return text;
+  const std::string stufe(benenneStufe(*gefunden));
+  const auto ergebnis = bestzeiten_->trageEin(*gefunden, sekunden);
   const std::string datei = bestzeiten_->liesDatei().string();
   if (ergebnis.beiseitegelegt) {
     text += " Die Datei der Bestzeiten war beschädigt; sie bleibt als „" +

@@ -37,18 +37,15 @@ void TForm1::wiederhole() {
 }
 
 void TForm1::schalteFesthalten() {
-  sitzung_.halteRaetselFest(punkt(Brettbefehl::Festhalten).Checked);
-  beginneSpielzeitNeu();
+  sitzung_.schalteFesthalten(punkt(Brettbefehl::Festhalten).Checked);
+  aktualisiereSpielanzeige();
   // Whether the puzzle is held belongs to the game the automatic save keeps.
   vermerkeSpielaenderung();
 }
 
 void TForm1::waehleEindeutigesSudoku() {
   if (!darfSpielVerwerfen()) return;
-  if (sitzung_.erzeugeEindeutigesSudoku(liesZahl(Edit3, standardFelder))) {
-    beginneSpielzeitNeu();
-    zeigeTitel({});
-  }
+  if (sitzung_.erzeugeEindeutigesSudoku(liesZahl(Edit3, standardFelder))) zeigeTitel({});
   aktualisiereSpielanzeige();
 }
 

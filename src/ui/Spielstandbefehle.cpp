@@ -22,11 +22,16 @@ void TForm1::bindeSpielstand() {
 }
 
 // A game is in progress once the player has placed a digit or a note in the held puzzle;
-// a puzzle only just made or opened goes without a question.
+// a puzzle only just made or opened goes without a question. The question comes whether
+// or not the automatic save is on: the save keeps the game on the board, not one that
+// was dropped.
 bool TForm1::darfSpielVerwerfen() {
   if (!sitzung_.istBegonnenesSpiel()) return true;
-  if (autosicherung_ && autosicherung_->istAktiv()) return true;
   return Application.frage(verwerfenFrage);
+}
+
+void TForm1::vermerkeRechnerhilfe() {
+  if (brett().istFestgehalten()) sitzung_.vermerkeRechnerhilfe(true);
 }
 
 void TForm1::zeigeTitel(const std::string& zusatz) {
@@ -91,7 +96,11 @@ void TForm1::nimmNaechstesRaetsel() {
 // whether it is held; its history replaces the board's.
 void TForm1::uebernehmeSpiel(Spielstand spiel) {
   sitzung_.uebernehmeSpiel(spiel.brett, std::move(spiel.verlauf), spiel.angaben.stufe);
+  sitzung_.vermerkeRechnerhilfe(spiel.angaben.rechnerhilfe);
+  // The game's clock goes on from the time it was saved with.
+  aktualisiereSpielanzeige();
   setzeGespielteSekunden(spiel.angaben.sekunden);
+  gesicherteSekunden_ = spiel.angaben.sekunden;
 }
 
 // ---- the automatic save ----
@@ -114,12 +123,21 @@ void TForm1::vermerkeSpielaenderung() {
   if (autosicherung_ && autosicherung_->vermerkeAenderung()) sicherungstakt.Enabled = true;
 }
 
+// While the clock runs, the time goes on without a change of the board: every few seconds
+// of play it is written too, so that a crash loses no more of it.
+void TForm1::sichereSpielzeit() {
+  if (!autosicherung_ || !spielzeit_.laeuft()) return;
+  if (gespielteSekunden() - gesicherteSekunden_ < Autosicherung::zeitabstand.count()) return;
+  sichereAutomatisch();
+}
+
 // The file holds the game between two steps: while a solve runs, the timer waits for its
 // end.
 void TForm1::sichereAutomatisch() {
   if (!autosicherung_) return;
   if (laeuftNoch()) return;
   sicherungstakt.Enabled = false;
+  gesicherteSekunden_ = gespielteSekunden();
   const std::optional<std::string> meldung =
       sitzung_.istLaufendesSpiel()
           ? autosicherung_->sichere(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),

@@ -207,7 +207,13 @@ void TForm1::baueFensterAuf() {
   sitzung_.beobachteSpielaenderungen([this] { vermerkeSpielaenderung(); });
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   StringGrid1.OnSketch = [this] { return bildeSkizze(); };
-  Button1.OnClick = [this] { sitzung_.beginneLaufschritt([this] { Button1Click(); }); };
+  // A solve on a begun game asks first: it finishes the player's puzzle, and the game no
+  // longer counts for a best time.
+  Button1.OnClick = [this] {
+    if (!sitzung_.hatRechnerGeholfen() && !darfSpielVerwerfen()) return;
+    vermerkeRechnerhilfe();
+    sitzung_.beginneLaufschritt([this] { Button1Click(); });
+  };
   // "Neu" lets go of the puzzle, within its step: undoing it holds the puzzle again.
   Button2.OnClick = [this] {
     if (!darfSpielVerwerfen()) return;
@@ -220,7 +226,11 @@ void TForm1::baueFensterAuf() {
   };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { sitzung_.stoppeLaufschritt(); };
-  Button5.OnClick = [this] { sitzung_.beginneLaufschritt([this] { Button5Click(); }); };
+  Button5.OnClick = [this] {
+    if (!darfSpielVerwerfen()) return;
+    vermerkeRechnerhilfe();
+    sitzung_.beginneLaufschritt([this] { Button5Click(); });
+  };
   Button6.OnClick = [this] { Button6Click(); };
   Button7.OnClick = [this] { Button7Click(); };
   Button8.OnClick = [this] { Button8Click(); };
@@ -249,8 +259,6 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
 // "Rätsel festhalten" holds the puzzle, its own digits take no key, and a typed digit is
 // the player's; with "Notizen" on, a digit in an empty cell switches that note instead.
 void TForm1::StringGrid1KeyPress(char& key) {
-  // Under "Pause" the board is covered and takes no key.
-  if (StringGrid1.Covered) return;
   const bool alsNotiz = punkt(Brettbefehl::Notizen).Checked;
   if (sitzung_.tippe(gewaehlte_Spalte, gewaehlte_Zeile, key, alsNotiz) == Tastenwirkung::Geloest)
     Application.ShowMessage(bildeGlueckwunsch());

@@ -20,7 +20,6 @@
 
 #include "analyse/Loesungsweg.h"
 #include "analyse/Technik.h"
-#include "spielstand/Bestzeitenablage.h"
 #include "brett/Brettmodell.h"
 #include "brett/Herkunft.h"
 #include "brett/Verlauf.h"
@@ -30,6 +29,7 @@
 #include "rechenwerk/Rechenwerk.h"
 #include "sitzung/Sitzung.h"
 #include "spielstand/Autosicherung.h"
+#include "spielstand/Bestzeitenablage.h"
 #include "ui/Spielzeit.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
@@ -227,8 +227,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void erzeugeRaetselNachNummer();
   // The time, "Pause", the title and the board's cover as the state of play says.
   void aktualisiereSpielanzeige();
-  // A puzzle held anew: "Pause" off, its time from 0.
-  void beginneSpielzeitNeu();
 
   // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
   // The puzzle as a printed sheet: the board's givens, the level where it is known, and
@@ -290,13 +288,20 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   // A change of the game: the automatic save writes it within a second.
   void vermerkeSpielaenderung();
   void sichereAutomatisch();
-  // "Neu", "eindeutiges Sudoku" and opening a file on a game in progress ask first, unless
-  // the automatic save keeps it for resuming. True when the game may go.
+  // Every command that drops a game in progress asks first. True when the game may go.
   [[nodiscard]] bool darfSpielVerwerfen();
+  // "Berechnen !" or "neues Sudoku" on a held puzzle: the game sets no best time.
+  void vermerkeRechnerhilfe();
+  // The playing time, written while the clock runs (Autosicherung::zeitabstand).
+  void sichereSpielzeit();
+  // The playing time the automatic save wrote last.
+  long long gesicherteSekunden_ = 0;
+  // The game (Sitzung::liesSpielnummer) the clock counts the time of.
+  std::uint64_t spielDerUhr_ = 0;
   void zeigeTitel(const std::string& zusatz);
   void uebernehmeSpiel(Spielstand spiel);
   [[nodiscard]] Spielangaben bildeSpielangaben() const {
-    return {gespielteSekunden(), sitzung_.liesRaetselstufe()};
+    return {gespielteSekunden(), sitzung_.liesRaetselstufe(), sitzung_.hatRechnerGeholfen()};
   }
   // What the title names after the program (and the puzzle's number): the puzzle of a
   // file, or a game taken up again.
