@@ -8,11 +8,11 @@
 #include <memory>
 #include <string_view>
 
-#include "spielstand/Datenordner.h"
 #include "qt/Programmfenster.h"
 #include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 #include "ui/Programmangaben.h"
+#include "ui/Programmstart.h"
 
 namespace {
 
@@ -48,11 +48,6 @@ int main(int argc, char* argv[]) {
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
   kf::richteSpielEin(*programm, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  // The automatic save lives in the user's data folder ($XDG_DATA_HOME/knobelfix, else
-  // ~/.local/share/knobelfix); without either variable the program keeps none.
-  const std::filesystem::path datenordner =
-      kf::bestimmeDatenordner(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (!datenordner.empty()) programm->Form1.richteAutosicherungEin(datenordner);
   bruecke.zeige();
   // Once the window is on its way to the screen: its icon (the window manager shows it a
   // moment later, and the window does not wait for its pictures to be read), then the

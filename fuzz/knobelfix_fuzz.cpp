@@ -2,7 +2,8 @@
 // fed to the scenario runner byte for byte: the runner must answer with its output or a
 // single "error: line N: ..." and never fail otherwise. Any other input is turned into a
 // script of valid commands (Befehlsfolge.h). Either way every command is followed by the
-// checks of Invarianten.h, every message box by its own check, and the script is run
+// checks of Invarianten.h (the game saved and read back among them), every message box by
+// its own check, and the script is run
 // twice: both runs must print the same. A broken rule aborts with its description.
 #include <unistd.h>
 
@@ -94,6 +95,8 @@ Lauf fuehreAus(const std::string& skript) {
   o.nachBefehl = [&anordnung](const kf::Programm& p) {
     const std::string v = kf::pruefung::findeVerletzung(p);
     if (!v.empty()) meldeVerletzung(v);
+    const std::string gespeichert = kf::pruefung::findeSpeicherverletzung(p);
+    if (!gespeichert.empty()) meldeVerletzung(gespeichert);
     anordnung.pruefen(p.Form1);
   };
   o.beiMeldung = [](const kf::Programm& p, const std::string& text) {

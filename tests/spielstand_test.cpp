@@ -113,7 +113,7 @@ Brettstand liesBrettstand(const TForm1& f) {
 
 Abbild bildeAbbild(const TForm1& f) {
   return bildeAbbild(liesBrettstand(f), f.sitzung().liesVerlauf(),
-                     {f.gespielteSekunden(), f.sitzung().liesRaetselstufe()});
+                     f.bildeSpielangaben());
 }
 
 // ---- the file of a saved game ----
@@ -514,12 +514,13 @@ TEST(Autosicherung, MeldetEinenNichtBeschreibbarenOrdnerEinmalUndSpieltWeiter) {
     if (::geteuid() == 0) GTEST_SKIP() << "root without mounts";
     fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
   }
+  // Not even the lock can be made there: the start says so once, and play goes on.
   Programmstart p(ordner);
-  EXPECT_TRUE(p.meldungen.empty());
+  ASSERT_EQ(p.meldungen.size(), 1U);
+  EXPECT_NE(p.meldungen[0].find("Dieses Fenster sichert nicht automatisch."), std::string::npos)
+      << p.meldungen[0];
   p.f.brettmenue.Click(p.f.punkt(Brettbefehl::Eindeutig));
   p.warte();
-  ASSERT_EQ(p.meldungen.size(), 1U);
-  EXPECT_NE(p.meldungen[0].find("kann nicht automatisch gesichert werden"), std::string::npos);
   for (int c = 0; c < 9; ++c) {
     if (p.f.rechenwerk().liesInhalt(c, 0) == 0) tippe(p.f, c, 0, '5');
     p.warte();

@@ -19,10 +19,4 @@ inline constexpr QRect menueknopfRahmen{544, 40, 73, 25};
 // to `bruecke`, whose main form is `programm.Form1`.
 void verbindeProgramm(QtBruecke& bruecke, Programm& programm);
 
-// What the program does and the scenario runner leaves out: the playing time runs on the
-// steady clock, a solved puzzle's time goes into the file of best times in the user's
-// data folder (from $XDG_DATA_HOME and $HOME, handed in; none when neither names one),
-// and "eindeutiges Sudoku" starts from a random seed.
-void richteSpielEin(Programm& programm, const char* xdgDataHome, const char* home);
-
 }  // namespace kf

@@ -8,7 +8,9 @@
 //
 // While another instance of the program keeps the folder's save, this one keeps none: it
 // neither reads nor writes the file (a lock on "spielstand.sperre", released by the system
-// when that program ends, however it ends).
+// when that program ends, however it ends). A lock that cannot be taken (a folder or a
+// link at its name, a data folder that is none) means the same, and the start says so.
+// The instance that holds the lock removes the temporary files a killed save left.
 #pragma once
 
 #include <chrono>
@@ -61,6 +63,10 @@ class Autosicherung {
 
  private:
   std::optional<std::string> meldeFehler(const std::string& grund);
+  // This instance keeps no save, for `grund`, which the start tells.
+  void legeStill(std::string grund);
+  void raeumeVorlagenAuf() const;
+  std::string stillgelegt_;
 
   std::filesystem::path ordner_;
   std::filesystem::path datei_;

@@ -60,8 +60,28 @@ std::string Dateiablage::beschreibeFehler(int nummer) {
       return "der Name ist zu lang";
     case EIO:
       return "Ein-/Ausgabefehler des Datenträgers";
+    case ENOTEMPTY:
+    case EEXIST:
+      return "an dieser Stelle steht ein Ordner";
+    case ELOOP:
+      return "zu viele symbolische Verknüpfungen im Pfad";
+    case EBUSY:
+    case ETXTBSY:
+      return "die Datei wird gerade benutzt";
+    case EMFILE:
+    case ENFILE:
+      return "zu viele offene Dateien";
+    case EFBIG:
+      return "die Datei wird zu groß";
+    case EINVAL:
+      return "der Name ist nicht erlaubt";
+    case ENXIO:
+    case ENODEV:
+      return "das Gerät ist nicht verfügbar";
+    case EXDEV:
+      return "Datei und Ordner liegen auf verschiedenen Datenträgern";
     default:
-      return std::generic_category().message(nummer);
+      return "Systemfehler " + std::to_string(nummer);
   }
 }
 
@@ -129,6 +149,15 @@ std::string Dateiablage::schreibe(const std::filesystem::path& datei, std::strin
     std::filesystem::create_directories(ordner, fehler);
     if (fehler) return beschreibeFehler(fehler.value());
   }
+  // Only a plain file is replaced: a link, a pipe or a device at the name stays as it is,
+  // and so does whatever it points to.
+  struct stat ziel {};
+  if (::lstat(datei.c_str(), &ziel) == 0) {
+    if (S_ISDIR(ziel.st_mode)) return "das ist ein Ordner";
+    if (S_ISLNK(ziel.st_mode)) return "das ist eine symbolische Verknüpfung";
+    if (!S_ISREG(ziel.st_mode)) return "das ist keine gewöhnliche Datei";
+  }
+  if (datei.filename().empty()) return "der Name nennt keine Datei";
   // The temporary file beside the target, hidden, with a unique ending.
   std::string vorlage = (ordner / ("." + datei.filename().string() + ".XXXXXX")).string();
   Deskriptor d(::mkostemp(vorlage.data(), O_CLOEXEC));

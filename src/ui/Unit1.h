@@ -223,6 +223,10 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   [[nodiscard]] long long gespielteSekunden() const { return spielzeit_.liesSekunden(); }
   void setzeGespielteSekunden(long long sekunden);
   [[nodiscard]] const Spielzeit& liesSpielzeit() const { return spielzeit_; }
+  // What the saved game keeps beside the board and the history.
+  [[nodiscard]] Spielangaben bildeSpielangaben() const {
+    return {gespielteSekunden(), sitzung_.liesRaetselstufe(), sitzung_.hatRechnerGeholfen()};
+  }
   // "Rätsel Nr. …": asks for a number and makes its puzzle at the chosen level.
   void erzeugeRaetselNachNummer();
   // The time, "Pause", the title and the board's cover as the state of play says.
@@ -300,9 +304,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   std::uint64_t spielDerUhr_ = 0;
   void zeigeTitel(const std::string& zusatz);
   void uebernehmeSpiel(Spielstand spiel);
-  [[nodiscard]] Spielangaben bildeSpielangaben() const {
-    return {gespielteSekunden(), sitzung_.liesRaetselstufe(), sitzung_.hatRechnerGeholfen()};
-  }
   // What the title names after the program (and the puzzle's number): the puzzle of a
   // file, or a game taken up again.
   std::string titelzusatz_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "analyse/Loesungszaehler.h"
+#include "spielstand/Spieldatei.h"
 #include "ui/Programm.h"
 
 namespace kf::pruefung {
@@ -171,6 +172,31 @@ inline std::string findeMeldungsverletzung(const Programm& p, const std::string&
       return "a hint that is not the solution's digit in an empty cell: " + text;
     }
   }
+  return {};
+}
+
+// Every game the program writes, it reads back: the game as the window saves it now
+// (between two steps) gives, read again, the same board, history and details, and the
+// same text when written once more. Only between steps: a solve that runs is not saved.
+inline std::string findeSpeicherverletzung(const Programm& p) {
+  const TForm1& f = p.Form1;
+  if (f.Timer1.Enabled || f.istLangerLauf()) return {};
+  const Sitzung& s = f.sitzung();
+  const Spielangaben angaben = f.bildeSpielangaben();
+  const std::string text = Spieldatei::schreibe(s.bildeBrettstand(), s.liesVerlauf(), angaben);
+  const auto gelesen = Spieldatei::lese(text);
+  if (!gelesen.spiel) {
+    return "a saved game is refused: line " + std::to_string(gelesen.fehler.zeile) + ": " +
+           gelesen.fehler.grund;
+  }
+  if (gelesen.spiel->angaben != angaben) return "a saved game reads back other details";
+  if (gelesen.spiel->brett != s.bildeBrettstand()) return "a saved game reads back another board";
+  if (gelesen.spiel->verlauf.zaehleSchritte() > s.liesVerlauf().zaehleSchritte()) {
+    return "a saved game reads back more steps than it had";
+  }
+  const std::string wieder =
+      Spieldatei::schreibe(gelesen.spiel->brett, gelesen.spiel->verlauf, gelesen.spiel->angaben);
+  if (wieder != text) return "a saved game written twice gives two texts";
   return {};
 }
 
