@@ -31,9 +31,8 @@ Autosicherung::~Autosicherung() {
 Autosicherung::Start Autosicherung::lade() {
   Start start;
   if (!aktiv_) {
-    start.meldung =
-        "Ein anderes Fenster von Sudoku Knobelfix sichert schon sein Spiel. Dieses Fenster sichert "
-        "nicht automatisch.";
+    start.meldung = "Ein anderes Fenster von " KNOBELFIX_PROGRAMMNAME
+                    " sichert schon sein Spiel. Dieses Fenster sichert nicht automatisch.";
     return start;
   }
   const Dateiablage::Gelesen gelesen = Dateiablage::lies(datei_, Spieldatei::hoechsteGroesse);

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "analyse/Technik.h"
+#include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -146,7 +147,7 @@ struct Brettbefehle {
        [](TForm1& f) { f.speichereRaetselAlsPdf(); }},
       {Brettbefehl::Herkunft, "PunktHerkunft", "Herkunft zeigen", "Ctrl+H", "",
        Befehlsart::Ankreuzpunkt, 4, nullptr},
-      {Brettbefehl::Ueber, "PunktUeber", "Über Knobelfix…", "", "", Befehlsart::Befehl, -1,
+      {Brettbefehl::Ueber, "PunktUeber", ueberBeschriftung, "", "", Befehlsart::Befehl, -1,
        [](TForm1& f) { f.zeigeUeber(); }},
   });
 };
