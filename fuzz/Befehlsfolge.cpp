@@ -1,5 +1,6 @@
 #include "Befehlsfolge.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -37,19 +38,23 @@ constexpr std::array<std::string_view, 8> puzzles = {
     "53467891267219534819834256785976142342685379171392485696153728428741963534528617.",
 };
 
-// The menu items the scenario runner knows (ui/Brettbefehle.h, in the order of their
-// numbers there), "Rückgängig" and "Wiederholen" each twice,
-// next to each other, so that undo and redo come up twice as often as the others.
-constexpr auto bildeMenuepunkte() {
-  std::array<std::string_view, waehlbareMenuepunkte.size() + 2> punkte{};
-  std::size_t k = 0;
-  for (const std::string_view punkt : waehlbareMenuepunkte) {
-    punkte[k++] = punkt;
-    if (punkt == "Rückgängig" || punkt == "Wiederholen") punkte[k++] = punkt;
-  }
-  return punkte;
+// The commands of the menu the scenario runner knows (ui/Brettbefehle.h, in the order of
+// their numbers there), undo and redo each twice, next to each other, so that they come
+// up twice as often as the others.
+constexpr bool istDoppelt(Brettbefehl befehl) {
+  return befehl == Brettbefehl::Rueckgaengig || befehl == Brettbefehl::Wiederholen;
 }
-static_assert(bildeMenuepunkte().back() != std::string_view{}, "every entry of the list is filled");
+constexpr auto bildeMenuebefehle() {
+  std::array<Brettbefehl, waehlbareBefehle.size() + 2> befehle{};
+  std::size_t k = 0;
+  for (const Brettbefehl befehl : waehlbareBefehle) {
+    befehle.at(k++) = befehl;
+    if (istDoppelt(befehl)) befehle.at(k++) = befehl;
+  }
+  return befehle;
+}
+static_assert(std::count_if(waehlbareBefehle.begin(), waehlbareBefehle.end(), istDoppelt) == 2,
+              "undo and redo are both among the commands a scenario can choose");
 
 // Outer window sizes at and around the edges of the layout rules.
 constexpr std::array<int, 24> seiten = {0,   1,   2,    35,   36,   130,   131,   254,
@@ -256,15 +261,15 @@ std::string bildeSkript(const std::uint8_t* daten, std::size_t groesse) {
         s += "click Button1";
         break;
       case 15: {
-        static constexpr auto punkte = bildeMenuepunkte();
-        const std::string_view punkt = punkte[l.liesBis(punkte.size())];
+        static constexpr auto befehle = bildeMenuebefehle();
+        const Brettbefehl gewaehlt = befehle[l.liesBis(befehle.size())];
         // The number dialog is answered now and then, with a place near the stream's start
         // and any "Felder".
-        if (punkt == "Rätsel Nr. …" && l.liesBis(2) == 0) {
+        if (gewaehlt == Brettbefehl::RaetselNummer && l.liesBis(2) == 0) {
           const unsigned platz = l.liesByte();
           s += "nummer " + std::to_string(platz * 100 + l.liesBis(100)) + "\n";
         }
-        s += "menu " + std::string(punkt);
+        s += "menu " + std::string(brettbefehle::eintragVon(gewaehlt).beschriftung);
         break;
       }
       case 16:

@@ -62,9 +62,10 @@ TEST(Brettbefehle, DasMenueHaeltDieBefehleDerTabelleInIhrerFolge) {
     EXPECT_EQ(p.Items.empty(), e.art != Befehlsart::Untermenue) << e.beschriftung;
   }
   EXPECT_EQ(oben, menue.Items.size());
-  // Every caption a scenario may choose is found in the menu.
-  for (const std::string_view b : waehlbareMenuepunkte) {
-    EXPECT_NE(menue.FindItem(std::string(b)), nullptr) << b;
+  // Every command a scenario may choose is found in the menu by its caption.
+  for (const Brettbefehl b : waehlbareBefehle) {
+    const std::string_view beschriftung = brettbefehle::eintragVon(b).beschriftung;
+    EXPECT_EQ(menue.FindItem(std::string(beschriftung)), &s.f.punkt(b)) << beschriftung;
   }
 }
 

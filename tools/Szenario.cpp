@@ -392,8 +392,9 @@ void Szenario::fuehreZeileAus(std::string_view zeile) {
 // "menu LABEL": the user chooses an item of the board's menu by its caption.
 void Szenario::waehleMenuepunkt(std::string_view beschriftung) {
   TMenuItem* punkt = nullptr;
-  for (const Befehlseintrag* e : brettbefehle::bildeWaehlbare()) {
-    if (e->beschriftung == beschriftung) punkt = &holeForm().punkt(e->befehl);
+  for (const Brettbefehl befehl : waehlbareBefehle) {
+    if (brettbefehle::eintragVon(befehl).beschriftung == beschriftung)
+      punkt = &holeForm().punkt(befehl);
   }
   if (punkt == nullptr) abbrechen("unknown menu item " + zitieren(beschriftung));
   // "Lösungsweg zeigen" prints the lines of the path window when it opens it.

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "ui/Programmangaben.h"
+
 namespace kf::qtansicht {
 
 Dateiansicht::Dateiansicht(Dateidienst& dienst, std::function<QWidget*()> fenster)
@@ -27,7 +29,8 @@ std::optional<std::string> Dateiansicht::waehle(Dateidialog art, const std::stri
       fenster_(), speichern ? QStringLiteral("Spiel speichern") : QStringLiteral("Spiel öffnen"),
       ordner_.startordner(),
       speichern
-          ? QStringLiteral("Knobelfix-Spiele (*.knobelfix)")
+          ? QString::fromUtf8(kurzname.data(), static_cast<qsizetype>(kurzname.size())) +
+                QStringLiteral("-Spiele (*.knobelfix)")
           : QStringLiteral("Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)"));
   dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -55,8 +55,6 @@ Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
   knopf_->setObjectName(QString::fromStdString(menue.Name) + "Knopf");
   knopf_->setText("Menü");
   knopf_->setAccessibleName("Menü des Bretts");
-  knopf_->setAccessibleDescription(
-      "Sudoku einfügen, kopieren, Lösungen zählen, eindeutiges Sudoku und mehr");
   knopf_->setFocusPolicy(menue.ButtonTabOrder >= 0 ? Qt::TabFocus : Qt::NoFocus);
   knopf_->setAutoDefault(false);
   knopf_->setMenu(qtMenue_);
@@ -135,8 +133,12 @@ void Menueansicht::spiegle() {
   const bool offen = menue_.Enabled;
   if (knopf_->isEnabled() != offen) knopf_->setEnabled(offen);
   if (qtMenue_->isEnabled() != offen) qtMenue_->setEnabled(offen);
+  // A screen reader describes the button by what its tooltip says.
   const QString hinweis = QString::fromStdString(menue_.Hint);
-  if (knopf_->toolTip() != hinweis) knopf_->setToolTip(hinweis);
+  if (knopf_->toolTip() != hinweis) {
+    knopf_->setToolTip(hinweis);
+    knopf_->setAccessibleDescription(hinweis);
+  }
   // A menu that went disabled while it was open closes.
   if (!offen && qtMenue_->isVisible()) qtMenue_->hide();
   for (const auto& [punkt, aktion] : aktionen_) {

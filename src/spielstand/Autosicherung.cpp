@@ -59,7 +59,7 @@ Autosicherung::Autosicherung(std::filesystem::path ordner)
   }
   if (::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) {
-      legeStill("Ein anderes Fenster von Sudoku Knobelfix sichert schon sein Spiel.");
+      legeStill("Ein anderes Fenster von " KNOBELFIX_PROGRAMMNAME " sichert schon sein Spiel.");
     } else {
       nichtZuNehmen(Dateiablage::beschreibeFehler(errno));
     }

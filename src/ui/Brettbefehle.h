@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "analyse/Technik.h"
+#include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -146,7 +147,7 @@ struct Brettbefehle {
        [](TForm1& f) { f.speichereRaetselAlsPdf(); }},
       {Brettbefehl::Herkunft, "PunktHerkunft", "Herkunft zeigen", "Ctrl+H", "",
        Befehlsart::Ankreuzpunkt, 4, nullptr},
-      {Brettbefehl::Ueber, "PunktUeber", "Über Knobelfix…", "", "", Befehlsart::Befehl, -1,
+      {Brettbefehl::Ueber, "PunktUeber", ueberBeschriftung, "", "", Befehlsart::Befehl, -1,
        [](TForm1& f) { f.zeigeUeber(); }},
   });
 };
@@ -189,24 +190,21 @@ constexpr bool sindLosnummernLueckenlos() {
 }
 static_assert(sindLosnummernLueckenlos(), "the numbers run from 0 without a gap");
 
-// The commands a scenario can choose, by their numbers.
-inline std::array<const Befehlseintrag*, zaehleWaehlbare()> bildeWaehlbare() {
-  std::array<const Befehlseintrag*, zaehleWaehlbare()> waehlbar{};
-  std::size_t k = 0;
-  for (const std::size_t platz : bildeWaehlbarePlaetze())
-    waehlbar.at(k++) = &Brettbefehle::tabelle.at(platz);
-  return waehlbar;
+// The line of a command: each stands at the place of its command.
+constexpr const Befehlseintrag& eintragVon(Brettbefehl befehl) {
+  return Brettbefehle::tabelle[static_cast<std::size_t>(befehl)];
 }
 
 }  // namespace brettbefehle
 
-// The captions a scenario can choose with "menu CAPTION", in the fuzzer's order.
-inline constexpr auto waehlbareMenuepunkte = [] {
-  std::array<std::string_view, brettbefehle::zaehleWaehlbare()> punkte{};
+// The commands a scenario can choose with "menu CAPTION", by their numbers: the fuzzer's
+// order.
+inline constexpr auto waehlbareBefehle = [] {
+  std::array<Brettbefehl, brettbefehle::zaehleWaehlbare()> befehle{};
   std::size_t k = 0;
   for (const std::size_t platz : brettbefehle::bildeWaehlbarePlaetze())
-    punkte.at(k++) = Brettbefehle::tabelle.at(platz).beschriftung;
-  return punkte;
+    befehle.at(k++) = Brettbefehle::tabelle.at(platz).befehl;
+  return befehle;
 }();
 
 }  // namespace kf

@@ -2,12 +2,15 @@
 // candidate window, every state as at program start.
 #pragma once
 
+#include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 namespace kf {
 
 struct Programm {
+  Programm() { Application.Title = programmname; }
+
   TApplication Application;
   TForm2 Form2;
   TForm1 Form1{Application, Form2};

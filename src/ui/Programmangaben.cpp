@@ -17,13 +17,14 @@ namespace kf {
 std::string bildeVersionsnummer() { return KNOBELFIX_VERSION; }
 
 std::string bildeVersionsText() {
-  return "knobelfix (Sudoku Knobelfix) " + bildeVersionsnummer() + "\n";
+  return "knobelfix (" + std::string(programmname) + ") " + bildeVersionsnummer() + "\n";
 }
 
 std::string bildeHilfeText() {
   return "Aufruf: knobelfix [--help | --version]\n"
-         "\n"
-         "Sudoku Knobelfix löst und erzeugt 9×9-Sudokus in einem Fenster.\n"
+         "\n" +
+         std::string(programmname) +
+         " löst und erzeugt 9×9-Sudokus in einem Fenster.\n"
          "Das Programm liest keine Dateien und speichert keine Einstellungen;\n"
          "weitere Argumente werden nicht beachtet.\n"
          "\n"
@@ -40,7 +41,7 @@ std::string bildeKontaktZeile() {
 }
 
 std::string bildeUeberText() {
-  return "Sudoku Knobelfix " + bildeVersionsnummer() +
+  return std::string(programmname) + " " + bildeVersionsnummer() +
          "\n"
          "Löst und erzeugt 9×9-Sudokus.\n"
          "\n"

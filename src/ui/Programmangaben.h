@@ -2,8 +2,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+// The program's name and its short form come from the build (the top CMakeLists.txt),
+// which gives the same name to the desktop entry, the manual page and the package.
+#if !defined(KNOBELFIX_PROGRAMMNAME) || !defined(KNOBELFIX_KURZNAME)
+#error "the build names the program: KNOBELFIX_PROGRAMMNAME and KNOBELFIX_KURZNAME"
+#endif
 
 namespace kf {
+
+// "Sudoku Knobelfix": the window's title, --version, --help and the About box.
+inline constexpr std::string_view programmname = KNOBELFIX_PROGRAMMNAME;
+// "Knobelfix": the short form, as in "Über Knobelfix" and "Knobelfix-Spiele".
+inline constexpr std::string_view kurzname = KNOBELFIX_KURZNAME;
 
 // The version from the build (CMake's project version), e.g. "1.0".
 std::string bildeVersionsnummer();
@@ -17,8 +29,9 @@ std::string bildeHilfeText();
 // The contact line of "Kontakt", from the build settings for e-mail and messenger number.
 std::string bildeKontaktZeile();
 
-// The window title of the About box.
-inline constexpr const char* ueberTitel = "Über Knobelfix";
+// The window title of the About box, and the caption of the menu's command that opens it.
+inline constexpr const char* ueberTitel = "Über " KNOBELFIX_KURZNAME;
+inline constexpr std::string_view ueberBeschriftung = "Über " KNOBELFIX_KURZNAME "…";
 
 // The About box: name and version, what the program does, the licence, the contact line.
 std::string bildeUeberText();

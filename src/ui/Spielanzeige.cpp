@@ -5,13 +5,13 @@
 #include "brett/Brettgeometrie.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Farbkontrast.h"
+#include "ui/Programmangaben.h"
 #include "ui/Unit1.h"
 
 namespace kf {
 
 namespace {
 
-constexpr const char* programmtitel = "Sudoku Knobelfix";
 // The time shown changes within a quarter of a second of the clock.
 constexpr unsigned uhrtaktMillisekunden = 250;
 
@@ -82,7 +82,7 @@ void TForm1::aktualisiereSpielanzeige() {
   const std::string zeit = spielzeit_.bildeAnzeige();
   Uhranzeige.Visible = !zeit.empty();
   if (Uhranzeige.Caption != zeit) Uhranzeige.Caption = zeit;
-  std::string titel = programmtitel;
+  std::string titel(programmname);
   if (const auto nummer = sitzung_.liesRaetselnummer())
     titel += " – Rätsel Nr. " + std::to_string(*nummer);
   if (!titelzusatz_.empty()) titel += " – " + titelzusatz_;

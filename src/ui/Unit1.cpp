@@ -26,7 +26,7 @@ TForm1::TForm1(TApplication& anwendung, TForm2& form2)
 }
 
 void TForm1::baueFensterAuf() {
-  Caption = "Sudoku Knobelfix";
+  Caption = programmname;
   Left = 200;
   Top = 119;
   Color = hintergrund;
@@ -45,7 +45,7 @@ void TForm1::baueFensterAuf() {
   Button8.Caption = "Kontakt";
   Label1.SetBounds(200, 0, 228, 33);
   Label1.AutoSize = true;
-  Label1.Caption = "Sudoku Knobelfix";
+  Label1.Caption = programmname;
   Label1.Font = bildeTimes(29, true);
   Label12.SetBounds(496, 0, 57, 19);
   Label12.WordWrap = true;

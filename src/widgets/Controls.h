@@ -403,7 +403,8 @@ class TForm {
 // a long computation lets the window system handle pending events.
 class TApplication {
  public:
-  std::string Title = "Sudoku Knobelfix";
+  // The program sets it (ui/Programm.h).
+  std::string Title;
 
   // Shows a modal message box with one OK button and returns when it was closed.
   // Without a window system the handler records the text and returns at once.

@@ -72,7 +72,8 @@ class TPopupMenu {
   std::string Name;
   // A disabled menu cannot be opened, and its shortcuts do nothing.
   bool Enabled = true;
-  // The tooltip of the button that opens the menu; empty: none.
+  // The tooltip of the button that opens the menu, which is also its description for a
+  // screen reader; empty: none.
   std::string Hint;
   // The place of that button in its window's focus order, among the controls' TabOrder
   // values; -1: the button takes no focus.

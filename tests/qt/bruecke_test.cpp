@@ -2,6 +2,7 @@
 // commands, the option fields, the timer and the resizing, all through the widgets.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QHeaderView>
@@ -161,6 +162,9 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
   EXPECT_EQ(knopf->toolTip(),
             "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges "
             "Sudoku und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.");
+  // A screen reader describes the button by the same text.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(knopf)->text(QAccessible::Description),
+            knopf->toolTip());
   // The shortcut named is the one the menu has.
   const QAction* eindeutig = f.bruecke.findeMenue(f.p.Form1.brettmenue)
                                  ->findeAktion(f.p.Form1.punkt(Brettbefehl::Eindeutig));
