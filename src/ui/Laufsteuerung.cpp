@@ -25,8 +25,8 @@ void TForm1::Timer1Timer() {
   beendeLangenLauf();
 }
 
-// "Stopp"
-void TForm1::Button4Click() { sitzung_.stoppe(); }
+// "Stopp": also the end of the solve's step in the history.
+void TForm1::Button4Click() { sitzung_.stoppeLaufschritt(); }
 
 // "einzelne Schritte" changed its state.
 void TForm1::CheckBox4Click() { sitzung_.vergissSicherung(); }

@@ -25,8 +25,15 @@ std::string bildeHilfeText() {
          "\n" +
          std::string(programmname) +
          " löst und erzeugt 9×9-Sudokus in einem Fenster.\n"
-         "Das Programm liest keine Dateien und speichert keine Einstellungen;\n"
-         "weitere Argumente werden nicht beachtet.\n"
+         "Weitere Argumente werden nicht beachtet.\n"
+         "\n"
+         "Dateien (im Datenordner $XDG_DATA_HOME/knobelfix, sonst\n"
+         "~/.local/share/knobelfix):\n"
+         "  spielstand.knobelfix  das laufende Spiel, automatisch gesichert\n"
+         "  spielstand.sperre     die Sperre dieser Sicherung\n"
+         "  bestzeiten.txt        die Bestzeiten jeder Schwierigkeit\n"
+         "Dazu die Dateien, die „Spiel öffnen…“ liest und „Spiel speichern…“\n"
+         "und „Als PDF speichern…“ schreiben. Einstellungen speichert es keine.\n"
          "\n"
          "Optionen:\n"
          "  --help     diese Hilfe zeigen und beenden\n"

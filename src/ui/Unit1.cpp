@@ -225,7 +225,7 @@ void TForm1::baueFensterAuf() {
     });
   };
   Button3.OnClick = [this] { Button3Click(); };
-  Button4.OnClick = [this] { sitzung_.stoppeLaufschritt(); };
+  Button4.OnClick = [this] { Button4Click(); };
   Button5.OnClick = [this] {
     if (!darfSpielVerwerfen()) return;
     vermerkeRechnerhilfe();
