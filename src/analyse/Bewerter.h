@@ -74,6 +74,8 @@ class Bewerter {
   // Which links a chain may use: one digit only (X-Kette), strong links only inside
   // two-candidate cells (XY-Kette), or any (Kette).
   enum class Kettenart : std::uint8_t { EineZiffer, Zweierzellen, Frei };
+  // The search for one chain in its phases (Ketten.cpp).
+  class Kettensuche;
   bool sucheKette(Kettenart art, Loesungsschritt& schritt) const;
   bool sucheWiderspruch(Loesungsschritt& schritt) const;
   // Applies the techniques up to `letzte` again and again until the board is full, stuck,
