@@ -38,6 +38,75 @@ constexpr bool sindSchwachVerbunden(std::size_t a, std::size_t b) {
          Geometrie::sichtbar[za].enthaeltZelle(zb);
 }
 
+// The closure of a graph of `m` nodes whose successors are bit sets of `worte` words in
+// `naechste`, on its strongly connected parts (Tarjan's algorithm, which closes each part
+// after every part it leads to), so that a large part, where every member reaches the
+// same nodes, is closed once.
+struct Abschluss {
+  // Per node its part; per part, in `worte` words, its members and every node they reach.
+  std::vector<std::uint16_t> teil;
+  std::vector<std::uint64_t> erreicht;
+};
+Abschluss schliesseTeileAb(const std::vector<std::uint64_t>& naechste, std::size_t m,
+                           std::size_t worte) {
+  constexpr std::uint16_t offen = 0xFFFF;
+  std::vector<std::uint16_t> nummer(m, offen);
+  std::vector<std::uint16_t> tiefste(m, 0);
+  Abschluss abschluss;
+  std::vector<std::uint16_t>& teil = abschluss.teil;
+  teil.assign(m, offen);
+  std::vector<std::uint16_t> pfad;
+  pfad.reserve(m);
+  std::uint16_t naechsteNummer = 0;
+  std::uint16_t teilzahl = 0;
+  std::vector<std::uint64_t>& erreicht = abschluss.erreicht;
+  erreicht.reserve(m * worte);
+  auto besuche = [&](auto&& selbst, std::size_t v) -> void {
+    nummer[v] = tiefste[v] = naechsteNummer++;
+    pfad.push_back(static_cast<std::uint16_t>(v));
+    for (std::size_t wort = 0; wort < worte; ++wort) {
+      for (std::uint64_t n = naechste[v * worte + wort]; n != 0; n &= n - 1U) {
+        const std::size_t w = wort * 64 + static_cast<std::size_t>(std::countr_zero(n));
+        if (nummer[w] == offen) {
+          selbst(selbst, w);
+          tiefste[v] = std::min(tiefste[v], tiefste[w]);
+        } else if (teil[w] == offen) {
+          tiefste[v] = std::min(tiefste[v], nummer[w]);
+        }
+      }
+    }
+    if (tiefste[v] != nummer[v]) return;
+    const std::size_t t = teilzahl++;
+    erreicht.resize((t + 1) * worte);
+    const std::size_t anfang = pfad.size() - 1 -
+                               static_cast<std::size_t>(std::distance(
+                                   pfad.rbegin(), std::find(pfad.rbegin(), pfad.rend(), v)));
+    for (std::size_t i = anfang; i < pfad.size(); ++i) {
+      const std::size_t w = pfad[i];
+      teil[w] = static_cast<std::uint16_t>(t);
+      erreicht[t * worte + w / 64] |= std::uint64_t{1} << (w % 64);
+    }
+    // Every part the members lead to is closed already.
+    for (std::size_t p = anfang; p < pfad.size(); ++p) {
+      const std::size_t u = pfad[p];
+      for (std::size_t wort = 0; wort < worte; ++wort) {
+        for (std::uint64_t n = naechste[u * worte + wort]; n != 0; n &= n - 1U) {
+          const std::size_t z = wort * 64 + static_cast<std::size_t>(std::countr_zero(n));
+          if (teil[z] == t) continue;
+          for (std::size_t i = 0; i < worte; ++i) {
+            erreicht[t * worte + i] |= erreicht[teil[z] * worte + i];
+          }
+        }
+      }
+    }
+    pfad.resize(anfang);
+  };
+  for (std::size_t v = 0; v < m; ++v) {
+    if (nummer[v] == offen) besuche(besuche, v);
+  }
+  return abschluss;
+}
+
 }  // namespace
 
 // The search for a chain of one kind on the candidates as they stand, in its three
@@ -62,8 +131,8 @@ class Bewerter::Kettensuche {
     std::array<Partner, 729> partner{};
     bool hatVerbindung = false;
   };
-  // Per candidate: whether some chain removes it.
-  using Streichbare = std::array<bool, 729>;
+  // The candidates some chain removes, rows first, digits ascending.
+  using Streichbare = std::vector<std::uint16_t>;
 
   Kettensuche(const Bewerter& bewerter, Kettenart art) : bewerter_(bewerter), art_(art) {}
 
@@ -154,65 +223,12 @@ Bewerter::Kettensuche::Streichbare Bewerter::Kettensuche::schliesseAb(
       });
     }
   }
-  // The closure on the strongly connected parts of that graph (Tarjan's algorithm, which
-  // closes each part after every part it leads to), so that a large part, where every
-  // member reaches the same candidates, is closed once.
-  constexpr std::uint16_t offen = 0xFFFF;
-  std::vector<std::uint16_t> nummer(m, offen);
-  std::vector<std::uint16_t> tiefste(m, 0);
-  std::vector<std::uint16_t> teil(m, offen);
-  std::vector<std::uint16_t> pfad;
-  pfad.reserve(m);
-  std::uint16_t naechsteNummer = 0;
-  std::uint16_t teilzahl = 0;
-  std::vector<std::uint64_t> erreicht;
-  erreicht.reserve(m * worte);
-  auto besuche = [&](auto&& selbst, std::size_t v) -> void {
-    nummer[v] = tiefste[v] = naechsteNummer++;
-    pfad.push_back(static_cast<std::uint16_t>(v));
-    for (std::size_t wort = 0; wort < worte; ++wort) {
-      for (std::uint64_t n = naechste[v * worte + wort]; n != 0; n &= n - 1U) {
-        const std::size_t w = wort * 64 + static_cast<std::size_t>(std::countr_zero(n));
-        if (nummer[w] == offen) {
-          selbst(selbst, w);
-          tiefste[v] = std::min(tiefste[v], tiefste[w]);
-        } else if (teil[w] == offen) {
-          tiefste[v] = std::min(tiefste[v], nummer[w]);
-        }
-      }
-    }
-    if (tiefste[v] != nummer[v]) return;
-    const std::size_t t = teilzahl++;
-    erreicht.resize((t + 1) * worte);
-    const std::size_t anfang = pfad.size() - 1 -
-                               static_cast<std::size_t>(std::distance(
-                                   pfad.rbegin(), std::find(pfad.rbegin(), pfad.rend(), v)));
-    for (std::size_t i = anfang; i < pfad.size(); ++i) {
-      const std::size_t w = pfad[i];
-      teil[w] = static_cast<std::uint16_t>(t);
-      erreicht[t * worte + w / 64] |= std::uint64_t{1} << (w % 64);
-    }
-    // Every part the members lead to is closed already.
-    for (std::size_t p = anfang; p < pfad.size(); ++p) {
-      const std::size_t u = pfad[p];
-      for (std::size_t wort = 0; wort < worte; ++wort) {
-        for (std::uint64_t n = naechste[u * worte + wort]; n != 0; n &= n - 1U) {
-          const std::size_t z = wort * 64 + static_cast<std::size_t>(std::countr_zero(n));
-          if (teil[z] == t) continue;
-          for (std::size_t i = 0; i < worte; ++i) {
-            erreicht[t * worte + i] |= erreicht[teil[z] * worte + i];
-          }
-        }
-      }
-    }
-    pfad.resize(anfang);
-  };
-  for (std::size_t v = 0; v < m; ++v) {
-    if (nummer[v] == offen) besuche(besuche, v);
-  }
+  const Abschluss abschluss = schliesseTeileAb(naechste, m, worte);
+  const std::vector<std::uint16_t>& teil = abschluss.teil;
+  const std::vector<std::uint64_t>& erreicht = abschluss.erreicht;
 
-  // x leaves when one of its weak partners (an a) reaches a weak partner's strong partner
-  // (a b) of x.
+  // The test of a candidate x: its weak partners with a strong link are the a, the strong
+  // partners of its weak partners the b.
   std::vector<std::uint64_t> anfaenge(worte);
   std::vector<std::uint64_t> enden(worte);
   auto wirdGestrichen = [&](std::size_t x) {
@@ -242,18 +258,18 @@ Bewerter::Kettensuche::Streichbare Bewerter::Kettensuche::schliesseAb(
     }
     return false;
   };
-  Streichbare streichbar{};
+  Streichbare streichbar;
   for (const std::uint8_t z : zeilenfolge) {
     for (Ziffernmenge rest = bewerter_.kand_[z]; rest != 0; rest = entferneNiedrigste(rest)) {
       const std::size_t x = bildeKandidat(z, findeNiedrigste(rest));
-      streichbar[x] = wirdGestrichen(x);
+      if (wirdGestrichen(x)) streichbar.push_back(static_cast<std::uint16_t>(x));
     }
   }
   return streichbar;
 }
 
-// The shortest chain from a candidate some chain removes, breadth first from each of them
-// in turn; of equal length the first found. Empty when there is none.
+// The shortest chain from the candidates some chain removes, breadth first from each of
+// them in turn; of equal length the first found. Empty when there is none.
 std::vector<Kettenglied> Bewerter::Kettensuche::findeKuerzesteKette(
     const Starktabelle& stark, const Streichbare& streichbar) const {
   // A search state is a candidate and whether it is true: 2 * kandidat + wahr.
@@ -277,52 +293,47 @@ std::vector<Kettenglied> Bewerter::Kettensuche::findeKuerzesteKette(
     besteKette = std::move(kette);
   };
 
-  for (const std::uint8_t z0 : zeilenfolge) {
-    for (Ziffernmenge rest = bewerter_.kand_[z0]; rest != 0; rest = entferneNiedrigste(rest)) {
-      const int d0 = findeNiedrigste(rest);
-      const std::size_t x = bildeKandidat(z0, d0);
-      if (!streichbar[x]) continue;
-      ++runde;
-      std::size_t kopf = 0;
-      std::size_t ende = 0;
-      const std::size_t start = 2 * x + 1;
-      marke[start] = runde;
-      vorgaenger[start] = keiner;
-      tiefe[start] = 0;
-      schlange[ende++] = static_cast<std::uint16_t>(start);
-      bool gefunden = false;
-      while (kopf < ende && !gefunden) {
-        const std::size_t wahrerZustand = schlange[kopf++];
-        const int t = tiefe[wahrerZustand];
-        // A chain found from here has at least t + 3 links.
-        if (t + 3 >= besteLaenge) break;
-        const std::size_t k = wahrerZustand / 2;
-        // The weak partners that lead on: those with a strong link.
-        auto folge = [&](std::size_t falsch) {
-          if (gefunden || stark.partner[falsch].anzahl == 0) return;
-          const std::size_t falscherZustand = 2 * falsch;
-          if (marke[falscherZustand] == runde) return;
-          marke[falscherZustand] = runde;
-          vorgaenger[falscherZustand] = static_cast<std::uint16_t>(wahrerZustand);
-          tiefe[falscherZustand] = static_cast<std::uint16_t>(t + 1);
-          for (std::size_t i = 0; i < stark.partner[falsch].anzahl && !gefunden; ++i) {
-            const std::size_t wahr = stark.partner[falsch].liste[i];
-            const std::size_t neuerZustand = 2 * wahr + 1;
-            if (marke[neuerZustand] == runde) continue;
-            marke[neuerZustand] = runde;
-            vorgaenger[neuerZustand] = static_cast<std::uint16_t>(falscherZustand);
-            tiefe[neuerZustand] = static_cast<std::uint16_t>(t + 2);
-            if (sindSchwachVerbunden(wahr, x)) {
-              besteLaenge = t + 3;
-              halteFest(neuerZustand);
-              gefunden = true;
-            } else {
-              schlange[ende++] = static_cast<std::uint16_t>(neuerZustand);
-            }
+  for (const std::size_t x : streichbar) {
+    ++runde;
+    std::size_t kopf = 0;
+    std::size_t ende = 0;
+    const std::size_t start = 2 * x + 1;
+    marke[start] = runde;
+    vorgaenger[start] = keiner;
+    tiefe[start] = 0;
+    schlange[ende++] = static_cast<std::uint16_t>(start);
+    bool gefunden = false;
+    while (kopf < ende && !gefunden) {
+      const std::size_t wahrerZustand = schlange[kopf++];
+      const int t = tiefe[wahrerZustand];
+      // A chain found from here has at least t + 3 links.
+      if (t + 3 >= besteLaenge) break;
+      const std::size_t k = wahrerZustand / 2;
+      // The weak partners that lead on: those with a strong link.
+      auto folge = [&](std::size_t falsch) {
+        if (gefunden || stark.partner[falsch].anzahl == 0) return;
+        const std::size_t falscherZustand = 2 * falsch;
+        if (marke[falscherZustand] == runde) return;
+        marke[falscherZustand] = runde;
+        vorgaenger[falscherZustand] = static_cast<std::uint16_t>(wahrerZustand);
+        tiefe[falscherZustand] = static_cast<std::uint16_t>(t + 1);
+        for (std::size_t i = 0; i < stark.partner[falsch].anzahl && !gefunden; ++i) {
+          const std::size_t wahr = stark.partner[falsch].liste[i];
+          const std::size_t neuerZustand = 2 * wahr + 1;
+          if (marke[neuerZustand] == runde) continue;
+          marke[neuerZustand] = runde;
+          vorgaenger[neuerZustand] = static_cast<std::uint16_t>(falscherZustand);
+          tiefe[neuerZustand] = static_cast<std::uint16_t>(t + 2);
+          if (sindSchwachVerbunden(wahr, x)) {
+            besteLaenge = t + 3;
+            halteFest(neuerZustand);
+            gefunden = true;
+          } else {
+            schlange[ende++] = static_cast<std::uint16_t>(neuerZustand);
           }
-        };
-        fuerSchwachePartner(k, folge);
-      }
+        }
+      };
+      fuerSchwachePartner(k, folge);
     }
   }
   return besteKette;
