@@ -2,6 +2,11 @@
 // always taking the easiest technique that makes a step and starting again from the
 // easiest after every step. The path it records gives the puzzle's level, the hint and
 // the path window. It works on a plain board of digits and knows no window.
+//
+// Its files: the candidates' state (Kandidatenstand.cpp, with what its parts share in
+// Kandidatenstand.h), the techniques up to schwer (Techniken.cpp), the chains
+// (Ketten.cpp), the contradictions (Widersprueche.cpp) and the loop that makes the path
+// (Bewerter.cpp).
 #pragma once
 
 #include <array>
@@ -74,6 +79,8 @@ class Bewerter {
   // Which links a chain may use: one digit only (X-Kette), strong links only inside
   // two-candidate cells (XY-Kette), or any (Kette).
   enum class Kettenart : std::uint8_t { EineZiffer, Zweierzellen, Frei };
+  // The search for one chain in its phases (Ketten.cpp).
+  class Kettensuche;
   bool sucheKette(Kettenart art, Loesungsschritt& schritt) const;
   bool sucheWiderspruch(Loesungsschritt& schritt) const;
   // Applies the techniques up to `letzte` again and again until the board is full, stuck,
