@@ -3,6 +3,8 @@
 // the player types into.
 #include "sitzung/Sitzung.h"
 
+#include <chrono>
+
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zwischenablagetext.h"
 #include "brett/Zelltext.h"
@@ -63,6 +65,56 @@ void Sitzung::stoppe() {
   rechenwerk_.Generiermodus = 0;
 }
 
+void Sitzung::berechne() {
+  if (brett().istFestgehalten()) rechnerGeholfen_ = true;
+  beginneLaufschritt([this] { rechenwerk_.starteBerechnung(); });
+}
+
+void Sitzung::erzeugeNeuesSudoku() {
+  if (brett().istFestgehalten()) rechnerGeholfen_ = true;
+  beginneLaufschritt([this] { rechenwerk_.starteNeuesSudoku(); });
+}
+
+void Sitzung::takt() {
+  setzeLaufschrittFort([this] {
+    if (fenster_.liesKaestchen(Kontrollkaestchen::EinzelneSchritte)) {
+      fenster_.schalteTaktgeber(false);
+      rechenwerk_.Berechnung();
+    }
+    const std::int32_t laeufe = fenster_.liesZahl(Zahlenfeld::Berechnungen);
+    auto zuletzt = std::chrono::steady_clock::now();
+    // Once the timer is off nothing in this tick can switch it on again, so the remaining
+    // runs would do nothing.
+    for (std::int32_t i = 0; i < laeufe && fenster_.istTaktgeberAn(); ++i) {
+      rechenwerk_.Berechnung();
+      // Many runs per tick may take long: the window (and "Stopp") gets in meanwhile.
+      if (fenster_.gewaehreFensterzeit(zuletzt)) break;
+    }
+    fenster_.beendeLangenLauf();
+  });
+}
+
+void Sitzung::neu() {
+  fuehreAlsSchrittAus([this] {
+    leere();
+    halteRaetselFest(false);
+  });
+  vergissRaetselstufe();
+}
+
+Tastenwirkung Sitzung::drueckeTaste(int c, int r, char taste, bool alsNotiz) {
+  Tastenwirkung wirkung = Tastenwirkung::Nichts;
+  fuehreAlsSchrittAus([&] { wirkung = tippe(c, r, taste, alsNotiz); });
+  return wirkung;
+}
+
+void Sitzung::schalteNotiz(int c, int r, int ziffer) {
+  fuehreAlsSchrittAus([&] {
+    if (pause_ || rechenwerk_.liesInhalt(c, r) != 0) return;
+    brett().schalteNotiz(berechneZellindex(c, r), ziffer);
+  });
+}
+
 void Sitzung::leere() {
   rechenwerk_.Sicherung_vorhanden = 0;
   rechenwerk_.leereZaehlerUndBrett();
@@ -83,7 +135,7 @@ bool Sitzung::fuegeEin(const std::string& text) {
     fenster_.zeigeMeldung(Zwischenablagetext::meldeFehlendesSudoku(gelesen.felder));
     return false;
   }
-  legeRaetselVor(gelesen.brett);
+  fuehreAlsSchrittAus([&] { legeRaetselVor(gelesen.brett); });
   raetselstufe_.reset();
   // Pasted onto a held puzzle, the new one is held in its place: a game of its own.
   if (brett().istFestgehalten()) beginneSpiel();
@@ -231,11 +283,6 @@ Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
     if (!warGeloest && istGeloest()) return Tastenwirkung::Geloest;
   }
   return Tastenwirkung::Geschrieben;
-}
-
-void Sitzung::schalteNotiz(int c, int r, int ziffer) {
-  if (pause_ || rechenwerk_.liesInhalt(c, r) != 0) return;
-  brett().schalteNotiz(berechneZellindex(c, r), ziffer);
 }
 
 std::optional<FalscheZiffer> Sitzung::findeFalscheSpielerziffer() const {

@@ -84,8 +84,7 @@ struct Befehlseintrag {
 struct Brettbefehle {
   static constexpr auto tabelle = std::to_array<Befehlseintrag>({
       {Brettbefehl::Einfuegen, "PunktEinfuegen", "Sudoku einfügen", "Ctrl+V", "",
-       Befehlsart::Befehl, 0,
-       [](TForm1& f) { f.fuehreAlsSchrittAus([&f] { f.fuegeSudokuEin(); }); }},
+       Befehlsart::Befehl, 0, [](TForm1& f) { f.fuegeSudokuEin(); }},
       {Brettbefehl::Kopieren, "PunktKopieren", "Sudoku kopieren", "Ctrl+C", "", Befehlsart::Befehl,
        1, [](TForm1& f) { f.kopiereSudoku(); }},
       {Brettbefehl::Zaehlen, "PunktZaehlen", "Lösungen zählen", "Ctrl+L", "", Befehlsart::Befehl, 2,

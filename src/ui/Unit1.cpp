@@ -193,44 +193,27 @@ void TForm1::baueFensterAuf() {
   OnResize = [this] { FormResize(); };
   OnClose = [this] { sichereBeimSchliessen(); };
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
-  // Every action that changes the board is a step of its history (ui/Spielen.cpp).
-  StringGrid1.OnKeyPress = [this](char& key) {
-    fuehreAlsSchrittAus([this, &key] { StringGrid1KeyPress(key); });
-  };
-  StringGrid1.OnCtrlDigit = [this](int ziffer) {
-    fuehreAlsSchrittAus([this, ziffer] { schalteNotiz(ziffer); });
-  };
+  // Each control calls one command of the session, which makes it one step of the
+  // history; the window shows what comes back.
+  StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
+  StringGrid1.OnCtrlDigit = [this](int ziffer) { schalteNotiz(ziffer); };
   // The grid shows the board's own texts: every write of a cell, by anyone, reaches it from
   // there as a mark for the repaint.
   StringGrid1.zeigeTexteVon(brett().liesTexttafel());
   brett().beobachte(*this);
-  sitzung_.beobachteSpielaenderungen([this] { vermerkeSpielaenderung(); });
+  // Every step, undo and redo: the automatic save hears of it, and the time and the title
+  // show the new state of play.
+  sitzung_.beobachteSpielaenderungen([this] {
+    vermerkeSpielaenderung();
+    aktualisiereSpielanzeige();
+  });
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   StringGrid1.OnSketch = [this] { return bildeSkizze(); };
-  // A solve on a begun game asks first: it finishes the player's puzzle, and the game no
-  // longer counts for a best time.
-  Button1.OnClick = [this] {
-    if (!sitzung_.hatRechnerGeholfen() && !darfSpielVerwerfen()) return;
-    vermerkeRechnerhilfe();
-    sitzung_.beginneLaufschritt([this] { Button1Click(); });
-  };
-  // "Neu" lets go of the puzzle, within its step: undoing it holds the puzzle again.
-  Button2.OnClick = [this] {
-    if (!darfSpielVerwerfen()) return;
-    fuehreAlsSchrittAus([this] {
-      Button2Click();
-      sitzung_.halteRaetselFest(false);
-      sitzung_.vergissRaetselstufe();
-      titelzusatz_.clear();
-    });
-  };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { Button4Click(); };
-  Button5.OnClick = [this] {
-    if (!darfSpielVerwerfen()) return;
-    vermerkeRechnerhilfe();
-    sitzung_.beginneLaufschritt([this] { Button5Click(); });
-  };
+  Button5.OnClick = [this] { Button5Click(); };
   Button6.OnClick = [this] { Button6Click(); };
   Button7.OnClick = [this] { Button7Click(); };
   Button8.OnClick = [this] { Button8Click(); };
@@ -239,7 +222,7 @@ void TForm1::baueFensterAuf() {
   Edit1.OnChange = [this] { Edit1Change(); };
   Edit2.OnChange = [this] { Edit2Change(); };
   Edit3.OnChange = [this] { Edit3Change(); };
-  Timer1.OnTimer = [this] { sitzung_.setzeLaufschrittFort([this] { Timer1Timer(); }); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
 // "Zufallsschritte": the restart counter and its heading are shown exactly while random
@@ -260,12 +243,17 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
 // the player's; with "Notizen" on, a digit in an empty cell switches that note instead.
 void TForm1::StringGrid1KeyPress(char& key) {
   const bool alsNotiz = punkt(Brettbefehl::Notizen).Checked;
-  if (sitzung_.tippe(gewaehlte_Spalte, gewaehlte_Zeile, key, alsNotiz) == Tastenwirkung::Geloest)
+  if (sitzung_.drueckeTaste(gewaehlte_Spalte, gewaehlte_Zeile, key, alsNotiz) ==
+      Tastenwirkung::Geloest)
     Application.ShowMessage(bildeGlueckwunsch());
 }
 
-// "Neu"
-void TForm1::Button2Click() { sitzung_.leere(); }
+// "Neu": on a begun game it asks first; undoing it holds the puzzle again.
+void TForm1::Button2Click() {
+  if (!darfSpielVerwerfen()) return;
+  sitzung_.neu();
+  zeigeTitel({});
+}
 
 // "kontrollieren"
 void TForm1::Button3Click() {
