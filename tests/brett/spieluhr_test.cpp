@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "spielstand/Datenordner.h"
 #include "brett/Spieluhr.h"
+#include "spielstand/Datenordner.h"
 
 namespace kf {
 namespace {
