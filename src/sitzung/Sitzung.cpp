@@ -265,6 +265,12 @@ void Sitzung::schalteFesthalten(bool an) {
   if (an) beginneSpiel();
 }
 
+bool Sitzung::istLeertaste(char taste) {
+  constexpr char ruecktaste = 8;
+  constexpr char entfernen = 127;
+  return taste == ruecktaste || taste == entfernen || taste == ' ' || taste == '0';
+}
+
 Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
   if (pause_ || istFesteZiffer(c, r)) return Tastenwirkung::Nichts;
   const bool ziffer = taste >= '1' && taste <= '9';
@@ -273,6 +279,9 @@ Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
     return Tastenwirkung::Geschrieben;
   }
   const bool spielt = brett().istFestgehalten();
+  // In a held game only the keys that mean "empty" empty a cell: Esc, a letter or a slip
+  // of the hand leaves the player's digit alone.
+  if (spielt && !ziffer && !istLeertaste(taste)) return Tastenwirkung::Nichts;
   const bool warGeloest = spielt && istGeloest();
   // The key's own character first, then, for any other key, the empty cell: the engine
   // sees both writes, as it sees the typing of a user.

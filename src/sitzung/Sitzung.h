@@ -103,8 +103,8 @@ class Sitzung {
   // holds the puzzle again.
   void neu();
   // A key typed into cell (c, r), as one step: a digit, in an empty cell a note where
-  // `alsNotiz`; any other key empties the cell. A fixed digit stays; under "Pause" nothing
-  // changes.
+  // `alsNotiz`; any other key empties the cell, but in a held game only Backspace, Delete,
+  // Space and 0 do. A fixed digit stays; under "Pause" nothing changes.
   Tastenwirkung drueckeTaste(int c, int r, char taste, bool alsNotiz);
   // Switches note `ziffer` of cell (c, r), as one step; only an empty cell takes notes.
   void schalteNotiz(int c, int r, int ziffer);
@@ -253,6 +253,8 @@ class Sitzung {
   void setzeLaufschrittFort(const std::function<void()>& weiter);
   // The key itself, within its step.
   Tastenwirkung tippe(int c, int r, char taste, bool alsNotiz);
+  // Backspace, Delete, Space and 0: the keys that empty a cell of a held game.
+  static bool istLeertaste(char taste);
   void beginneSchritt();
   void schliesseSchritt();
   // Undo or redo: one step of the history in that direction.

@@ -171,8 +171,9 @@ TEST(Sitzung, RueckgaengigVonNeuHaeltDasRaetselWieder) {
 }
 
 // Keys on a held puzzle: its own digits take none, a digit is the player's (a note where
-// asked for in an empty cell), any other key empties the cell, and the key that completes
-// the board correctly says so once.
+// asked for in an empty cell), only the keys that mean "empty" empty the cell, and the key
+// that completes the board correctly says so once. Without a held puzzle any key that is no
+// digit empties the cell, as always.
 TEST(Sitzung, TastenAufDemFestgehaltenenRaetsel) {
   Sitzungsfall s;
   std::string fast = test::klassikerLoesung;
@@ -188,11 +189,25 @@ TEST(Sitzung, TastenAufDemFestgehaltenenRaetsel) {
   EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '7', false), Tastenwirkung::Geschrieben);
   EXPECT_EQ(s.sitzung.brett().liesHerkunft(zelle), Herkunft::Spieler);
   EXPECT_TRUE(s.sitzung.istBegonnenesSpiel());
-  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, 'x', false), Tastenwirkung::Geschrieben);
-  EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0);
+  // In a held game Esc and other keys that are no digit leave the player's digit alone;
+  // Backspace, Delete, Space and 0 empty it.
+  for (const char taste : {'\x1b', 'x', '\r', '?', '.'}) {
+    EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, taste, false), Tastenwirkung::Nichts)
+        << static_cast<int>(taste);
+    EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 7) << static_cast<int>(taste);
+  }
+  for (const char taste : {'\b', '\x7f', ' ', '0'}) {
+    EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '7', false), Tastenwirkung::Geschrieben);
+    EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, taste, false), Tastenwirkung::Geschrieben)
+        << static_cast<int>(taste);
+    EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0) << static_cast<int>(taste);
+  }
   EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '4', false), Tastenwirkung::Geloest);
   EXPECT_FALSE(s.sitzung.istLaufendesSpiel());
   EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '4', false), Tastenwirkung::Geschrieben);
+  s.sitzung.schalteFesthalten(false);
+  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '\x1b', false), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0) << "Esc on a free board";
 }
 
 // Each command of the window is one step of the history by itself, and under "Pause" none
