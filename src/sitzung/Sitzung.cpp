@@ -7,6 +7,7 @@
 
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zwischenablagetext.h"
+#include "brett/Brettgeometrie.h"
 #include "brett/Zelltext.h"
 #include "brett/Zitat.h"
 
@@ -112,6 +113,22 @@ void Sitzung::schalteNotiz(int c, int r, int ziffer) {
   fuehreAlsSchrittAus([&] {
     if (pause_ || rechenwerk_.liesInhalt(c, r) != 0) return;
     brett().schalteNotiz(berechneZellindex(c, r), ziffer);
+  });
+}
+
+void Sitzung::fuelleNotizenAus() {
+  if (pause_) return;
+  fuehreAlsSchrittAus([this] {
+    Brettmodell& b = brett();
+    for (std::size_t zelle = 0; zelle < 81; ++zelle) {
+      if (b.liesInhalt(zelle) != 0) continue;
+      Ziffernmenge kandidaten = alleZiffern;
+      for (const std::uint8_t nachbar : Spaltengeometrie::nachbarn[zelle]) {
+        const int ziffer = b.liesInhalt(nachbar);
+        if (ziffer >= 1 && ziffer <= 9) kandidaten = entferne(kandidaten, bildeMenge(ziffer));
+      }
+      b.setzeNotizen(zelle, kandidaten);
+    }
   });
 }
 
@@ -297,6 +314,28 @@ Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
 std::optional<FalscheZiffer> Sitzung::findeFalscheSpielerziffer() const {
   if (!brett().istFestgehalten()) return std::nullopt;
   return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
+}
+
+Zellmenge Sitzung::findeFalscheSpielerziffern() const {
+  Zellmenge falsch;
+  if (!brett().istFestgehalten()) return falsch;
+  const Ziffernbrett fest = liesZiffernVon(false);
+  if (!loesungsvorrat_ || loesungsvorrat_->fest != fest) {
+    const auto ergebnis = Loesungszaehler::zaehleLoesungen(fest);
+    loesungsvorrat_ = Loesungsvorrat{fest, std::nullopt};
+    if (ergebnis.zahl == Loesungszaehler::Loesungszahl::GenauEine)
+      loesungsvorrat_->loesung = ergebnis.loesung;
+  }
+  if (!loesungsvorrat_->loesung) return falsch;
+  const Ziffernbrett spieler = liesZiffernVon(true);
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::size_t i = berechneIndexZeilenweise(c, r);
+      if (spieler[i] != 0 && spieler[i] != (*loesungsvorrat_->loesung)[i])
+        falsch.fuegeHinzu(berechneZellindex(c, r));
+    }
+  }
+  return falsch;
 }
 
 bool Sitzung::istLaufendesSpiel() const { return brett().istFestgehalten() && !istGeloest(); }

@@ -108,6 +108,9 @@ class Sitzung {
   Tastenwirkung drueckeTaste(int c, int r, char taste, bool alsNotiz);
   // Switches note `ziffer` of cell (c, r), as one step; only an empty cell takes notes.
   void schalteNotiz(int c, int r, int ziffer);
+  // "Notizen ausfüllen", as one step: every empty cell's notes become the digits that no
+  // digit of its row, column and block rules out.
+  void fuelleNotizenAus();
   // ---- commands on the run and the board (Sitzung.cpp) ----
   // "Stopp" within a step: the timer goes off, a long solve ends at its next step, and a
   // generation is over (a later solve that fills the board keeps the user's givens).
@@ -185,6 +188,9 @@ class Sitzung {
   // With the puzzle held: the first (rows first) digit of the player's that differs from
   // the solution of the fixed digits.
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
+  // "Fehler zeigen": every digit of the player's that differs from the only solution of
+  // the held puzzle's fixed digits; none without a held puzzle or such a solution.
+  [[nodiscard]] Zellmenge findeFalscheSpielerziffern() const;
   // A held puzzle is played and not yet solved: the game the automatic save keeps.
   [[nodiscard]] bool istLaufendesSpiel() const;
   // ... and the player has begun it (a digit or a note): a game worth a question before
@@ -261,6 +267,12 @@ class Sitzung {
   bool geheImVerlauf(bool (Verlauf::*richtung)(Brettstand&));
 
   // ---- the game ----
+  // The solution of the fixed digits "Fehler zeigen" compares with, found once for them.
+  struct Loesungsvorrat {
+    Ziffernbrett fest{};
+    std::optional<Ziffernbrett> loesung;
+  };
+  mutable std::optional<Loesungsvorrat> loesungsvorrat_;
   std::uint64_t spielnummer_ = 0;
   bool rechnerGeholfen_ = false;
   bool pause_ = false;

@@ -40,6 +40,8 @@ enum class Brettbefehl : std::uint8_t {
   RaetselNummer,
   Festhalten,
   Notizen,
+  NotizenAusfuellen,
+  FehlerZeigen,
   Hervorheben,
   Pause,
   Rueckgaengig,
@@ -121,6 +123,12 @@ struct Brettbefehle {
        Befehlsart::Ankreuzpunkt, 13, [](TForm1& f) { f.schalteFesthalten(); }},
       {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "Ctrl+N", "", Befehlsart::Ankreuzpunkt, 14,
        nullptr},
+      // Every empty cell's notes become its candidates, as one step.
+      {Brettbefehl::NotizenAusfuellen, "PunktNotizenAusfuellen", "Notizen ausfüllen", "", "",
+       Befehlsart::Befehl, 22, [](TForm1& f) { f.sitzung().fuelleNotizenAus(); }},
+      // Marks the player's digits that contradict the solution; only what is drawn.
+      {Brettbefehl::FehlerZeigen, "PunktFehlerZeigen", "Fehler zeigen", "", "",
+       Befehlsart::Ankreuzpunkt, -1, nullptr},
       {Brettbefehl::Hervorheben, "PunktHervorheben", "Hervorheben", "", "",
        Befehlsart::Ankreuzpunkt, -1, nullptr},
       // Covers the board and rests the clock; only while a puzzle is held.
