@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "qt/Programmfenster.h"
+#include "qt/Programmsymbol.h"
 #include "qt/QtBruecke.h"
 #include "ui/Programm.h"
 #include "ui/Programmangaben.h"
@@ -55,7 +56,7 @@ int main(int argc, char* argv[]) {
   QTimer fortsetzen;
   fortsetzen.setSingleShot(true);
   QObject::connect(&fortsetzen, &QTimer::timeout, &fortsetzen, [&programm, &bruecke] {
-    QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
+    QApplication::setWindowIcon(kf::erzeugeProgrammsymbol());
     programm->Form1.setzeGesichertesSpielFort();
     bruecke.spiegle();
   });

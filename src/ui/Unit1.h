@@ -254,7 +254,19 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void beginneLangenLauf();
   // The enabled state of each control before a long computation disabled it.
   std::vector<bool> vorherFrei_;
+  // The controls' places, captions and fonts, the focus order, the board's menu and the
+  // tooltips (ui/Formularaufbau.cpp), part by part.
   void baueFensterAuf();
+  void richteFormularEin();
+  void platziereTitelzeile();
+  void platziereBrett();
+  void platziereBefehleUndOptionen();
+  void platziereBeschriftungen();
+  void platziereFelderUndZaehler();
+  void legeFokusfolgeFest();
+  void setzeHinweise();
+  // The controls' events to their handlers (ui/Unit1.cpp).
+  void verbindeEreignisse();
 
   // ---- the window as the engine sees it (ui/Rechenwerkanbindung.cpp) ----
   [[nodiscard]] bool liesKaestchen(Kontrollkaestchen kaestchen) const override;

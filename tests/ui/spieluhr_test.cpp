@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "brett/Spieluhr.h"
 #include "spielstand/Datenordner.h"
+#include "ui/Spieluhr.h"
 
 namespace kf {
 namespace {
