@@ -30,6 +30,8 @@
 #include "sitzung/Sitzung.h"
 #include "spielstand/Autosicherung.h"
 #include "spielstand/Bestzeitenablage.h"
+#include "texte/Meldungstexte.h"
+#include "texte/Uebersetzer.h"
 #include "ui/Spielzeit.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
@@ -246,8 +248,14 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
 
   [[nodiscard]] bool istLangerLauf() const { return langerLauf_; }
 
+  // The language the window's messages speak: German until the program installs another.
+  // `u` outlives the window.
+  void setzeUebersetzer(const Uebersetzer& u) { uebersetzer_ = &u; }
+  [[nodiscard]] const Uebersetzer& uebersetzer() const { return *uebersetzer_; }
+
  private:
   bool langerLauf_ = false;
+  const Uebersetzer* uebersetzer_ = &deutsch();
 
   // Lets the window system run when a long computation has kept it waiting too long.
   void bedieneFenstersystem(std::chrono::steady_clock::time_point& zuletzt);
@@ -263,7 +271,9 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) override;
   void schalteTaktgeber(bool an) override { Timer1.Enabled = an; }
   [[nodiscard]] bool istTaktgeberAn() const override { return Timer1.Enabled; }
-  void zeigeMeldung(const std::string& text) override { Application.ShowMessage(text); }
+  void zeigeMeldung(const Meldung& meldung) override {
+    Application.ShowMessage(formuliere(meldung, *uebersetzer_));
+  }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     Form2.StringGrid1.SetCell(c, r, text);
   }
