@@ -50,7 +50,8 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   Sitzung sitzung_{*this};
 
  public:
-  TForm1(TApplication& anwendung, TForm2& form2);
+  // `u` speaks the window's words and outlives it; German without one.
+  TForm1(TApplication& anwendung, TForm2& form2, const Uebersetzer& u = deutsch());
 
   // ---- controls, in declaration order ----
   TStringGrid StringGrid1{"StringGrid1", 9, 9};
@@ -243,19 +244,21 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
 
   TApplication& Application;
   TForm2& Form2;
+
+ private:
+  const Uebersetzer* uebersetzer_;
+
+ public:
   // The solving-path window of "Lösungsweg zeigen".
-  Wegfenster wegfenster{Application};
+  Wegfenster wegfenster{Application, *uebersetzer_};
 
   [[nodiscard]] bool istLangerLauf() const { return langerLauf_; }
 
-  // The language the window's messages speak: German until the program installs another.
-  // `u` outlives the window.
-  void setzeUebersetzer(const Uebersetzer& u) { uebersetzer_ = &u; }
+  // The language of the window's captions and messages.
   [[nodiscard]] const Uebersetzer& uebersetzer() const { return *uebersetzer_; }
 
  private:
   bool langerLauf_ = false;
-  const Uebersetzer* uebersetzer_ = &deutsch();
 
   // Lets the window system run when a long computation has kept it waiting too long.
   void bedieneFenstersystem(std::chrono::steady_clock::time_point& zuletzt);
