@@ -70,10 +70,11 @@ std::string formuliereTipp(const Tippbefund& t, const Uebersetzer& u) {
     erklaerung += fuelle(u.uebersetze("Tipp", " Zuvor %1."), {erklaereSchritt(*t.zuvor, u)});
   }
   if (t.weitere > 0) {
+    const int weitere = static_cast<int>(t.weitere);
     erklaerung += u.uebersetze("Tipp",
                                " Dazu %n weiterer Schritt, siehe Lösungsweg.| Dazu %n weitere "
                                "Schritte, siehe Lösungsweg.",
-                               nullptr, static_cast<int>(t.weitere));
+                               nullptr, weitere);
   }
   const std::string technik = t.art == Tippbefund::Art::AusDerLoesung
                                   ? u.uebersetze("Tipp", "Lösung")
@@ -126,10 +127,11 @@ struct Formulierer {
   std::string operator()(Festmeldung m) const { return formuliereFest(m, u); }
   std::string operator()(const Zaehlbefund& b) const { return formuliereZaehlung(b, u); }
   std::string operator()(const FehlendesSudoku& f) const {
+    const int felder = static_cast<int>(f.felder);
     return u.uebersetze("Meldung",
                         "Die Zwischenablage enthält kein Sudoku (%n Feld statt 81).|Die "
                         "Zwischenablage enthält kein Sudoku (%n Felder statt 81).",
-                        nullptr, static_cast<int>(f.felder));
+                        nullptr, felder);
   }
   std::string operator()(const FalscheZiffer& f) const {
     return fuelle(u.uebersetze("Tipp", "Tipp: Die %1 in %2 ist falsch."),

@@ -267,7 +267,9 @@ void TForm1::Button2Click() {
 
 // "kontrollieren"
 void TForm1::Button3Click() {
-  Application.ShowMessage(rechenwerk().istRichtigGeloest() ? "Sudoku richtig" : "Sudoku falsch");
+  Application.ShowMessage(rechenwerk().istRichtigGeloest()
+                              ? uebersetzer().uebersetze("Meldung", "Sudoku richtig")
+                              : uebersetzer().uebersetze("Meldung", "Sudoku falsch"));
 }
 
 // "Lösungsraster zeigen"
