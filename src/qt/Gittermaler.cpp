@@ -15,6 +15,9 @@ namespace kf::qtansicht {
 
 namespace {
 const QColor linienfarbe(0xC0, 0xC0, 0xC0);
+// The cells keep their own light faces in every scheme of the windows, so their digits
+// are black whatever the desktop's palette says text is: 21 : 1 on white.
+constexpr TColor ziffernfarbe = clBlack;
 // The current cell stands out from the white cells by a contrast of more than 3 : 1, blue
 // while the grid has the focus and grey while it has not; its digit stays black, at a
 // contrast of more than 5 : 1.
@@ -28,7 +31,7 @@ constexpr int umrissbreite = 3;
 // so that a coloured digit never stands on the blue.
 constexpr int ringbreite = 4;
 // The player's notes: dark grey, 8.9 : 1 against white, told apart from the digits by
-// their size; on the mark of the current cell they take the text colour, as its digit does.
+// their size; on the mark of the current cell they are black, as its digit is.
 const QColor notizfarbe(0x4A, 0x4A, 0x4A);
 // A note digit takes this share of the height of its ninth of the cell, and never less
 // than the smallest pixel size that still reads as a digit.
@@ -91,9 +94,7 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             : gitter_.Color == clNone ? clWhite
                                                       : gitter_.Color;
   const QColor grund = wandleFarbe(grundfarbe);
-  const QColor schrift = stil.FontColor != clNone
-                             ? wandleFarbe(stil.FontColor)
-                             : tabelle_->palette().color(QPalette::Active, QPalette::Text);
+  const QColor schrift = wandleFarbe(stil.FontColor != clNone ? stil.FontColor : ziffernfarbe);
   const QColor markierung = fokussiert ? markierungFokussiert : markierungOhneFokus;
   painter->save();
   // From the edge inwards: the outline, the mark of the current cell, the cell's face.
@@ -148,11 +149,9 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
                       QString::fromStdString(stil.Preview));
   } else if (!stil.Notes.empty()) {
     const bool aufMarkierung = aktuell && !eigeneFarben;
-    maleNotizen(
-        painter, innen, stil.Notes, QApplication::font(),
-        aufMarkierung ? tabelle_->palette().color(QPalette::Active, QPalette::Text) : notizfarbe,
-        stil.MarkedNote,
-        wandleFarbe(stil.NoteBackground == clNone ? grundfarbe : stil.NoteBackground));
+    maleNotizen(painter, innen, stil.Notes, QApplication::font(),
+                aufMarkierung ? wandleFarbe(ziffernfarbe) : notizfarbe, stil.MarkedNote,
+                wandleFarbe(stil.NoteBackground == clNone ? grundfarbe : stil.NoteBackground));
   }
   if (aktuell && fokussiert) {
     QStyleOptionFocusRect fo;

@@ -87,6 +87,13 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   return stil;
 }
 
+void TForm1::waehleFarbschema(Farbschema schema) {
+  Application.farbschema = schema;
+  punkt(Brettbefehl::FarbenWieSystem).Checked = schema == Farbschema::System;
+  punkt(Brettbefehl::FarbenHell).Checked = schema == Farbschema::Hell;
+  punkt(Brettbefehl::FarbenDunkel).Checked = schema == Farbschema::Dunkel;
+}
+
 TGridSketch TForm1::bildeSkizze() const {
   TGridSketch skizze;
   const std::vector<Kettenglied>& kette = sitzung_.liesMarkierung().kette;
