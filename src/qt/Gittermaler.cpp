@@ -38,8 +38,9 @@ const QColor notizfarbe(0x4A, 0x4A, 0x4A);
 constexpr double notizanteil = 0.78;
 constexpr int kleinsteNotizschrift = 7;
 const QColor vorschaufarbe(0x76, 0x76, 0x76);
-// The stroke across a wrong digit of the player's ("Fehler zeigen"): a red of 5.9 : 1 on white.
-const QColor fehlerfarbe(0xC6, 0x28, 0x28);
+// The stroke across a wrong digit of the player's ("Fehler zeigen"): a red of 6.6 : 1 on
+// white and at least 4.5 : 1 on every tint and mark a cell can have besides.
+const QColor fehlerfarbe(0xB7, 0x1C, 0x1C);
 
 // The notes of a cell as small digits, digit d in column (d - 1) % 3 and row (d - 1) / 3
 // of a 3 x 3 layout over the cell's face.

@@ -136,6 +136,32 @@ inline void erwarteLesbar(const std::vector<Messung>& messungen, const std::stri
   }
 }
 
+// The red stroke across each wrong digit of the player's ("Fehler zeigen") against the
+// cell's face: its most contrasting red pixel. `bild`: the board's viewport.
+inline std::vector<Messung> missFehlerstriche(const QtFenster& f, const QImage& bild) {
+  std::vector<Messung> messungen;
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      if (!f.p.Form1.StringGrid1.CellStyle(c, r).Mistake) continue;
+      const QRect zelle = zellrahmenImBild(f, bild, c, r).adjusted(8, 8, -8, -8);
+      Messung m = miss("Strich " + std::to_string(c) + "," + std::to_string(r), bild, zelle);
+      m.kontrast = 0;
+      for (int y = zelle.top(); y <= zelle.bottom(); ++y) {
+        for (int x = zelle.left(); x <= zelle.right(); ++x) {
+          const QColor p = bild.pixelColor(x, y);
+          const bool rot = p.red() > p.green() + 80 && p.red() > p.blue() + 80;
+          if (rot && kontrast(p, m.grund) > m.kontrast) {
+            m.kontrast = kontrast(p, m.grund);
+            m.tinte = p;
+          }
+        }
+      }
+      messungen.push_back(m);
+    }
+  }
+  return messungen;
+}
+
 // A held puzzle with every kind of digit: its bold givens, the player's digits, notes, the
 // tints around the selected cell (a 4 of the player's) and the marks of a hint, with
 // "Fehler zeigen" on. Message boxes must be answered by the caller.

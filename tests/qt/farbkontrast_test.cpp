@@ -113,6 +113,7 @@ TEST_P(QtFarbkontrast, GehaltenesSpielMitTintenTippUndFehler) {
     const QImage fenster = f.haupt()->grab().toImage();
     erwarteLesbar(missBeschriftungen(f, fenster), teil);
     erwarteLesbar(missBrett(f, test::brettbild(f)), teil);
+    if (!mitTipp) erwarteLesbar(test::missFehlerstriche(f, test::brettbild(f)), teil);
     // KNOBELFIX_TESTBILDER names a folder for the pictures.
     if (const char* ordner = std::getenv("KNOBELFIX_TESTBILDER"); ordner != nullptr && mitTipp) {
       fenster.save(QString::fromLocal8Bit(ordner) + "/farben-" +
