@@ -123,6 +123,22 @@
         <source>Fehler zeigen</source>
         <translation>Show mistakes</translation>
     </message>
+    <message>
+        <source>Farbschema</source>
+        <translation>Colour scheme</translation>
+    </message>
+    <message>
+        <source>wie das System</source>
+        <translation>as the system</translation>
+    </message>
+    <message>
+        <source>hell</source>
+        <translation>light</translation>
+    </message>
+    <message>
+        <source>dunkel</source>
+        <translation>dark</translation>
+    </message>
 </context>
 <context>
     <name>Druck</name>

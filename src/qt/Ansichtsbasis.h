@@ -32,6 +32,8 @@ class Ansichtsbasis {
   void spiegle();
   [[nodiscard]] QWidget* element() const { return element_; }
   [[nodiscard]] const TControl& steuerelement() const { return steuerelement_; }
+  // The window's palette changed: the widget takes its colours anew.
+  void erneuereFarbe() { setzeFarbe(farbe_); }
 
  protected:
   // The state of the control's own kind.

@@ -1,6 +1,7 @@
 // The real window of a form.
 #include "qt/Formularfenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -13,6 +14,7 @@
 
 #include "qt/Beschriftungsansicht.h"
 #include "qt/Eingabefeldansicht.h"
+#include "qt/Farbpalette.h"
 #include "qt/Gitteransicht.h"
 #include "qt/Knopfansicht.h"
 #include "qt/Kontrollkaestchenansicht.h"
@@ -127,6 +129,30 @@ void Formularfenster::changeEvent(QEvent* event) {
   }
 }
 
+bool Formularfenster::event(QEvent* event) {
+  const bool behandelt = QWidget::event(event);
+  // The desktop's palette changed: "System" may now be light where it was dark.
+  if (event->type() == QEvent::ApplicationPaletteChange && !erstesMal_) wendeFarbenAn();
+  return behandelt;
+}
+
+// The window's palette in its scheme, on the form's own surface (in the dark scheme its dark
+// colour); then each view takes its colours anew from it.
+void Formularfenster::wendeFarbenAn() {
+  const QPalette anwendung = QApplication::palette();
+  const bool dunkel = zeigtDunkel(farbschema_, anwendung);
+  QColor flaeche = wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_);
+  if (dunkel) {
+    flaeche = dunkleFarbe_ != clNone
+                  ? wandleFarbe(dunkleFarbe_)
+                  : bildeFensterpalette(farbschema_, anwendung, QColor()).color(QPalette::Button);
+  }
+  const QPalette p = bildeFensterpalette(farbschema_, anwendung, flaeche);
+  if (p == palette() && p.resolveMask() == palette().resolveMask()) return;
+  setPalette(p);
+  for (auto& a : ansichten_) a->erneuereFarbe();
+}
+
 Formularfenster::~Formularfenster() {
   // The widgets go before their views, so that no signal reaches a view that is gone.
   for (auto& a : ansichten_) delete a->element();
@@ -196,11 +222,12 @@ void Formularfenster::spiegle() {
     titel_ = formular_.Caption;
     setWindowTitle(QString::fromStdString(titel_));
   }
-  if (formular_.Color != farbe_ || erstesMal_) {
+  if (formular_.Color != farbe_ || formular_.dunkleFarbe != dunkleFarbe_ ||
+      spiegelung_.farbschema() != farbschema_ || erstesMal_) {
     farbe_ = formular_.Color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_));
-    setPalette(p);
+    dunkleFarbe_ = formular_.dunkleFarbe;
+    farbschema_ = spiegelung_.farbschema();
+    wendeFarbenAn();
     setAutoFillBackground(true);
     setFont(spiegelung_.schriftwahl().wandle(formular_.Font));
   }

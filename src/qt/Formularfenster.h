@@ -49,6 +49,7 @@ class Formularfenster final : public QWidget {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // Tells the form whether the user works with the window (TForm::SetActive).
@@ -56,6 +57,7 @@ class Formularfenster final : public QWidget {
   void uebernehmeRahmen();
   void ordneFokus();
   void achteAufRahmen();
+  void wendeFarbenAn();
 
   TForm& formular_;
   Spiegelung& spiegelung_;
@@ -65,6 +67,8 @@ class Formularfenster final : public QWidget {
   std::vector<std::pair<int, QPointer<QWidget>>> weitereImFokus_;
   std::string titel_;
   TColor farbe_ = clNone;
+  TColor dunkleFarbe_ = clNone;
+  Farbschema farbschema_ = Farbschema::System;
   unsigned zeigeZaehler_ = 0;
   int links_ = -1;
   int oben_ = -1;

@@ -15,6 +15,9 @@ namespace kf::qtansicht {
 
 namespace {
 const QColor linienfarbe(0xC0, 0xC0, 0xC0);
+// The cells keep their own light faces in every scheme of the windows, so their digits
+// are black whatever the desktop's palette says text is: 21 : 1 on white.
+constexpr TColor ziffernfarbe = clBlack;
 // The current cell stands out from the white cells by a contrast of more than 3 : 1, blue
 // while the grid has the focus and grey while it has not; its digit stays black, at a
 // contrast of more than 5 : 1.
@@ -28,15 +31,16 @@ constexpr int umrissbreite = 3;
 // so that a coloured digit never stands on the blue.
 constexpr int ringbreite = 4;
 // The player's notes: dark grey, 8.9 : 1 against white, told apart from the digits by
-// their size; on the mark of the current cell they take the text colour, as its digit does.
+// their size; on the mark of the current cell they are black, as its digit is.
 const QColor notizfarbe(0x4A, 0x4A, 0x4A);
 // A note digit takes this share of the height of its ninth of the cell, and never less
 // than the smallest pixel size that still reads as a digit.
 constexpr double notizanteil = 0.78;
 constexpr int kleinsteNotizschrift = 7;
 const QColor vorschaufarbe(0x76, 0x76, 0x76);
-// The stroke across a wrong digit of the player's ("Fehler zeigen"): a red of 5.9 : 1 on white.
-const QColor fehlerfarbe(0xC6, 0x28, 0x28);
+// The stroke across a wrong digit of the player's ("Fehler zeigen"): a red of 6.6 : 1 on
+// white and at least 4.5 : 1 on every tint and mark a cell can have besides.
+const QColor fehlerfarbe(0xB7, 0x1C, 0x1C);
 
 // The notes of a cell as small digits, digit d in column (d - 1) % 3 and row (d - 1) / 3
 // of a 3 x 3 layout over the cell's face.
@@ -91,9 +95,7 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
                             : gitter_.Color == clNone ? clWhite
                                                       : gitter_.Color;
   const QColor grund = wandleFarbe(grundfarbe);
-  const QColor schrift = stil.FontColor != clNone
-                             ? wandleFarbe(stil.FontColor)
-                             : tabelle_->palette().color(QPalette::Active, QPalette::Text);
+  const QColor schrift = wandleFarbe(stil.FontColor != clNone ? stil.FontColor : ziffernfarbe);
   const QColor markierung = fokussiert ? markierungFokussiert : markierungOhneFokus;
   painter->save();
   // From the edge inwards: the outline, the mark of the current cell, the cell's face.
@@ -148,11 +150,9 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
                       QString::fromStdString(stil.Preview));
   } else if (!stil.Notes.empty()) {
     const bool aufMarkierung = aktuell && !eigeneFarben;
-    maleNotizen(
-        painter, innen, stil.Notes, QApplication::font(),
-        aufMarkierung ? tabelle_->palette().color(QPalette::Active, QPalette::Text) : notizfarbe,
-        stil.MarkedNote,
-        wandleFarbe(stil.NoteBackground == clNone ? grundfarbe : stil.NoteBackground));
+    maleNotizen(painter, innen, stil.Notes, QApplication::font(),
+                aufMarkierung ? wandleFarbe(ziffernfarbe) : notizfarbe, stil.MarkedNote,
+                wandleFarbe(stil.NoteBackground == clNone ? grundfarbe : stil.NoteBackground));
   }
   if (aktuell && fokussiert) {
     QStyleOptionFocusRect fo;

@@ -73,6 +73,7 @@ class QtBruecke final : public qtansicht::Spiegelung {
 
   // The faces of the program's fonts, for every view.
   [[nodiscard]] qtansicht::Schriftwahl& schriftwahl() override { return schriftwahl_; }
+  [[nodiscard]] Farbschema farbschema() const override { return anwendung_.farbschema; }
 
  private:
   void zeigeMeldung(const std::string& text);

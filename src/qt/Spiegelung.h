@@ -4,6 +4,8 @@
 // bridge through this alone, never through the bridge itself. Internal to src/qt.
 #pragma once
 
+#include "widgets/Controls.h"
+
 namespace kf::qtansicht {
 
 class Schriftwahl;
@@ -16,6 +18,8 @@ class Spiegelung {
   virtual void schliesseProgramm() = 0;
   // The faces of the program's fonts, shared by every view.
   [[nodiscard]] virtual Schriftwahl& schriftwahl() = 0;
+  // The colours the program's windows are drawn in.
+  [[nodiscard]] virtual Farbschema farbschema() const = 0;
 
  protected:
   ~Spiegelung() = default;

@@ -38,9 +38,12 @@ Tafelansicht::Tafelansicht(TPanel& tafel, const TForm& formular, QWidget* eltern
 // is a flat area of its colour. Disabled, it keeps its colours.
 void Tafelansicht::setzeFarbe(TColor farbe) {
   QLabel* l = elementDerArt();
-  QPalette p = l->palette();
+  // The colours of the window's scheme, which the panel takes anew when they change.
+  QPalette p =
+      l->parentWidget() != nullptr ? l->parentWidget()->palette() : QApplication::palette();
   if (farbe == clNone) {
-    p.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    p.setColor(QPalette::WindowText, p.color(QPalette::ButtonText));
     l->setFrameStyle(QFrame::Panel | QFrame::Raised);
     l->setLineWidth(1);
   } else {

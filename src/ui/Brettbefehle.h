@@ -52,6 +52,10 @@ enum class Brettbefehl : std::uint8_t {
   Drucken,
   Pdf,
   Herkunft,
+  Farben,
+  FarbenWieSystem,
+  FarbenHell,
+  FarbenDunkel,
   Ueber,
 };
 
@@ -156,6 +160,16 @@ struct Brettbefehle {
        Befehlsart::Befehl, -1, [](TForm1& f) { f.speichereRaetselAlsPdf(); }},
       {Brettbefehl::Herkunft, "PunktHerkunft", merkeText("Brettbefehl", "Herkunft zeigen"),
        "Ctrl+H", "", Befehlsart::Ankreuzpunkt, 4, nullptr},
+      // The windows' colours; only what is drawn.
+      {Brettbefehl::Farben, "PunktFarben", merkeText("Brettbefehl", "Farbschema"), "", "",
+       Befehlsart::Untermenue, -1, nullptr},
+      {Brettbefehl::FarbenWieSystem, "PunktFarbenWieSystem",
+       merkeText("Brettbefehl", "wie das System"), "", "", Befehlsart::Auswahl, -1,
+       [](TForm1& f) { f.waehleFarbschema(Farbschema::System); }},
+      {Brettbefehl::FarbenHell, "PunktFarbenHell", merkeText("Brettbefehl", "hell"), "", "",
+       Befehlsart::Auswahl, -1, [](TForm1& f) { f.waehleFarbschema(Farbschema::Hell); }},
+      {Brettbefehl::FarbenDunkel, "PunktFarbenDunkel", merkeText("Brettbefehl", "dunkel"), "", "",
+       Befehlsart::Auswahl, -1, [](TForm1& f) { f.waehleFarbschema(Farbschema::Dunkel); }},
       {Brettbefehl::Ueber, "PunktUeber", ueberBeschriftung, "", "", Befehlsart::Befehl, -1,
        [](TForm1& f) { f.zeigeUeber(); }},
   });

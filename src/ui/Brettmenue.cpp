@@ -43,6 +43,7 @@ void TForm1::baueBrettmenueAuf() {
   }
   schliesseUntermenueAb();
   punkt(Brettbefehl::Beliebig).Checked = true;
+  waehleFarbschema(Application.farbschema);
   baueBewertungsbefehleAuf();
   bindeSpielanzeige();
   bindeSpielstand();

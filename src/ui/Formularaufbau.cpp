@@ -13,6 +13,8 @@ namespace kf {
 namespace {
 
 constexpr TColor hintergrund = 0xE0FCF9;  // red 224, green 252, blue 249
+// The same hue in the dark scheme: a deep teal, on which the light text keeps 12 : 1.
+constexpr TColor dunklerHintergrund = 0x1B3634;
 
 TFont bildeSchrift(const char* name, int pixel, bool fett) { return TFont{name, pixel, fett}; }
 TFont bildeTimes(int pixel, bool fett) { return bildeSchrift("Times New Roman", pixel, fett); }
@@ -40,6 +42,7 @@ void TForm1::richteFormularEin() {
   Left = 200;
   Top = 119;
   Color = hintergrund;
+  dunkleFarbe = dunklerHintergrund;
   Font = TFont{};
   BorderStyle = TBorderStyle::Sizeable;
 

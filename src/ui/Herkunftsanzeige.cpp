@@ -13,10 +13,11 @@ namespace kf {
 
 namespace {
 
-// All three digit colours keep a contrast of at least 3 : 1 against the white cell and
-// against the conflict background, and none of them is red or green.
-constexpr TColor logikfarbe = 0x1F5FBF;     // blue, 6.1 : 1 against white
-constexpr TColor zufallsfarbe = 0xB35300;   // orange, 5.0 : 1 against white
+// The digit colours keep a contrast of at least 4.5 : 1 against the white cell, the
+// conflict background and each mark of a hint, and none of them is red or green. The cells
+// keep these light faces in every scheme of the windows.
+constexpr TColor logikfarbe = 0x1F5FBF;     // blue, 6.1 : 1 against white, 4.6 : 1 at least
+constexpr TColor zufallsfarbe = 0x9E4800;   // dark orange, 6.2 : 1 against white, 4.7 : 1 at least
 constexpr TColor konfliktfarbe = 0xFFD6D6;  // light red
 // The marks of a hint or of a step chosen in the path window: the cell the step writes in
 // light green, the cells of its pattern in light yellow, the cells that lose a candidate in
@@ -85,6 +86,13 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   stil.Outline = c == rechenwerk().liesLetzteSpalte() && r == rechenwerk().liesLetzteZeile();
   toneEin(c, r, stil);
   return stil;
+}
+
+void TForm1::waehleFarbschema(Farbschema schema) {
+  Application.farbschema = schema;
+  punkt(Brettbefehl::FarbenWieSystem).Checked = schema == Farbschema::System;
+  punkt(Brettbefehl::FarbenHell).Checked = schema == Farbschema::Hell;
+  punkt(Brettbefehl::FarbenDunkel).Checked = schema == Farbschema::Dunkel;
 }
 
 TGridSketch TForm1::bildeSkizze() const {

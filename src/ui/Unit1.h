@@ -118,6 +118,10 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   // The chain of the marked step over the cells: its candidates, its links (strong solid,
   // weak dashed) and the candidates it removes crossed out; nothing without a chain.
   [[nodiscard]] TGridSketch bildeSkizze() const;
+  // The colours of the program's windows ("Farbschema"): the menu's choice checked, every
+  // window drawn in it at the next mirroring. The board and the print keep their colours.
+  [[nodiscard]] Farbschema liesFarbschema() const { return Application.farbschema; }
+  void waehleFarbschema(Farbschema schema);
 
   // ---- run control (ui/Laufsteuerung.cpp) and option fields (ui/Optionsfelder.cpp) ----
   void Button1Click();

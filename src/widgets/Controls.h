@@ -332,6 +332,10 @@ class TStringGrid : public TControl {
 
 enum class TBorderStyle { Sizeable, Dialog };
 
+// The colours of the program's windows: light, dark, or light or dark as the desktop's
+// palette is.
+enum class Farbschema : std::uint8_t { System, Hell, Dunkel };
+
 // A window. Sizes are the outer size (frame and title bar included); controls are
 // placed in the client area.
 class TForm {
@@ -346,6 +350,8 @@ class TForm {
   int Left = 0;
   int Top = 0;
   TColor Color = clBtnFace;
+  // The window's colour in the dark scheme; clNone: the dark palette's own.
+  TColor dunkleFarbe = clNone;
   TFont Font;
   TBorderStyle BorderStyle = TBorderStyle::Sizeable;
   // The frame: client width = outer width - FrameWidth, likewise for the height.
@@ -454,6 +460,9 @@ class TApplication {
 
   // Set when the main window is closed: long computations end at their next step.
   bool Terminated = false;
+
+  // The colours of every window of the program; the board and the print keep theirs.
+  Farbschema farbschema = Farbschema::System;
 };
 
 }  // namespace kf
