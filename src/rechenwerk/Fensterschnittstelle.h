@@ -48,6 +48,9 @@ class Fensterschnittstelle {
   virtual void schalteTaktgeber(bool an) = 0;
   [[nodiscard]] virtual bool istTaktgeberAn() const = 0;
   virtual void zeigeMeldung(const std::string& text) = 0;
+  // The words of "Tipp", shown beside the board instead of in a message box over it, so
+  // that the cells they name stay in sight.
+  virtual void zeigeTipp(const std::string& text) = 0;
   // Cell (c, r) of the candidate window.
   virtual void schreibeKandidatenzelle(int c, int r, const std::string& text) = 0;
   // The pair check's report field: shown with a text, or hidden.

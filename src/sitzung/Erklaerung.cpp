@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "analyse/Bewerter.h"
 #include "analyse/Loesungszaehler.h"
@@ -28,18 +29,14 @@ std::optional<Ziffernbrett> Sitzung::findeEinzigeLoesung() {
 // Where every technique stops, the digit comes from the solution, in the first cell (rows
 // first) with the fewest candidates left. A digit of the player's that the held puzzle
 // rules out is named instead.
-void Sitzung::gibTipp() {
-  if (const auto falsch = findeFalscheSpielerziffer()) {
-    fenster_.zeigeMeldung(beschreibe(*falsch));
-    return;
-  }
-  const auto loesung = findeEinzigeLoesung();
-  if (!loesung) return;
+std::string Sitzung::bildeTipp() {
+  if (const auto falsch = findeFalscheSpielerziffer()) return beschreibe(*falsch);
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine)
+    return Loesungszaehler::beschreibe(ergebnis);
+  const Ziffernbrett& loesung = ergebnis.loesung;
   const Ziffernbrett ziffern = liesZiffernbrett();
-  if (ziffern == *loesung) {
-    fenster_.zeigeMeldung("Das Sudoku ist gelöst.");
-    return;
-  }
+  if (ziffern == loesung) return "Das Sudoku ist gelöst.";
   const Loesungsweg weg = Bewerter::bewerteBisZurErstenZiffer(ziffern);
 
   std::size_t zelle = 81;
@@ -85,16 +82,25 @@ void Sitzung::gibTipp() {
     }
   } else {
     zelle = findeLoesungszelle(weg);
-    if (zelle == 81) return;
-    ziffer = (*loesung)[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
+    if (zelle == 81) return {};
+    ziffer = loesung[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
     erklaerung = "Weder Ketten noch Widersprüche kommen hier weiter; von den " +
                  std::to_string(zaehleZiffern(weg.restkandidaten[zelle])) +
                  " Kandidaten dieses Felds ist das die richtige.";
     beginneMarkierung();
     markierung_.ziele = Zellmenge::ausZelle(zelle);
   }
-  fenster_.zeigeMeldung("Tipp: In " + benenneZelle(zelle) + " steht die " + std::to_string(ziffer) +
-                        " (" + technik + "). " + erklaerung);
+  return "Tipp: In " + benenneZelle(zelle) + " steht die " + std::to_string(ziffer) + " (" +
+         technik + "). " + erklaerung;
+}
+
+// The words stay beside the board with the marks, until the board changes.
+void Sitzung::gibTipp() {
+  std::string text = bildeTipp();
+  if (text.empty()) return;
+  tipptext_ = std::move(text);
+  tippBeiAenderung_ = brett().zaehleInhaltsaenderungen();
+  fenster_.zeigeTipp(tipptext_);
 }
 
 // On a held puzzle the puzzle is rated, from its fixed digits, whatever the player has
@@ -159,6 +165,7 @@ void Sitzung::markiereSchritt(const Loesungsschritt& schritt) {
 // before that step: the digits of the steps before it, and the candidates then left in
 // the empty cells.
 void Sitzung::markiereWegschritt(int zeile) {
+  // The marks are the step's now, not the hint's: the hint's words go with its marks.
   loescheMarkierung();
   if (zeile < 1 || zeile > static_cast<int>(gezeigterWeg_.schritte.size())) return;
   const auto n = static_cast<std::size_t>(zeile - 1);

@@ -215,9 +215,15 @@ class Sitzung {
   void uebernehmeSpiel(const Brettstand& stand, Verlauf verlauf, std::optional<Stufe> stufe);
 
   // ---- the puzzle explained (Erklaerung.cpp) ----
-  // "Tipp", "Schwierigkeit bestimmen": their message. A board without exactly one solution
-  // gets the message of "Lösungen zählen".
+  // "Tipp": its words go to the window's hint display (Fensterschnittstelle::zeigeTipp),
+  // "Schwierigkeit bestimmen": its message. A board without exactly one solution gets the
+  // words of "Lösungen zählen".
   void gibTipp();
+  // The words of the last hint, until a cell's content next changes or a step of the path
+  // is marked; then none.
+  [[nodiscard]] const std::string& liesTipptext() const {
+    return brett().zaehleInhaltsaenderungen() == tippBeiAenderung_ ? tipptext_ : keinTipptext_;
+  }
   void bestimmeSchwierigkeit();
   // The level of the puzzle `raetsel`, as the sheet and the best times take it: none for a
   // board without exactly one solution.
@@ -232,7 +238,10 @@ class Sitzung {
     return brett().zaehleInhaltsaenderungen() == markiertBeiAenderung_ ? markierung_
                                                                        : keineMarkierung_;
   }
-  void loescheMarkierung() { markierung_ = {}; }
+  void loescheMarkierung() {
+    markierung_ = {};
+    tipptext_.clear();
+  }
 
  private:
   Fensterschnittstelle& fenster_;
@@ -303,6 +312,12 @@ class Sitzung {
   // The board's count of changes when the marks were made: they hold while it stays.
   std::uint64_t markiertBeiAenderung_ = 0;
   const Schrittmarkierung keineMarkierung_;
+  // The hint's words and the board's count of changes when they were given.
+  std::string tipptext_;
+  std::uint64_t tippBeiAenderung_ = 0;
+  const std::string keinTipptext_;
+  // The words of "Tipp" for the board as it stands; marks them on the board.
+  [[nodiscard]] std::string bildeTipp();
   // Marks made now start from none.
   void beginneMarkierung() {
     markierung_ = {};

@@ -40,6 +40,7 @@ void TForm1::baueBrettmenueAuf() {
   punkt(Brettbefehl::Beliebig).Checked = true;
   baueBewertungsbefehleAuf();
   bindeSpielanzeige();
+  bindeSpielansicht();
   bindeSpielstand();
 }
 

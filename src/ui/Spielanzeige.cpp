@@ -87,6 +87,7 @@ void TForm1::aktualisiereSpielanzeige() {
     titel += " – Rätsel Nr. " + std::to_string(*nummer);
   if (!titelzusatz_.empty()) titel += " – " + titelzusatz_;
   if (Caption != titel) Caption = titel;
+  aktualisiereSpieltafel();
 }
 
 void TForm1::erzeugeRaetselNachNummer() {

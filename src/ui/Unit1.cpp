@@ -106,6 +106,10 @@ constexpr int kleinstesBrett = 36;
 // The board takes as much room as the window allows while staying square; its cells,
 // digits and block lines scale with it.
 void TForm1::FormResize() {
+  if (spielansicht_) {
+    ordneSpielansichtAn();
+    return;
+  }
   const int links = StringGrid1.Left;
   const int oben = StringGrid1.Top;
   const int breite = Width();
@@ -127,7 +131,13 @@ void TForm1::FormResize() {
   StringGrid1.DefaultColWidth = zellbreite;
   StringGrid1.DefaultRowHeight = StringGrid1.DefaultColWidth;
   StringGrid1.Font.SetSize(static_cast<int>(std::nearbyint(zellbreite * 0.75)));
+  platziereBrettlinien(seite, zellbreite);
+  platziereTipptextUnterDemBrett();
+}
 
+void TForm1::platziereBrettlinien(int seite, int zellbreite) {
+  const int links = StringGrid1.Left;
+  const int oben = StringGrid1.Top;
   Panel4.Left = links + 3 * zellbreite + 5;
   Panel5.Left = links + 6 * zellbreite + 15;
   Panel6.Left = links + seite - 5;

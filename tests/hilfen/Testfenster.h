@@ -26,6 +26,8 @@ class Testfenster final : public Fensterschnittstelle {
   std::array<std::int64_t, 4> zaehler{};
   bool taktgeber = false;
   std::vector<std::string> meldungen;
+  // The words of each hint, shown beside the board.
+  std::vector<std::string> tipps;
   std::array<std::string, 81> kandidatenzellen{};  // entry column * 9 + row
   std::string paarpruefung;
   bool paarpruefungSichtbar = false;
@@ -80,6 +82,7 @@ class Testfenster final : public Fensterschnittstelle {
   void schalteTaktgeber(bool wert) override { taktgeber = wert; }
   [[nodiscard]] bool istTaktgeberAn() const override { return taktgeber; }
   void zeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
+  void zeigeTipp(const std::string& text) override { tipps.push_back(text); }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     kandidatenzellen[berechneZellindex(c, r)] = text;
   }
