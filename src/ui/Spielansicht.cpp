@@ -59,6 +59,7 @@ void TForm1::bindeSpielansicht() {
   Restueberschrift.Caption = "Noch zu setzen:";
   Restueberschrift.Font = bildeTimes(16, true);
   for (TPanel& p : Restziffern) p.Font = bildeTimes(16, true);
+  for (int d = 1; d <= 9; ++d) zeigeRest(d);
 
   // The panel's buttons take no focus, as a tool bar's: after a click, typing goes on
   // into the board. Each has its shortcut in the menu.
@@ -196,6 +197,12 @@ void TForm1::ordneSpielansichtAn() {
   StringGrid1.DefaultRowHeight = zellbreite;
   StringGrid1.Font.SetSize(std::max(1, static_cast<int>(std::nearbyint(zellbreite * 0.75))));
   platziereBrettlinien(seite, zellbreite);
+  // The block lines over the middle of their grid lines, so that they reach as little into
+  // the cells on either side.
+  Panel4.Left = brettLinks + 3 * schritt - 3;
+  Panel5.Left = brettLinks + 6 * schritt - 3;
+  Panel2.Top = brettOben + 3 * schritt - 4;
+  Panel3.Top = brettOben + 6 * schritt - 4;
 
   const int x = brettLinks + seite + 4 + abstand;
   platziereSpieltafel(x);
