@@ -220,3 +220,38 @@ TEST(Tipptext, BleibtBisSichDasBrettAendert) {
 
 }  // namespace
 }  // namespace kf
+
+namespace kf {
+namespace {
+
+// The path window opens to the right of the main window; closed by its button or by its
+// frame, it takes the chosen step's marks and preview along.
+TEST(Wegfenster, OeffnetDanebenUndRaeumtBeimSchliessenAuf) {
+  for (const bool perKnopf : {true, false}) {
+    SCOPED_TRACE(perKnopf ? "Knopf" : "Rahmen");
+    test::ProgrammMitMeldungen s;
+    TForm1& f = s.f;
+    test::eintippen(f, test::klassiker);
+    f.brettmenue.Click(f.punkt(Brettbefehl::Loesungsweg));
+    ASSERT_TRUE(f.wegfenster.Visible());
+    EXPECT_GE(f.wegfenster.Left, f.Left + f.Width());
+    EXPECT_EQ(f.wegfenster.Top, f.Top);
+    f.wegfenster.Wegliste.SelectItem(3);
+    ASSERT_TRUE(f.sitzung().liesMarkierung().vorschau.has_value());
+    if (perKnopf) {
+      f.wegfenster.KnopfSchliessen.Click();
+    } else {
+      f.wegfenster.OnClose();
+      f.wegfenster.Hide();
+    }
+    EXPECT_FALSE(f.wegfenster.Visible());
+    EXPECT_FALSE(f.sitzung().liesMarkierung().vorschau.has_value());
+    EXPECT_TRUE(f.sitzung().liesMarkierung().ziele.istLeer());
+    for (int c = 0; c < 9; ++c) {
+      for (int r = 0; r < 9; ++r) EXPECT_TRUE(f.bildeZellstil(c, r).Preview.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kf
