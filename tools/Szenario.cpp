@@ -190,10 +190,13 @@ class Szenario {
 
   void starten() {
     p_ = std::make_unique<Programm>();
-    p_->Application.OnMessage = [this](const std::string& text) {
+    // A hint's words stand beside the board, not in a message box; they print alike.
+    const auto druckeMeldung = [this](const std::string& text) {
       if (optionen_.beiMeldung) optionen_.beiMeldung(*p_, text);
       out_ << "message: " << text << '\n' << std::flush;
     };
+    p_->Application.OnMessage = druckeMeldung;
+    p_->Form1.beiTipp = druckeMeldung;
     // File dialogs take the answer of "datei"; questions are answered "Ja" (the default
     // of a program without a window system).
     p_->Application.dateidienst.beimWaehlen = [this](Dateidialog, const std::string&) {

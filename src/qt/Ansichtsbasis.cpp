@@ -70,7 +70,7 @@ void Ansichtsbasis::spiegle() {
   spiegleArt();
   const QRect r = berechneRahmen();
   if (element_->geometry() != r) element_->setGeometry(r);
-  if (element_->isHidden() == c.Visible) element_->setVisible(c.Visible);
+  if (element_->isHidden() == c.istSichtbar()) element_->setVisible(c.istSichtbar());
   erstesMal_ = false;
 }
 

@@ -55,7 +55,7 @@ int Beschriftungsansicht::rechterRand(const TLabel& beschriftung, const TForm& f
   const QRect r = lage(beschriftung);
   int rechts = std::max(r.right() + 1, formular.ClientWidth());
   for (const TControl* c : formular.Controls) {
-    if (c == &beschriftung || !c->Visible) continue;
+    if (c == &beschriftung || !c->istSichtbar()) continue;
     const QRect n = lage(*c);
     if (n.isEmpty() || n.bottom() < r.top() || n.top() > r.bottom() || n.left() <= r.right()) {
       continue;

@@ -203,14 +203,14 @@ void Formularfenster::reiheInFokusfolgeEin(QWidget* element, int tabOrder) {
 void Formularfenster::fokussiereErstes() {
   for (const auto& a : ansichten_) {
     const TControl& c = a->steuerelement();
-    if (&c == formular_.ActiveControl && c.Visible && c.Enabled) {
+    if (&c == formular_.ActiveControl && c.istSichtbar() && c.Enabled) {
       a->element()->setFocus(Qt::OtherFocusReason);
       return;
     }
   }
   for (Ansichtsbasis* a : inFokusfolge(ansichten_)) {
     const TControl& c = a->steuerelement();
-    if (c.Visible && c.Enabled) {
+    if (c.istSichtbar() && c.Enabled) {
       a->element()->setFocus(Qt::OtherFocusReason);
       return;
     }
@@ -236,13 +236,27 @@ void Formularfenster::spiegle() {
     oben_ = formular_.Top;
     move(links_, oben_);
   }
-  const QSize innen(std::max(0, formular_.ClientWidth()), std::max(0, formular_.ClientHeight()));
+  if (formular_.Fussleistenhoehe != fuss_) {
+    // The strip below the client area comes or goes: a window on the screen keeps its
+    // size, and the form's client area takes or gives the strip's room.
+    const int vorher = fuss_;
+    fuss_ = formular_.Fussleistenhoehe;
+    if (isVisible() && formular_.BorderStyle != TBorderStyle::Dialog) {
+      aussen_ = QSize(width() + formular_.FrameWidth,
+                      std::max(0, height() - fuss_) + formular_.FrameHeight);
+      formular_.SetSize(aussen_.width(), aussen_.height());
+    } else if (vorher != fuss_) {
+      aussen_ = QSize();
+    }
+  }
+  const QSize innen(std::max(0, formular_.ClientWidth()),
+                    std::max(0, formular_.ClientHeight()) + fuss_);
   if (formular_.BorderStyle == TBorderStyle::Dialog) {
     if (size() != innen || minimumSize() != innen) setFixedSize(innen);
   } else {
     // The window manager and the user cannot make the window smaller than its form allows.
     const QSize kleinste(std::max(0, formular_.kleinsteInnenbreite),
-                         std::max(0, formular_.kleinsteInnenhoehe));
+                         std::max(0, formular_.kleinsteInnenhoehe) + fuss_);
     if (minimumSize() != kleinste) setMinimumSize(kleinste);
   }
   if (formular_.BorderStyle != TBorderStyle::Dialog &&
@@ -306,9 +320,9 @@ void Formularfenster::uebernehmeRahmen() {
     // Placed by its client area inside the frame, which does not depend on whether Qt has
     // taken note of the frame yet.
     setGeometry(links_ + m.left(), oben_ + m.top(), std::max(0, aussenBreite - fw),
-                std::max(0, aussenHoehe - fh));
+                std::max(0, aussenHoehe - fh) + fuss_);
   } else {
-    aussen_ = QSize(width() + fw, height() + fh);
+    aussen_ = QSize(width() + fw, std::max(0, height() - fuss_) + fh);
     formular_.SetSize(aussen_.width(), aussen_.height());
   }
   spiegelung_.spiegle();
@@ -347,7 +361,7 @@ void Formularfenster::resizeEvent(QResizeEvent* event) {
   // A size change by the user or the window system: the form's outer size follows and
   // its size-change handling runs.
   const int b = width() + formular_.FrameWidth;
-  const int h = height() + formular_.FrameHeight;
+  const int h = std::max(0, height() - fuss_) + formular_.FrameHeight;
   if (b == formular_.Width() && h == formular_.Height()) return;
   aussen_ = QSize(b, h);
   formular_.SetSize(b, h);

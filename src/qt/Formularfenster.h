@@ -81,8 +81,11 @@ class Formularfenster final : public QWidget {
   QTimer rahmenWaechter_;
   int rahmenBlicke_ = 0;
   QMargins normalerRahmen_;
-  // The outer size the window and the form last agreed on.
+  // The outer size the window and the form last agreed on, the strip below the client
+  // area left out.
   QSize aussen_;
+  // The strip below the form's client area (TForm::Fussleistenhoehe) the window has.
+  int fuss_ = 0;
   bool erstesMal_ = true;
 };
 

@@ -9,6 +9,20 @@
 
 namespace kf::qtansicht {
 
+namespace {
+// Each of `anzahl` cells is `groesse` pixels with its line, as the grid says; where that
+// is more than the grid's inside has, the cells share the inside, a pixel or so smaller
+// each, so that the last one is whole too.
+void verteileZellen(QHeaderView* kopf, int anzahl, int groesse, int innen) {
+  if (anzahl <= 0) return;
+  const bool passt = static_cast<long long>(anzahl) * groesse <= innen;
+  for (int i = 0; i < anzahl; ++i) {
+    const int teil = passt ? groesse : std::max(1, (i + 1) * innen / anzahl - i * innen / anzahl);
+    kopf->resizeSection(i, teil);
+  }
+}
+}  // namespace
+
 Gitteransicht::Gitteransicht(TStringGrid& gitter, QWidget* eltern, Spiegelung& spiegelung)
     : Ansicht(gitter, new Gittertabelle(gitter, spiegelung, eltern), spiegelung) {
   Gittertabelle* t = elementDerArt();
@@ -42,15 +56,20 @@ void Gitteransicht::spiegleArt() {
   // A cell is its default width or height plus the grid line on its far side.
   const int b = std::max(1, gitter.DefaultColWidth + g);
   const int h = std::max(1, gitter.DefaultRowHeight + g);
-  if (b != spaltenbreite_) {
+  // The grid's inside, within its frame.
+  const int innenBreite = std::max(0, gitter.Width - 2 * t->frameWidth());
+  const int innenHoehe = std::max(0, gitter.Height - 2 * t->frameWidth());
+  if (b != spaltenbreite_ || innenBreite != innenBreite_) {
     spaltenbreite_ = b;
+    innenBreite_ = innenBreite;
     t->horizontalHeader()->setDefaultSectionSize(b);
-    for (int c = 0; c < gitter.ColCount(); ++c) t->horizontalHeader()->resizeSection(c, b);
+    verteileZellen(t->horizontalHeader(), gitter.ColCount(), b, innenBreite);
   }
-  if (h != zeilenhoehe_) {
+  if (h != zeilenhoehe_ || innenHoehe != innenHoehe_) {
     zeilenhoehe_ = h;
+    innenHoehe_ = innenHoehe;
     t->verticalHeader()->setDefaultSectionSize(h);
-    for (int r = 0; r < gitter.RowCount(); ++r) t->verticalHeader()->resizeSection(r, h);
+    verteileZellen(t->verticalHeader(), gitter.RowCount(), h, innenHoehe);
   }
   if (g != linienbreite_) {
     linienbreite_ = g;

@@ -20,6 +20,8 @@ class Gitteransicht final : public Ansicht<TStringGrid, Gittertabelle> {
   int linienbreite_ = -1;
   int spaltenbreite_ = -1;
   int zeilenhoehe_ = -1;
+  int innenBreite_ = -1;
+  int innenHoehe_ = -1;
   int spalte_ = 0;
   int zeile_ = 0;
 };

@@ -66,18 +66,49 @@ void Gittertabelle::paintEvent(QPaintEvent* event) {
     return QPointF(zelle.left() + (spalte + 0.5) * b, zelle.top() + (zeile + 0.5) * h);
   };
   const QRect ersteZelle = visualRect(model()->index(0, 0)).adjusted(0, 0, -g, -g);
-  const double radius = std::max(5.0, std::min(ersteZelle.width(), ersteZelle.height()) / 6.0);
+  // A disc large enough for its digit: a little more than a sixth of the cell, never less
+  // than what a digit of nine pixels needs.
+  const double radius = std::max(6.5, std::min(ersteZelle.width(), ersteZelle.height()) / 5.4);
   QPainter maler(viewport());
   maler.setRenderHint(QPainter::Antialiasing);
   const double strich = std::max(1.5, radius / 3.5);
-  for (const TGridSketch::Line& l : skizze.Lines) {
+  // Links that lie along one line over the same stretch (a link and its way back, or two
+  // that share cells of one row) are drawn side by side, each moved off the line a little
+  // further, so that every one of them shows.
+  const auto aufEinerLinie = [&](const TGridSketch::Line& l, const TGridSketch::Line& m) {
     const QPointF a = ort(l.From);
     const QPointF b = ort(l.To);
+    const QPointF c = ort(m.From);
+    const QPointF d = ort(m.To);
+    const auto kreuz = [](QPointF u, QPointF v) { return u.x() * v.y() - u.y() * v.x(); };
+    if (std::abs(kreuz(b - a, c - a)) > 1.0 || std::abs(kreuz(b - a, d - a)) > 1.0) return false;
+    const QPointF r = b - a;
+    const double l2 = QPointF::dotProduct(r, r);
+    if (l2 <= 0) return false;
+    const double t1 = QPointF::dotProduct(c - a, r) / l2;
+    const double t2 = QPointF::dotProduct(d - a, r) / l2;
+    return std::max(t1, t2) > 0.01 && std::min(t1, t2) < 0.99;
+  };
+  for (std::size_t i = 0; i < skizze.Lines.size(); ++i) {
+    const TGridSketch::Line& l = skizze.Lines[i];
+    QPointF a = ort(l.From);
+    QPointF b = ort(l.To);
     const QPointF richtung = b - a;
     const double laenge = std::hypot(richtung.x(), richtung.y());
     if (laenge <= 2 * radius) continue;
-    // From the edge of one disc to the edge of the other, with an arrow head at its end.
     const QPointF einheit = richtung / laenge;
+    int frueher = 0;
+    for (std::size_t j = 0; j < i; ++j) frueher += aufEinerLinie(l, skizze.Lines[j]) ? 1 : 0;
+    if (frueher > 0) {
+      // One side, then the other, of a line whose way is read the same in both directions.
+      const bool vorwaerts =
+          einheit.x() > 1e-9 || (std::abs(einheit.x()) <= 1e-9 && einheit.y() > 0);
+      const QPointF quer = QPointF(-einheit.y(), einheit.x()) * (vorwaerts ? 1.0 : -1.0);
+      const double seite = (frueher % 2 == 1 ? 1.0 : -1.0) * ((frueher + 1) / 2) * strich * 2.6;
+      a += quer * seite;
+      b += quer * seite;
+    }
+    // From the edge of one disc to the edge of the other, with an arrow head at its end.
     const QPointF von = a + einheit * radius;
     const QPointF bis = b - einheit * radius;
     QPen stift(skizzenfarbe, strich, l.Dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap);
@@ -95,7 +126,7 @@ void Gittertabelle::paintEvent(QPaintEvent* event) {
   }
   QFont schrift = font();
   schrift.setBold(true);
-  schrift.setPixelSize(std::max(7, static_cast<int>(radius * 1.5)));
+  schrift.setPixelSize(std::max(9, static_cast<int>(radius * 1.45)));
   maler.setFont(schrift);
   for (const TGridSketch::Digit& d : skizze.Digits) {
     const QPointF m = ort(d);

@@ -71,7 +71,7 @@ std::pair<int, int> Tafelansicht::freierRaum() const {
   int links = 0;
   int rechts = std::max(r.right() + 1, formular_.ClientWidth());
   for (const TControl* c : formular_.Controls) {
-    if (c == &eigenes || !c->Visible) continue;
+    if (c == &eigenes || !c->istSichtbar()) continue;
     const QRect n = lage(*c);
     if (n.isEmpty() || n.bottom() < r.top() || n.top() > r.bottom()) continue;
     if (n.right() < r.left()) links = std::max(links, n.right() + 1 + aussenabstand);

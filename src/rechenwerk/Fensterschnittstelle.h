@@ -51,6 +51,9 @@ class Fensterschnittstelle {
   [[nodiscard]] virtual bool istTaktgeberAn() const = 0;
   // A message to the player, as a value; the window puts it into words.
   virtual void zeigeMeldung(const Meldung& meldung) = 0;
+  // The answer of "Tipp", shown beside the board instead of in a message box over it, so
+  // that the cells it names stay in sight; the window puts it into words.
+  virtual void zeigeTipp(const Meldung& tipp) = 0;
   // Cell (c, r) of the candidate window.
   virtual void schreibeKandidatenzelle(int c, int r, const std::string& text) = 0;
   // The pair check's report field: shown with a text, or hidden.

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "analyse/Bewerter.h"
 #include "analyse/Loesungszaehler.h"
@@ -27,18 +28,14 @@ std::optional<Ziffernbrett> Sitzung::findeEinzigeLoesung() {
 // Where every technique stops, the digit comes from the solution, in the first cell (rows
 // first) with the fewest candidates left. A digit of the player's that the held puzzle
 // rules out is named instead.
-void Sitzung::gibTipp() {
-  if (const auto falsch = findeFalscheSpielerziffer()) {
-    fenster_.zeigeMeldung(*falsch);
-    return;
-  }
-  const auto loesung = findeEinzigeLoesung();
-  if (!loesung) return;
+std::optional<Meldung> Sitzung::bildeTipp() {
+  if (const auto falsch = findeFalscheSpielerziffer()) return Meldung{*falsch};
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine)
+    return Meldung{Zaehlbefund::aus(ergebnis)};
+  const Ziffernbrett& loesung = ergebnis.loesung;
   const Ziffernbrett ziffern = liesZiffernbrett();
-  if (ziffern == *loesung) {
-    fenster_.zeigeMeldung(Festmeldung::SudokuGeloest);
-    return;
-  }
+  if (ziffern == loesung) return Meldung{Festmeldung::SudokuGeloest};
   const Loesungsweg weg = Bewerter::bewerteBisZurErstenZiffer(ziffern);
 
   Tippbefund tipp;
@@ -74,15 +71,24 @@ void Sitzung::gibTipp() {
     }
   } else {
     tipp.zelle = findeLoesungszelle(weg);
-    if (tipp.zelle == 81) return;
+    if (tipp.zelle == 81) return std::nullopt;
     tipp.art = Tippbefund::Art::AusDerLoesung;
     tipp.ziffer =
-        (*loesung)[berechneIndexZeilenweise(liesSpalte(tipp.zelle), liesZeile(tipp.zelle))];
+        loesung[berechneIndexZeilenweise(liesSpalte(tipp.zelle), liesZeile(tipp.zelle))];
     tipp.kandidaten = zaehleZiffern(weg.restkandidaten[tipp.zelle]);
     beginneMarkierung();
     markierung_.ziele = Zellmenge::ausZelle(tipp.zelle);
   }
-  fenster_.zeigeMeldung(tipp);
+  return Meldung{tipp};
+}
+
+// The answer stays beside the board with the marks, until the board changes.
+void Sitzung::gibTipp() {
+  std::optional<Meldung> tipp = bildeTipp();
+  if (!tipp) return;
+  tipp_ = std::move(tipp);
+  tippBeiAenderung_ = brett().zaehleInhaltsaenderungen();
+  fenster_.zeigeTipp(*tipp_);
 }
 
 // The level, its hardest technique and its steps. Where the techniques up to teuflisch
@@ -136,6 +142,7 @@ void Sitzung::markiereSchritt(const Loesungsschritt& schritt) {
 // before that step: the digits of the steps before it, and the candidates then left in
 // the empty cells.
 void Sitzung::markiereWegschritt(int zeile) {
+  // The marks are the step's now, not the hint's: the hint's words go with its marks.
   loescheMarkierung();
   if (zeile < 1 || zeile > static_cast<int>(gezeigterWeg_.schritte.size())) return;
   const auto n = static_cast<std::size_t>(zeile - 1);

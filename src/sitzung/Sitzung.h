@@ -215,9 +215,15 @@ class Sitzung {
   void uebernehmeSpiel(const Brettstand& stand, Verlauf verlauf, std::optional<Stufe> stufe);
 
   // ---- the puzzle explained (Erklaerung.cpp) ----
-  // "Tipp", "Schwierigkeit bestimmen": their message. A board without exactly one solution
-  // gets the message of "Lösungen zählen".
+  // "Tipp": its answer goes to the window's hint display (Fensterschnittstelle::zeigeTipp),
+  // "Schwierigkeit bestimmen": its message. A board without exactly one solution gets the
+  // answer of "Lösungen zählen".
   void gibTipp();
+  // The answer of the last hint, until a cell's content next changes or a step of the path
+  // is marked; then none.
+  [[nodiscard]] const std::optional<Meldung>& liesTipp() const {
+    return brett().zaehleInhaltsaenderungen() == tippBeiAenderung_ ? tipp_ : keinTipp_;
+  }
   void bestimmeSchwierigkeit();
   // The level of the puzzle `raetsel`, as the sheet and the best times take it: none for a
   // board without exactly one solution.
@@ -232,7 +238,10 @@ class Sitzung {
     return brett().zaehleInhaltsaenderungen() == markiertBeiAenderung_ ? markierung_
                                                                        : keineMarkierung_;
   }
-  void loescheMarkierung() { markierung_ = {}; }
+  void loescheMarkierung() {
+    markierung_ = {};
+    tipp_.reset();
+  }
 
  private:
   Fensterschnittstelle& fenster_;
@@ -303,6 +312,13 @@ class Sitzung {
   // The board's count of changes when the marks were made: they hold while it stays.
   std::uint64_t markiertBeiAenderung_ = 0;
   const Schrittmarkierung keineMarkierung_;
+  // The hint's answer and the board's count of changes when it was given.
+  std::optional<Meldung> tipp_;
+  std::uint64_t tippBeiAenderung_ = 0;
+  const std::optional<Meldung> keinTipp_;
+  // The answer of "Tipp" for the board as it stands; marks it on the board. None where
+  // there is nothing to say.
+  [[nodiscard]] std::optional<Meldung> bildeTipp();
   // Marks made now start from none.
   void beginneMarkierung() {
     markierung_ = {};

@@ -14,6 +14,13 @@ namespace kf {
 void TForm1::baueBewertungsbefehleAuf() {
   wegfenster.Wegliste.OnClick = [this] {
     sitzung_.markiereWegschritt(wegfenster.Wegliste.ItemIndex());
+    zeigeTipptext();
+  };
+  // Closed, the path window takes the marks and the preview of its chosen step along: the
+  // board shows the game as it stands.
+  wegfenster.OnClose = [this] {
+    if (sitzung_.liesMarkierung().vorschau) sitzung_.loescheMarkierung();
+    wegfenster.Wegliste.SelectItem(-1);
   };
 }
 
@@ -30,9 +37,14 @@ void TForm1::waehleStufe(std::optional<Stufe> stufe) {
   for (const auto& [befehl, s] : punkte) punkt(befehl).Checked = s == stufe;
 }
 
+// The path window opens beside the main window, to its right, level with its top, so
+// that it leaves the board in sight.
 void TForm1::zeigeLoesungsweg() {
-  if (const auto weg = sitzung_.bildeLoesungsweg())
-    wegfenster.zeigeWeg(schreibeWeg(*weg, uebersetzer()));
+  const auto weg = sitzung_.bildeLoesungsweg();
+  if (!weg) return;
+  wegfenster.Left = Left + Width() + 8;
+  wegfenster.Top = Top;
+  wegfenster.zeigeWeg(schreibeWeg(*weg, uebersetzer()));
 }
 
 }  // namespace kf

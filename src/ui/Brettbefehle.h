@@ -44,6 +44,7 @@ enum class Brettbefehl : std::uint8_t {
   FehlerZeigen,
   Hervorheben,
   Pause,
+  Spielansicht,
   Rueckgaengig,
   Wiederholen,
   Oeffnen,
@@ -141,6 +142,11 @@ struct Brettbefehle {
       {Brettbefehl::Pause, "PunktPause", merkeText("Brettbefehl", "Pause"), "", "",
        Befehlsart::Ankreuzpunkt, -1, [](TForm1& f) { f.aktualisiereSpielanzeige(); },
        [](const TForm1& f) { return f.brett().istFestgehalten(); }},
+      // The board with a panel for playing beside it, the solver's controls set aside;
+      // only what is shown changes.
+      {Brettbefehl::Spielansicht, "PunktSpielansicht", "Spielansicht", "Ctrl+Shift+P", "",
+       Befehlsart::Ankreuzpunkt, -1,
+       [](TForm1& f) { f.schalteSpielansicht(f.punkt(Brettbefehl::Spielansicht).Checked); }},
       // Both first act as "Stopp".
       {Brettbefehl::Rueckgaengig, "PunktRueckgaengig", merkeText("Brettbefehl", "Rückgängig"),
        "Ctrl+Z", "", Befehlsart::Befehl, 15, [](TForm1& f) { f.macheRueckgaengig(); }},

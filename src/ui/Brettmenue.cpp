@@ -46,6 +46,7 @@ void TForm1::baueBrettmenueAuf() {
   waehleFarbschema(Application.farbschema);
   baueBewertungsbefehleAuf();
   bindeSpielanzeige();
+  bindeSpielansicht();
   bindeSpielstand();
 }
 

@@ -89,6 +89,7 @@ void TForm1::aktualisiereSpielanzeige() {
         fuelle(uebersetzer().uebersetze("Fenster", " – Rätsel Nr. %1"), {std::to_string(*nummer)});
   if (!titelzusatz_.empty()) titel += " – " + titelzusatz_;
   if (Caption != titel) Caption = titel;
+  aktualisiereSpieltafel();
 }
 
 void TForm1::erzeugeRaetselNachNummer() {

@@ -8,9 +8,16 @@
 
 namespace kf {
 
-void TForm1::zelleGeschrieben(std::size_t zelle, bool /*inhaltGeaendert*/) {
+void TForm1::zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) {
   // StringGrid1 reads the text from the board itself; it only learns to repaint the cell.
   StringGrid1.vermerkeGeschrieben(liesSpalte(zelle), liesZeile(zelle));
+  if (!inhaltGeaendert) return;
+  // The hint's words go once the board has changed; the play view's counts follow.
+  if (!Tipptext.Caption.empty()) zeigeTipptext();
+  const auto geaendert = spieltafel_.vermerke(zelle, brett().liesInhalt(zelle));
+  if (spielansicht_) {
+    for (const int d : geaendert) zeigeRest(d);
+  }
 }
 
 void TForm1::festhaltenGeschaltet(bool an) { punkt(Brettbefehl::Festhalten).Checked = an; }

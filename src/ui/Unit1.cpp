@@ -108,6 +108,10 @@ constexpr int kleinstesBrett = 36;
 // The board takes as much room as the window allows while staying square; its cells,
 // digits and block lines scale with it.
 void TForm1::FormResize() {
+  if (spielansicht_) {
+    ordneSpielansichtAn();
+    return;
+  }
   const int links = StringGrid1.Left;
   const int oben = StringGrid1.Top;
   const int breite = Width();
@@ -129,7 +133,21 @@ void TForm1::FormResize() {
   StringGrid1.DefaultColWidth = zellbreite;
   StringGrid1.DefaultRowHeight = StringGrid1.DefaultColWidth;
   StringGrid1.Font.SetSize(static_cast<int>(std::nearbyint(zellbreite * 0.75)));
+  platziereBrettlinien(seite, zellbreite);
+  platziereTipptextUnterDemBrett();
+}
 
+void TForm1::platziereBrettlinien(int seite, int zellbreite) {
+  const int links = StringGrid1.Left;
+  const int oben = StringGrid1.Top;
+  // Around the board at its place (the designed place keeps the designed lines).
+  for (TPanel* p : {&Panel4, &Panel5, &Panel6, &Panel9}) p->Top = oben;
+  Panel2.Left = links;
+  Panel3.Left = links;
+  Panel9.Left = links - 9;
+  Panel8.Left = links - 8;
+  Panel8.Top = oben - 8;
+  Panel7.Left = links - 8;
   Panel4.Left = links + 3 * zellbreite + 5;
   Panel5.Left = links + 6 * zellbreite + 15;
   Panel6.Left = links + seite - 5;

@@ -32,6 +32,7 @@
 #include "spielstand/Bestzeitenablage.h"
 #include "texte/Meldungstexte.h"
 #include "texte/Uebersetzer.h"
+#include "ui/Spieltafel.h"
 #include "ui/Spielzeit.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
@@ -239,6 +240,36 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   // The time, "Pause", the title and the board's cover as the state of play says.
   void aktualisiereSpielanzeige();
 
+  // ---- the hint's words and the play view (ui/Spielansicht.cpp) ----
+  // The words of "Tipp", until the board changes: below the board in the window's strip
+  // beneath its client area (TForm::Fussleistenhoehe), beside the board in the play view.
+  TLabel Tipptext{"Tipptext"};
+  // Told the words of each hint as they are shown (the scenario runner prints them).
+  std::function<void(const std::string& text)> beiTipp;
+  // The play view's panel beside the board: the level and the number, the time (Uhranzeige,
+  // moved there) with "Pause", "Tipp", notes on or off, undo and redo, each digit's count
+  // still to place, and the way back to the whole window.
+  TLabel Spielstufe{"Spielstufe"};
+  TButton Pausenknopf{"Pausenknopf"};
+  TButton Tippknopf{"Tippknopf"};
+  TCheckBox Notizenkasten{"Notizenkasten"};
+  TButton Rueckgaengigknopf{"Rueckgaengigknopf"};
+  TButton Wiederholenknopf{"Wiederholenknopf"};
+  TLabel Restueberschrift{"Restueberschrift"};
+  std::array<TPanel, 9> Restziffern{TPanel{"Rest1"}, TPanel{"Rest2"}, TPanel{"Rest3"},
+                                    TPanel{"Rest4"}, TPanel{"Rest5"}, TPanel{"Rest6"},
+                                    TPanel{"Rest7"}, TPanel{"Rest8"}, TPanel{"Rest9"}};
+  TButton Ansichtsknopf{"Ansichtsknopf"};
+  // "Spielansicht": the solver's controls step aside and the board takes the room; off,
+  // the window is as its designer laid it out, to the pixel. The menu's check follows.
+  void schalteSpielansicht(bool an);
+  [[nodiscard]] bool istSpielansicht() const { return spielansicht_; }
+  // Whether `c` belongs to the play view's panel (shown only there).
+  [[nodiscard]] bool gehoertZurSpieltafel(const TControl& c) const;
+  // The panel's texts and buttons as the game stands.
+  void aktualisiereSpieltafel();
+  [[nodiscard]] const Spieltafel& liesSpieltafel() const { return spieltafel_; }
+
   // ---- printing the puzzle (ui/Raetseldruck.cpp) ----
   // The puzzle as a printed sheet: the board's givens, the level where it is known, and
   // the givens as one line of 81 characters.
@@ -293,6 +324,7 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void zeigeMeldung(const Meldung& meldung) override {
     Application.ShowMessage(formuliere(meldung, *uebersetzer_));
   }
+  void zeigeTipp(const Meldung& tipp) override;
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     Form2.StringGrid1.SetCell(c, r, text);
   }
@@ -343,6 +375,24 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void toneEin(int c, int r, TCellStyle& stil) const;
   // Whether the menu could be used before a long computation disabled it.
   bool menueVorherFrei_ = true;
+
+  // ---- the play view (ui/Spielansicht.cpp) ----
+  bool spielansicht_ = false;
+  Spieltafel spieltafel_;
+  // Where the board, its lines and the time stood before the play view moved them.
+  std::vector<std::array<int, 4>> entworfeneOrte_;
+  void bindeSpielansicht();
+  // The hint's words as the session keeps them.
+  void zeigeTipptext();
+  // The board and the panel in the play view, sized to the room.
+  void ordneSpielansichtAn();
+  void platziereSpieltafel(int x);
+  // The hint's words in the strip below the specified client area.
+  void platziereTipptextUnterDemBrett();
+  // The board's block lines and frame around a board of side `seite` at its place.
+  void platziereBrettlinien(int seite, int zellbreite);
+  // The counts of the digits whose count changed.
+  void zeigeRest(int ziffer);
 };
 
 }  // namespace kf

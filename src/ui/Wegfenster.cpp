@@ -26,7 +26,11 @@ Wegfenster::Wegfenster(TApplication& anwendung, const Uebersetzer& u)
   SetClientSize(600, 433);
 
   KnopfKopieren.OnClick = [this] { anwendung_.Clipboard.SetAsText(bildeText()); };
-  KnopfSchliessen.OnClick = [this] { Hide(); };
+  // "Schließen" closes the window as its frame's close button does.
+  KnopfSchliessen.OnClick = [this] {
+    if (OnClose) OnClose();
+    Hide();
+  };
   Wegliste.OnCopy = [this] { anwendung_.Clipboard.SetAsText(bildeAuswahltext()); };
 }
 

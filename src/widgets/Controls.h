@@ -62,6 +62,11 @@ class TControl {
   int Width = 0;
   int Height = 0;
   bool Visible = true;
+  // Set aside by the window's view of the moment (the play view sets the solver's controls
+  // aside): the window system hides the control whatever Visible says, and Visible keeps
+  // what the program last set for it.
+  bool Beiseite = false;
+  [[nodiscard]] bool istSichtbar() const { return Visible && !Beiseite; }
   bool Enabled = true;
   TFont Font;
   TColor Color = clNone;
@@ -357,6 +362,10 @@ class TForm {
   // The frame: client width = outer width - FrameWidth, likewise for the height.
   int FrameWidth = 16;
   int FrameHeight = 39;
+  // A strip below the client area that the window system adds to the window (a status
+  // line): the client area keeps its size and layout, and controls placed at its bottom
+  // edge or lower stand in the strip. 0: none.
+  int Fussleistenhoehe = 0;
   // The smallest client area the window system lets the user or a window manager give a
   // sizeable window; 0 bounds nothing. The form itself takes any size it is set to.
   int kleinsteInnenbreite = 0;

@@ -115,9 +115,12 @@ struct Meldungen {
 struct ProgrammMitMeldungen {
   Programm p;
   std::vector<std::string> meldungen;
+  // The words of each hint, which stand beside the board.
+  std::vector<std::string> tipps;
   TForm1& f = p.Form1;
   ProgrammMitMeldungen() {
     p.Application.OnMessage = [this](const std::string& m) { meldungen.push_back(m); };
+    f.beiTipp = [this](const std::string& t) { tipps.push_back(t); };
   }
   ProgrammMitMeldungen(const ProgrammMitMeldungen&) = delete;
   ProgrammMitMeldungen& operator=(const ProgrammMitMeldungen&) = delete;

@@ -138,6 +138,8 @@ inline std::string findeVerletzung(const Programm& p) {
   }
   if (f.istLangerLauf() || f.Timer1.Blocked != 0) return "a long run did not end";
   for (const TControl* c : f.Controls) {
+    // The play view's buttons follow the game (undo with nothing to undo is disabled).
+    if (f.gehoertZurSpieltafel(*c)) continue;
     if (c->Enabled != (c != &f.Edit4))
       return c->Name + " is left " + (c->Enabled ? "enabled" : "disabled");
   }

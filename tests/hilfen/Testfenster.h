@@ -27,6 +27,8 @@ class Testfenster final : public Fensterschnittstelle {
   std::array<std::int64_t, 4> zaehler{};
   bool taktgeber = false;
   std::vector<std::string> meldungen;
+  // The words of each hint, shown beside the board.
+  std::vector<std::string> tipps;
   std::array<std::string, 81> kandidatenzellen{};  // entry column * 9 + row
   std::string paarpruefung;
   bool paarpruefungSichtbar = false;
@@ -83,6 +85,7 @@ class Testfenster final : public Fensterschnittstelle {
   void zeigeMeldung(const Meldung& meldung) override {
     meldungen.push_back(formuliere(meldung, deutsch()));
   }
+  void zeigeTipp(const Meldung& tipp) override { tipps.push_back(formuliere(tipp, deutsch())); }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     kandidatenzellen[berechneZellindex(c, r)] = text;
   }

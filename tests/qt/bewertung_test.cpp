@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -66,10 +67,15 @@ TEST(QtBewertung, TippMarkiertBisZurNaechstenAenderung) {
   w.f.brett()->setFocus();
   QTest::keyClick(w.f.brett(), Qt::Key_T, Qt::ControlModifier);
   QApplication::processEvents();
-  ASSERT_EQ(w.m.meldungen.size(), 1U);
-  EXPECT_TRUE(w.m.meldungen[0].text.startsWith(
+  // The words stand in the window below the board, in no message box over it.
+  EXPECT_TRUE(w.m.meldungen.empty());
+  const auto* tipp = qobject_cast<QLabel*>(w.f.w(w.f.p.Form1.Tipptext));
+  ASSERT_NE(tipp, nullptr);
+  EXPECT_TRUE(tipp->isVisible());
+  EXPECT_TRUE(tipp->text().startsWith(
       QString::fromUtf8("Tipp: In Zeile 7, Spalte 5 steht die 8 (Nackter Einer).")))
-      << w.m.meldungen[0].text.toStdString();
+      << tipp->text().toStdString();
+  EXPECT_GE(tipp->geometry().top(), w.f.w(w.f.p.Form1.Panel7)->geometry().bottom());
   EXPECT_EQ(w.f.brettText(), vorher);
   const QColor ziel = w.hintergrund(4, 6);
   ASSERT_TRUE(ziel.isValid());
@@ -82,6 +88,7 @@ TEST(QtBewertung, TippMarkiertBisZurNaechstenAenderung) {
   QApplication::processEvents();
   EXPECT_EQ(w.f.zelle(w.f.brett(), 0, 0), "2");
   EXPECT_EQ(w.zaehleMarkierte(), 0);
+  EXPECT_TRUE(tipp->text().isEmpty());
 }
 
 TEST(QtBewertung, LoesungswegFensterKopiertUndMarkiertDenGewaehltenSchritt) {

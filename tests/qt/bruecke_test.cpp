@@ -35,7 +35,8 @@ TEST(QtStart, HauptfensterWieDasProgrammStartet) {
   EXPECT_EQ(h->windowTitle(), "Sudoku Knobelfix");
   // The outer size is the window's size with its frame (the offscreen platform draws a
   // thin one); the client area is what the frame leaves.
-  EXPECT_EQ(h->frameGeometry(), QRect(200, 119, 662, 551));
+  // The strip below the client area with the hint's words adds to the outer height.
+  EXPECT_EQ(h->frameGeometry(), QRect(200, 119, 662, 551 + f.p.Form1.Fussleistenhoehe));
   EXPECT_EQ(f.p.Form1.FrameWidth, h->frameGeometry().width() - h->width());
   EXPECT_EQ(f.p.Form1.FrameHeight, h->frameGeometry().height() - h->height());
   EXPECT_EQ(f.p.Form1.Width(), 662);
@@ -48,8 +49,15 @@ TEST(QtStart, HauptfensterWieDasProgrammStartet) {
   EXPECT_EQ(b->geometry(), QRect(224, 80, 408, 408));
   EXPECT_EQ(QApplication::focusWidget(), b);
   EXPECT_EQ(b->currentIndex(), b->model()->index(0, 0));
-  EXPECT_EQ(b->horizontalHeader()->sectionSize(0), 42 + 3);
-  EXPECT_EQ(b->verticalHeader()->sectionSize(8), 42 + 3);
+  // Nine cells of 42 and their lines are a pixel more than the grid's inside: they share
+  // it, so that the ninth is whole.
+  EXPECT_EQ(b->viewport()->width(), 404);
+  EXPECT_EQ(b->horizontalHeader()->length(), 404);
+  EXPECT_EQ(b->verticalHeader()->length(), 404);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_GE(b->horizontalHeader()->sectionSize(i), 42 + 2);
+    EXPECT_LE(b->horizontalHeader()->sectionSize(i), 42 + 3);
+  }
   EXPECT_FALSE(b->horizontalHeader()->isVisible());
   EXPECT_FALSE(b->verticalHeader()->isVisible());
   EXPECT_EQ(b->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -179,7 +187,8 @@ TEST(QtStart, TooltipsVonNeuesSudokuUndMenue) {
   }
   // No other control has one, but the playing time, which tells when it rests.
   for (const TControl* c : f.p.Form1.Controls) {
-    if (c != &f.p.Form1.Button5 && c != &f.p.Form1.Uhranzeige) {
+    if (c != &f.p.Form1.Button5 && c != &f.p.Form1.Uhranzeige &&
+        !f.p.Form1.gehoertZurSpieltafel(*c)) {
       EXPECT_TRUE(f.w(*c)->toolTip().isEmpty()) << c->Name;
     }
   }
@@ -431,13 +440,18 @@ TEST(QtGroesse, DasBrettFolgtDerFenstergroesse) {
   QtFenster f;
   for (const Fall& fall : faelle) {
     // The user drags the frame to the outer size w x h.
-    f.haupt()->resize(fall.w - f.p.Form1.FrameWidth, fall.h - f.p.Form1.FrameHeight);
+    f.haupt()->resize(fall.w - f.p.Form1.FrameWidth,
+                      fall.h - f.p.Form1.FrameHeight + f.p.Form1.Fussleistenhoehe);
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.p.Form1.Width() == fall.w; }, 2000));
     EXPECT_EQ(f.p.Form1.Height(), fall.h);
     const auto x = [&](const TControl& c) { return f.w(c)->geometry(); };
     EXPECT_EQ(x(f.p.Form1.StringGrid1), QRect(224, 80, fall.S, fall.S));
-    EXPECT_EQ(f.brett()->horizontalHeader()->sectionSize(4), fall.c + 3);
-    EXPECT_EQ(f.brett()->verticalHeader()->sectionSize(4), fall.c + 3);
+    // The cells as the layout says, where they fit; else a pixel smaller, so that all nine
+    // are whole within the grid's frame.
+    EXPECT_GE(f.brett()->horizontalHeader()->sectionSize(4), fall.c + 2);
+    EXPECT_LE(f.brett()->horizontalHeader()->sectionSize(4), fall.c + 3);
+    EXPECT_LE(f.brett()->horizontalHeader()->length(), f.brett()->viewport()->width());
+    EXPECT_LE(f.brett()->verticalHeader()->length(), f.brett()->viewport()->height());
     EXPECT_EQ(f.brett()->font().pixelSize(), fall.pixel);
     EXPECT_EQ(x(f.p.Form1.Panel4).left(), fall.panel4);
     EXPECT_EQ(x(f.p.Form1.Panel5).left(), fall.panel5);
@@ -453,7 +467,7 @@ TEST(QtGroesse, DasBrettFolgtDerFenstergroesse) {
   // Dragged smaller than that, the window stays at its smallest size.
   f.haupt()->resize(300, 250);
   QApplication::processEvents();
-  EXPECT_EQ(f.haupt()->size(), QSize(625, 482));
+  EXPECT_EQ(f.haupt()->size(), QSize(625, 482 + f.p.Form1.Fussleistenhoehe));
   EXPECT_EQ(f.p.Form1.ClientWidth(), 625);
   EXPECT_EQ(f.p.Form1.ClientHeight(), 482);
 }

@@ -62,11 +62,16 @@ const std::string& verstecktRaetsel = kf::test::nurVersteckteEiner;
 
 void tippeEin(TForm1& f, const std::string& puzzle) { test::eintippen(f, puzzle); }
 
+// The words of one hint: beside the board, in no message box.
 std::string tippText(ProgrammMitMeldungen& s) {
   s.meldungen.clear();
+  s.tipps.clear();
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
-  EXPECT_EQ(s.meldungen.size(), 1U);
-  return s.meldungen.empty() ? std::string() : s.meldungen.back();
+  EXPECT_TRUE(s.meldungen.empty());
+  EXPECT_EQ(s.tipps.size(), 1U);
+  if (s.tipps.empty()) return {};
+  EXPECT_EQ(s.f.Tipptext.Caption, s.tipps.back());
+  return s.tipps.back();
 }
 
 TEST(Bewertungsbefehle, TippNenntDenNaechstenEinerUndSchreibtNichts) {
@@ -232,10 +237,8 @@ TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
   EXPECT_FALSE(s.f.wegfenster.Visible());
 
   tippeEin(s.f, "11" + std::string(79, '.'));
-  s.meldungen.clear();
-  s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
-  ASSERT_EQ(s.meldungen.size(), 1U);
-  EXPECT_EQ(s.meldungen[0].rfind("Das Sudoku hat keine Lösung", 0), 0U) << s.meldungen[0];
+  const std::string ohneLoesung = tippText(s);
+  EXPECT_EQ(ohneLoesung.rfind("Das Sudoku hat keine Lösung", 0), 0U) << ohneLoesung;
 
   const std::string loesung = kf::test::klassikerLoesung;
   tippeEin(s.f, loesung);

@@ -17,6 +17,12 @@ namespace {
 
 using test::Testfenster;
 
+// The words of the session's last hint, as the window shows them in German.
+std::string liesTipptext(const Sitzung& sitzung) {
+  const auto& tipp = sitzung.liesTipp();
+  return tipp ? formuliere(*tipp, deutsch()) : std::string();
+}
+
 struct Sitzungsfall {
   Testfenster fenster;
   Sitzung sitzung{fenster};
@@ -247,20 +253,61 @@ TEST(Sitzung, JederBefehlIstEinSchrittUndPauseSperrtJedenWeg) {
   }
 }
 
-// A hint marks its cell until a cell's content changes; a write of the same digit again
-// changes nothing and keeps the marks.
+// A hint marks its cell and keeps its words beside the board until a cell's content
+// changes; a write of the same digit again changes nothing and keeps both. Its words go to
+// the hint display, never into a message box.
 TEST(Sitzung, TippMarkiertBisZurNaechstenAenderung) {
   Sitzungsfall s;
   ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+  s.fenster.meldungen.clear();
   s.sitzung.gibTipp();
-  ASSERT_EQ(s.fenster.meldungen.size(), 1U);
-  EXPECT_EQ(s.fenster.meldungen.back().rfind("Tipp: In ", 0), 0U) << s.fenster.meldungen.back();
+  EXPECT_TRUE(s.fenster.meldungen.empty());
+  ASSERT_EQ(s.fenster.tipps.size(), 1U);
+  EXPECT_EQ(s.fenster.tipps.back().rfind("Tipp: In ", 0), 0U) << s.fenster.tipps.back();
+  EXPECT_EQ(liesTipptext(s.sitzung), s.fenster.tipps.back());
   ASSERT_FALSE(s.sitzung.liesMarkierung().ziele.istLeer());
   s.werk.setzeZelle(0, 0, "5");
   EXPECT_FALSE(s.sitzung.liesMarkierung().ziele.istLeer());
+  EXPECT_EQ(liesTipptext(s.sitzung), s.fenster.tipps.back());
   s.werk.setzeZelle(2, 0, "4");
   EXPECT_TRUE(s.sitzung.liesMarkierung().ziele.istLeer());
+  EXPECT_EQ(liesTipptext(s.sitzung), "");
   EXPECT_EQ(s.werk.Logikzahlen, 0);
+}
+
+// Every answer of "Tipp" goes beside the board: a board without one solution, a solved
+// board, a wrong digit of the player's. A step chosen in the path window takes the marks,
+// and the hint's words go with the hint's marks.
+TEST(Sitzung, TippSchreibtJedeAntwortNebenDasBrett) {
+  struct Fall {
+    const char* name;
+    std::string brett;
+    const char* anfang;
+  };
+  const Fall faelle[] = {
+      {"leer", std::string(81, '.'), "Das Sudoku hat "},
+      {"geloest", test::klassikerLoesung, "Das Sudoku ist gelöst."},
+      {"offen", test::klassiker, "Tipp: In "},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Sitzungsfall s;
+    if (f.brett != std::string(81, '.')) {
+      ASSERT_TRUE(s.sitzung.fuegeEin(f.brett));
+    }
+    s.fenster.meldungen.clear();
+    s.sitzung.gibTipp();
+    EXPECT_TRUE(s.fenster.meldungen.empty());
+    ASSERT_EQ(s.fenster.tipps.size(), 1U);
+    EXPECT_EQ(s.fenster.tipps[0].rfind(f.anfang, 0), 0U) << s.fenster.tipps[0];
+    EXPECT_EQ(liesTipptext(s.sitzung), s.fenster.tipps[0]);
+  }
+  Sitzungsfall s;
+  ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+  s.sitzung.gibTipp();
+  ASSERT_TRUE(s.sitzung.bildeLoesungsweg());
+  s.sitzung.markiereWegschritt(1);
+  EXPECT_EQ(liesTipptext(s.sitzung), "");
 }
 
 }  // namespace

@@ -146,8 +146,40 @@ const Steuerelement startzustand[] = {
 TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {
   ProgrammMitMeldungen s;
   const auto& controls = s.f.Controls;
-  ASSERT_EQ(controls.size(), std::size(startzustand));
-  for (std::size_t i = 0; i < controls.size(); ++i) {
+  // The designed controls, then the hint's words in the strip below the client area and
+  // the play view's panel, set aside.
+  const std::vector<std::string> spieltafel = {"Spielstufe",
+                                               "Ansichtsknopf",
+                                               "Pausenknopf",
+                                               "Tippknopf",
+                                               "Notizenkasten",
+                                               "Rueckgaengigknopf",
+                                               "Wiederholenknopf",
+                                               "Restueberschrift",
+                                               "Rest1",
+                                               "Rest2",
+                                               "Rest3",
+                                               "Rest4",
+                                               "Rest5",
+                                               "Rest6",
+                                               "Rest7",
+                                               "Rest8",
+                                               "Rest9"};
+  ASSERT_EQ(controls.size(), std::size(startzustand) + 1 + spieltafel.size());
+  const TControl& tipp = *controls[std::size(startzustand)];
+  EXPECT_EQ(tipp.Name, "Tipptext");
+  EXPECT_TRUE(tipp.istSichtbar());
+  EXPECT_EQ(tipp.Top, s.f.ClientHeight() + 3);
+  EXPECT_EQ(s.f.Fussleistenhoehe, 62);
+  EXPECT_LE(tipp.Top + tipp.Height, s.f.ClientHeight() + s.f.Fussleistenhoehe);
+  for (std::size_t i = 0; i < spieltafel.size(); ++i) {
+    const TControl& c = *controls[std::size(startzustand) + 1 + i];
+    EXPECT_EQ(c.Name, spieltafel[i]);
+    EXPECT_TRUE(c.Beiseite) << c.Name;
+    EXPECT_TRUE(s.f.gehoertZurSpieltafel(c)) << c.Name;
+    EXPECT_EQ(c.TabOrder, -1) << c.Name;
+  }
+  for (std::size_t i = 0; i < std::size(startzustand); ++i) {
     const Steuerelement& e = startzustand[i];
     const TControl& c = *controls[i];
     SCOPED_TRACE(e.name);
@@ -166,6 +198,7 @@ TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {
     EXPECT_EQ(c.Font, e.font);
     EXPECT_EQ(c.Color, e.farbe);
     EXPECT_EQ(c.Visible, e.sichtbar);
+    EXPECT_FALSE(c.Beiseite);
     EXPECT_EQ(c.Enabled, e.aktiv);
     EXPECT_EQ(c.TabOrder, e.tab);
   }
@@ -428,7 +461,7 @@ TEST_P(FensterGroesse, BrettUndTrennlinien) {
   const auto nachher = beschreibeGeometrie(f);
   for (std::size_t i = 0; i < f.Controls.size(); ++i) {
     const std::string& name = f.Controls[i]->Name;
-    if (name == "StringGrid1" ||
+    if (name == "StringGrid1" || name == "Tipptext" ||
         (name.rfind("Panel", 0) == 0 && name.size() == 6 && name[5] >= '2' && name[5] <= '9')) {
       continue;
     }

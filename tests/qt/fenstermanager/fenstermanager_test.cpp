@@ -116,14 +116,15 @@ bool rahmenLautFenstermanager(const QWidget* w, QMargins& rand) {
 
 QRect bildschirm(const QWidget* w) { return w->screen()->availableGeometry(); }
 
-// The form follows the window: its outer size is the frame's, and the board is laid out
-// for it.
+// The form follows the window: its outer size is the frame's, less the strip below the
+// client area with the hint's words, and the board is laid out for it.
 void pruefeFormFolgtFenster(const QtFenster& f) {
   const QRect rahmen = aussen(f.haupt());
+  const int fuss = f.p.Form1.Fussleistenhoehe;
   EXPECT_EQ(f.p.Form1.Width(), rahmen.width());
-  EXPECT_EQ(f.p.Form1.Height(), rahmen.height());
+  EXPECT_EQ(f.p.Form1.Height(), rahmen.height() - std::min(fuss, f.haupt()->height()));
   EXPECT_EQ(f.p.Form1.ClientWidth(), f.haupt()->width());
-  EXPECT_EQ(f.p.Form1.ClientHeight(), f.haupt()->height());
+  EXPECT_EQ(f.p.Form1.ClientHeight(), std::max(0, f.haupt()->height() - fuss));
   EXPECT_EQ(f.brett()->geometry().size(),
             QSize(f.p.Form1.StringGrid1.Width, f.p.Form1.StringGrid1.Height));
 }
@@ -134,7 +135,7 @@ TEST(QtFenstermanager, StartMitGanzemRahmenAufDemBildschirm) {
   QtFenster f;
   warteBisRuhig(f);
   const QRect rahmen = aussen(f.haupt());
-  EXPECT_EQ(rahmen.size(), QSize(662, 551));
+  EXPECT_EQ(rahmen.size(), QSize(662, 551 + f.p.Form1.Fussleistenhoehe));
   // The frame's corner at 200, 119. A window manager that has only just started keeps
   // now and then the client area where the window was first asked for; the frame is then
   // one border and one title bar further up and left, and still wholly on the screen.
@@ -180,14 +181,19 @@ TEST(QtFenstermanager, GroesseVomFenstermanager) {
   warteBisRuhig(f);
   const int rahmenBreite = f.p.Form1.FrameWidth;
   const int rahmenHoehe = f.p.Form1.FrameHeight;
-  setzeGroesse(f.haupt(), 800 - rahmenBreite, 600 - rahmenHoehe);
+  const int fuss = f.p.Form1.Fussleistenhoehe;
+  setzeGroesse(f.haupt(), 800 - rahmenBreite, 600 - rahmenHoehe + fuss);
   warteBisRuhig(f);
-  EXPECT_EQ(aussen(f.haupt()).size(), QSize(800, 600));
+  EXPECT_EQ(aussen(f.haupt()).size(), QSize(800, 600 + fuss));
   EXPECT_EQ(f.p.Form1.Width(), 800);
   EXPECT_EQ(f.p.Form1.Height(), 600);
   const auto x = [&](const TControl& c) { return f.w(c)->geometry(); };
   EXPECT_EQ(x(f.p.Form1.StringGrid1), QRect(224, 80, 470, 470));
-  EXPECT_EQ(f.brett()->horizontalHeader()->sectionSize(4), 49 + 3);
+  // Nine cells of 49 and their lines are two pixels more than the grid's inside: they
+  // share it, so that all nine are whole.
+  EXPECT_GE(f.brett()->horizontalHeader()->sectionSize(4), 49 + 2);
+  EXPECT_LE(f.brett()->horizontalHeader()->sectionSize(4), 49 + 3);
+  EXPECT_EQ(f.brett()->horizontalHeader()->length(), f.brett()->viewport()->width());
   EXPECT_EQ(f.brett()->font().pixelSize(), 49);
   EXPECT_EQ(x(f.p.Form1.Panel4).left(), 376);
   EXPECT_EQ(x(f.p.Form1.Panel5).left(), 533);
@@ -214,7 +220,8 @@ TEST(QtFenstermanager, ExtremeGroessenOhneEigenesNachregeln) {
     EXPECT_FALSE(f.p.Application.Terminated);
     pruefeFormFolgtFenster(f);
   }
-  setzeGroesse(f.haupt(), 800 - f.p.Form1.FrameWidth, 600 - f.p.Form1.FrameHeight);
+  setzeGroesse(f.haupt(), 800 - f.p.Form1.FrameWidth,
+               600 - f.p.Form1.FrameHeight + f.p.Form1.Fussleistenhoehe);
   warteBisRuhig(f);
   EXPECT_EQ(f.p.Form1.Width(), 800);
   EXPECT_EQ(f.p.Form1.Height(), 600);
@@ -365,7 +372,7 @@ TEST(QtFenstermanager, KleinsteGroesseHaeltGegenDenFenstermanager) {
     SCOPED_TRACE(std::to_string(v.width()) + "x" + std::to_string(v.height()));
     setzeGroesse(f.haupt(), v.width(), v.height());
     warteBisRuhig(f);
-    EXPECT_EQ(f.haupt()->size(), v.expandedTo(kleinste));
+    EXPECT_EQ(f.haupt()->size(), v.expandedTo(kleinste + QSize(0, f.p.Form1.Fussleistenhoehe)));
     pruefeFormFolgtFenster(f);
     pruefeAllesGanz(f);
     // The board stays usable: cells of a good size, clear of the left column.
@@ -696,10 +703,16 @@ TEST(QtFenstermanager, KetteAufDemBrett) {
 
     Meldungsfaenger m;
     F.brettmenue.Click(F.punkt(Brettbefehl::Tipp));
-    ASSERT_EQ(m.meldungen.size(), 1U);
     ASSERT_FALSE(F.sitzung().liesMarkierung().kette.empty());
     f.bruecke.spiegle();
     QApplication::processEvents();
+    // The words stand below the board in the window, in no box over it, and cover no cell.
+    ASSERT_TRUE(m.meldungen.empty());
+    const QWidget* tipp = f.w(F.Tipptext);
+    ASSERT_TRUE(tipp->isVisible());
+    EXPECT_FALSE(F.Tipptext.Caption.empty());
+    EXPECT_FALSE(tipp->geometry().intersects(f.brett()->geometry()));
+    EXPECT_TRUE(f.haupt()->rect().contains(tipp->geometry()));
     const QImage mit = test::brettbild(f);
     auto zaehle = [&](const QImage& zelle, const QColor& farbe) {
       int n = 0;
