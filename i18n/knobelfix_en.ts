@@ -139,6 +139,10 @@
         <source>dunkel</source>
         <translation>dark</translation>
     </message>
+    <message>
+        <source>Spielansicht</source>
+        <translation>Play view</translation>
+    </message>
 </context>
 <context>
     <name>Druck</name>
@@ -525,6 +529,75 @@
     <message>
         <source>Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. Das Brett bleibt, wie es war.</source>
         <translation>The file “%1” cannot be read: line %2: %3. The board stays as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>Spieltafel</name>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Rätsel</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>Spielansicht verlassen</source>
+        <translation>Leave play view</translation>
+    </message>
+    <message>
+        <source>Zeigt wieder das ganze Fenster mit dem Löser (%1).</source>
+        <translation>Shows the whole window with the solver again (%1).</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Nennt die nächste Ziffer und ihren Grund (%1).</source>
+        <translation>Names the next digit and its reason (%1).</translation>
+    </message>
+    <message>
+        <source>Noch zu setzen:</source>
+        <translation>Still to place:</translation>
+    </message>
+    <message>
+        <source>Weiter</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Ziffer %1</source>
+        <translation>Digit %1</translation>
+    </message>
+    <message>
+        <source>%1: fertig</source>
+        <translation>%1: done</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n zu viel</source>
+        <translation>
+            <numerusform>%1: %n too many</numerusform>
+            <numerusform>%1: %n too many</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: noch %n</source>
+        <translation>
+            <numerusform>%1: %n left</numerusform>
+            <numerusform>%1: %n left</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Freies Brett</source>
+        <translation>Free board</translation>
+    </message>
+    <message>
+        <source>Rätsel Nr. %1</source>
+        <translation>Puzzle No. %1</translation>
+    </message>
+    <message>
+        <source>Eigenes Rätsel</source>
+        <translation>Own puzzle</translation>
     </message>
 </context>
 <context>

@@ -144,8 +144,8 @@ struct Brettbefehle {
        [](const TForm1& f) { return f.brett().istFestgehalten(); }},
       // The board with a panel for playing beside it, the solver's controls set aside;
       // only what is shown changes.
-      {Brettbefehl::Spielansicht, "PunktSpielansicht", "Spielansicht", "Ctrl+Shift+P", "",
-       Befehlsart::Ankreuzpunkt, -1,
+      {Brettbefehl::Spielansicht, "PunktSpielansicht", merkeText("Brettbefehl", "Spielansicht"),
+       "Ctrl+Shift+P", "", Befehlsart::Ankreuzpunkt, -1,
        [](TForm1& f) { f.schalteSpielansicht(f.punkt(Brettbefehl::Spielansicht).Checked); }},
       // Both first act as "Stopp".
       {Brettbefehl::Rueckgaengig, "PunktRueckgaengig", merkeText("Brettbefehl", "Rückgängig"),

@@ -37,7 +37,7 @@ TFont bildeTimes(int pixel, bool fett) { return TFont{"Times New Roman", pixel, 
 void TForm1::bindeSpielansicht() {
   Tipptext.WordWrap = true;
   Tipptext.Font = bildeTimes(15, false);
-  Tipptext.AccessibleName = "Tipp";
+  Tipptext.AccessibleName = uebersetzer().uebersetze("Spieltafel", "Tipp");
   Fussleistenhoehe = fussleiste;
 
   Spielstufe.Font = bildeTimes(21, true);
@@ -45,18 +45,20 @@ void TForm1::bindeSpielansicht() {
   Restueberschrift.WordWrap = true;
   // Its place beside the board of the play view at the window's first size.
   platziereSpieltafel(brettLinks + 9 * 39 + 8 + abstand);
-  Spielstufe.AccessibleName = "Rätsel";
-  Ansichtsknopf.Caption = "Spielansicht verlassen";
-  Ansichtsknopf.Hint = "Zeigt wieder das ganze Fenster mit dem Löser (" +
-                       punkt(Brettbefehl::Spielansicht).ShortCut + ").";
-  Pausenknopf.Caption = "Pause";
+  Spielstufe.AccessibleName = uebersetzer().uebersetze("Spieltafel", "Rätsel");
+  Ansichtsknopf.Caption = uebersetzer().uebersetze("Spieltafel", "Spielansicht verlassen");
+  Ansichtsknopf.Hint = fuelle(
+      uebersetzer().uebersetze("Spieltafel", "Zeigt wieder das ganze Fenster mit dem Löser (%1)."),
+      {punkt(Brettbefehl::Spielansicht).ShortCut});
+  Pausenknopf.Caption = uebersetzer().uebersetze("Spieltafel", "Pause");
   Tippknopf.Caption = punkt(Brettbefehl::Tipp).Caption;
-  Tippknopf.Hint =
-      "Nennt die nächste Ziffer und ihren Grund (" + punkt(Brettbefehl::Tipp).ShortCut + ").";
+  Tippknopf.Hint = fuelle(
+      uebersetzer().uebersetze("Spieltafel", "Nennt die nächste Ziffer und ihren Grund (%1)."),
+      {punkt(Brettbefehl::Tipp).ShortCut});
   Notizenkasten.Caption = punkt(Brettbefehl::Notizen).Caption;
   Rueckgaengigknopf.Caption = punkt(Brettbefehl::Rueckgaengig).Caption;
   Wiederholenknopf.Caption = punkt(Brettbefehl::Wiederholen).Caption;
-  Restueberschrift.Caption = "Noch zu setzen:";
+  Restueberschrift.Caption = uebersetzer().uebersetze("Spieltafel", "Noch zu setzen:");
   Restueberschrift.Font = bildeTimes(16, true);
   for (TPanel& p : Restziffern) p.Font = bildeTimes(16, true);
   for (int d = 1; d <= 9; ++d) zeigeRest(d);
@@ -141,8 +143,10 @@ void TForm1::aktualisiereSpieltafel() {
   };
   setze(Spielstufe.Caption,
         Spieltafel::bildeStufentext(sitzung_.liesRaetselstufe(), sitzung_.liesRaetselnummer(),
-                                    brett().istFestgehalten()));
-  setze(Pausenknopf.Caption, punkt(Brettbefehl::Pause).Checked ? "Weiter" : "Pause");
+                                    brett().istFestgehalten(), uebersetzer()));
+  setze(Pausenknopf.Caption, punkt(Brettbefehl::Pause).Checked
+                                 ? uebersetzer().uebersetze("Spieltafel", "Weiter")
+                                 : uebersetzer().uebersetze("Spieltafel", "Pause"));
   Notizenkasten.InitChecked(punkt(Brettbefehl::Notizen).Checked);
   // A long computation has disabled every control and enables them again at its end.
   if (!langerLauf_) {
@@ -157,10 +161,11 @@ void TForm1::zeigeRest(int ziffer) {
   if (ziffer < 1 || ziffer > 9) return;
   TPanel& p = Restziffern[static_cast<std::size_t>(ziffer - 1)];
   const int rest = spieltafel_.liesRest(ziffer);
-  std::string text = spieltafel_.bildeResttext(ziffer);
+  std::string text = spieltafel_.bildeResttext(ziffer, uebersetzer());
   if (p.Caption != text) p.Caption = std::move(text);
   p.Color = rest == 0 ? fertigTon : rest < 0 ? zuVielTon : clNone;
-  p.AccessibleName = "Ziffer " + std::to_string(ziffer);
+  p.AccessibleName =
+      fuelle(uebersetzer().uebersetze("Spieltafel", "Ziffer %1"), {std::to_string(ziffer)});
 }
 
 void TForm1::zeigeTipp(const Meldung& tipp) {

@@ -1,5 +1,7 @@
 #include "ui/Spieltafel.h"
 
+#include "texte/Wegtexte.h"
+
 #include <algorithm>
 
 namespace kf {
@@ -27,22 +29,27 @@ int Spieltafel::liesRest(int ziffer) const {
   return 9 - anzahl_[static_cast<std::size_t>(std::clamp(ziffer, 1, 9))];
 }
 
-std::string Spieltafel::bildeResttext(int ziffer) const {
+std::string Spieltafel::bildeResttext(int ziffer, const Uebersetzer& u) const {
   const int rest = liesRest(ziffer);
   const std::string d = std::to_string(ziffer);
-  if (rest == 0) return d + ": fertig";
-  if (rest < 0) return d + ": " + std::to_string(-rest) + " zu viel";
-  return d + ": noch " + std::to_string(rest);
+  if (rest == 0) return fuelle(u.uebersetze("Spieltafel", "%1: fertig"), {d});
+  if (rest < 0) {
+    return fuelle(u.uebersetze("Spieltafel", "%1: %n zu viel", nullptr, -rest), {d});
+  }
+  return fuelle(u.uebersetze("Spieltafel", "%1: noch %n", nullptr, rest), {d});
 }
 
 std::string Spieltafel::bildeStufentext(std::optional<Stufe> stufe,
-                                        std::optional<std::uint64_t> nummer, bool gehalten) {
-  if (!gehalten) return "Freies Brett";
+                                        std::optional<std::uint64_t> nummer, bool gehalten,
+                                        const Uebersetzer& u) {
+  if (!gehalten) return u.uebersetze("Spieltafel", "Freies Brett");
   std::string text;
-  if (stufe) text = benenneStufe(*stufe);
-  if (nummer)
-    text += (text.empty() ? "" : " · ") + std::string("Rätsel Nr. ") + std::to_string(*nummer);
-  return text.empty() ? "Eigenes Rätsel" : text;
+  if (stufe) text = zeigeStufe(*stufe, u);
+  if (nummer) {
+    text += (text.empty() ? "" : " · ") +
+            fuelle(u.uebersetze("Spieltafel", "Rätsel Nr. %1"), {std::to_string(*nummer)});
+  }
+  return text.empty() ? u.uebersetze("Spieltafel", "Eigenes Rätsel") : text;
 }
 
 }  // namespace kf

@@ -4,6 +4,8 @@
 // one step per write.
 #pragma once
 
+#include "texte/Uebersetzer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,13 +28,13 @@ class Spieltafel {
   // where the digit stands more than nine times.
   [[nodiscard]] int liesRest(int ziffer) const;
   // "1: noch 4", "1: fertig", "1: 2 zu viel".
-  [[nodiscard]] std::string bildeResttext(int ziffer) const;
+  [[nodiscard]] std::string bildeResttext(int ziffer, const Uebersetzer& u) const;
   // The level and the number of the puzzle being played, as far as they are known:
   // "mittel · Rätsel Nr. 20", "Rätsel Nr. 20", "leicht"; "Eigenes Rätsel" for a held
   // puzzle of neither, "Freies Brett" without a held puzzle.
   [[nodiscard]] static std::string bildeStufentext(std::optional<Stufe> stufe,
                                                    std::optional<std::uint64_t> nummer,
-                                                   bool gehalten);
+                                                   bool gehalten, const Uebersetzer& u);
 
  private:
   static int alsZiffer(int inhalt) { return inhalt >= 1 && inhalt <= 9 ? inhalt : 0; }

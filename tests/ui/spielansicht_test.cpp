@@ -43,7 +43,7 @@ TEST(Spieltafel, ZaehltDieRestlichenZiffernUndFolgtJederZelle) {
   Spieltafel t;
   t.zaehle(brett);
   for (int d = 1; d <= 9; ++d) EXPECT_EQ(t.liesRest(d), 9) << d;
-  EXPECT_EQ(t.bildeResttext(4), "4: noch 9");
+  EXPECT_EQ(t.bildeResttext(4, deutsch()), "4: noch 9");
 
   const std::string zeile = test::klassiker;
   ProgrammMitMeldungen s;
@@ -65,19 +65,21 @@ TEST(Spieltafel, ZaehltDieRestlichenZiffernUndFolgtJederZelle) {
   t.zaehle(brett);
   for (std::size_t z = 0; z < 10; ++z) t.vermerke(z, 9);
   EXPECT_EQ(t.liesRest(9), -1);
-  EXPECT_EQ(t.bildeResttext(9), "9: 1 zu viel");
+  EXPECT_EQ(t.bildeResttext(9, deutsch()), "9: 1 zu viel");
   Brettmodell voll;
   for (std::size_t z = 0; z < 81; ++z) voll.schreibeZiffer(z, static_cast<int>(z % 9) + 1);
   t.zaehle(voll);
-  EXPECT_EQ(t.bildeResttext(1), "1: fertig");
+  EXPECT_EQ(t.bildeResttext(1, deutsch()), "1: fertig");
 }
 
 TEST(Spieltafel, StufentextNenntWasBekanntIst) {
-  EXPECT_EQ(Spieltafel::bildeStufentext(Stufe::Mittel, 20, true), "mittel · Rätsel Nr. 20");
-  EXPECT_EQ(Spieltafel::bildeStufentext(std::nullopt, 20, true), "Rätsel Nr. 20");
-  EXPECT_EQ(Spieltafel::bildeStufentext(Stufe::Leicht, std::nullopt, true), "leicht");
-  EXPECT_EQ(Spieltafel::bildeStufentext(std::nullopt, std::nullopt, true), "Eigenes Rätsel");
-  EXPECT_EQ(Spieltafel::bildeStufentext(Stufe::Leicht, 3, false), "Freies Brett");
+  EXPECT_EQ(Spieltafel::bildeStufentext(Stufe::Mittel, 20, true, deutsch()),
+            "mittel · Rätsel Nr. 20");
+  EXPECT_EQ(Spieltafel::bildeStufentext(std::nullopt, 20, true, deutsch()), "Rätsel Nr. 20");
+  EXPECT_EQ(Spieltafel::bildeStufentext(Stufe::Leicht, std::nullopt, true, deutsch()), "leicht");
+  EXPECT_EQ(Spieltafel::bildeStufentext(std::nullopt, std::nullopt, true, deutsch()),
+            "Eigenes Rätsel");
+  EXPECT_EQ(Spieltafel::bildeStufentext(Stufe::Leicht, 3, false, deutsch()), "Freies Brett");
 }
 
 // Switched on, the solver's controls step aside and the panel shows; switched off at any
