@@ -22,10 +22,9 @@ done
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 # The first display from :97 on that no other X server holds.
-nummer="$(xvfb_freie_anzeige 97)"
-xvfb_starten ":$nummer" 1600x1200x24 openbox
+xvfb_starten :97 1600x1200x24 openbox
 
-echo "== Qt tests on the X server's clipboard (display :$nummer)"
+echo "== Qt tests on the X server's clipboard (display $DISPLAY)"
 QT_QPA_PLATFORM=xcb "$testprogramm"
 
 [ -n "$programm" ] || exit 0

@@ -134,14 +134,9 @@ TEST(QtFenstermanager, StartMitGanzemRahmenAufDemBildschirm) {
   warteBisRuhig(f);
   const QRect rahmen = aussen(f.haupt());
   EXPECT_EQ(rahmen.size(), QSize(662, 551));
-  // The frame's corner at 200, 119. A window manager that has only just started keeps
-  // now and then the client area where the window was first asked for; the frame is then
-  // one border and one title bar further up and left, and still wholly on the screen.
-  QMargins m;
-  rahmenLautFenstermanager(f.haupt(), m);
-  EXPECT_TRUE(rahmen.topLeft() == QPoint(200, 119) ||
-              rahmen.topLeft() == QPoint(200 - m.left(), 119 - m.top()))
-      << rahmen.x() << "," << rahmen.y();
+  // The frame's corner at 200, 119, where the form asks for it, however the window passed
+  // while the window manager took it over.
+  EXPECT_EQ(rahmen.topLeft(), QPoint(200, 119)) << rahmen.x() << "," << rahmen.y();
   EXPECT_GT(f.haupt()->geometry().top(), rahmen.top()) << "the title bar is part of the frame";
   EXPECT_TRUE(bildschirm(f.haupt()).contains(rahmen));
   EXPECT_EQ(f.brett()->geometry(), QRect(224, 80, 408, 408));
