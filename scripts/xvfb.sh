@@ -147,3 +147,19 @@ xvfb_warte_auf_fenster() {
   done
   return 1
 }
+
+# Waits up to the given seconds until the window holds the X server's input focus, which
+# the window manager gives to a new window or on a request of xdotool windowactivate;
+# fails when it does not get it. Keys that xdotool then types go to that window. Needs
+# xdotool.
+#   xvfb_warte_auf_fokus "$fenster" 10
+xvfb_warte_auf_fokus() {
+  local fenster="$1" sekunden="$2" _
+  for _ in $(seq $((sekunden * 10))); do
+    if [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$fenster" ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
