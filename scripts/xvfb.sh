@@ -68,10 +68,10 @@ xvfb_nimm_anzeige() {
 }
 
 # Starts openbox on $DISPLAY and returns once it manages windows. openbox names itself on
-# the root window early in its start, before it has read its theme and taken over the
-# windows already there; a window mapped then is managed later with what openbox knows by
-# then. The command of --startup runs once openbox is running, right before it begins to
-# answer requests: that is the moment waited for.
+# the root window early in its start, before it has read its configuration and theme; on
+# a busy machine it may take seconds from there to its first answer. The command of
+# --startup runs once openbox has taken over the screen, right before it begins to answer
+# requests: that moment is waited for, not a pause.
 xvfb_starte_openbox() {
   local bereit protokoll pid _
   bereit="$(mktemp -u)"
