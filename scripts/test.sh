@@ -7,13 +7,13 @@ bash scripts/setup.sh
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-# A test that fails is run once more before it counts as failed: the tests under a window
-# manager meet now and then an openbox that has not finished placing a window, and the
-# second run shows whether the failure was that or the program's own.
+# Every test runs once: a test that fails counts as failed. The tests under a window
+# manager wait for what they need (openbox running, the window shown, framed and at rest,
+# the answer to each request), each within a deadline that fails naming what did not come.
 echo "== build and test (release)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKNOBELFIX_WERROR=ON
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" --repeat until-pass:2 | tee build/ctest.log
+ctest --test-dir build --output-on-failure -j"$jobs" | tee build/ctest.log
 
 echo "== Debian package (built, unpacked, validated, lintian, installed and removed)"
 bash scripts/check-package.sh
@@ -27,7 +27,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKNOBELFIX_WERROR=ON -DKNOBEL
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS="suppressions=$PWD/tests/lsan-unterdrueckungen.txt" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --repeat until-pass:2 | tee build-asan/ctest.log
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" | tee build-asan/ctest.log
 
 echo "== fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer; 60 s)"
 bash scripts/fuzz.sh 60

@@ -22,10 +22,9 @@ done
 # shellcheck source=scripts/xvfb.sh
 source scripts/xvfb.sh
 # The first display from :97 on that no other X server holds.
-nummer="$(xvfb_freie_anzeige 97)"
-xvfb_starten ":$nummer" 1600x1200x24 openbox
+xvfb_starten :97 1600x1200x24 openbox
 
-echo "== Qt tests on the X server's clipboard (display :$nummer)"
+echo "== Qt tests on the X server's clipboard (display $DISPLAY)"
 QT_QPA_PLATFORM=xcb "$testprogramm"
 
 [ -n "$programm" ] || exit 0
@@ -46,14 +45,26 @@ gitter() {
 }
 gitter | xclip -selection clipboard -i
 
-QT_QPA_PLATFORM=xcb "$programm" &
+# The program keeps its game in a folder of its own: in the user's, another window of the
+# program (a test run beside this one) holds the save, and the message that says so would
+# take the keys meant for the board.
+daten="$(mktemp -d)"
+trap 'xvfb_aufraeumen; rm -rf "$daten"' EXIT
+XDG_DATA_HOME="$daten" QT_QPA_PLATFORM=xcb "$programm" &
 xvfb_mitbeenden $!
 if ! fenster="$(xvfb_warte_auf_fenster '^Sudoku Knobelfix$' 10)"; then
   echo "xclip-test: the program's window did not appear" >&2
   exit 1
 fi
-xdotool windowactivate --sync "$fenster" >/dev/null 2>&1 || true
-sleep 0.5
+# openbox gives the new window the focus; asked once more as a user's click would. The
+# keys below go to the window that holds the focus.
+xdotool windowactivate "$fenster" >/dev/null 2>&1 || true
+if ! xvfb_warte_auf_fokus "$fenster" 10; then
+  fokus="$(xdotool getwindowfocus 2>/dev/null || true)"
+  echo "xclip-test: the program's window $fenster does not get the focus; window $fokus" \
+    "\"$(xdotool getwindowname "$fokus" 2>/dev/null || true)\" holds it" >&2
+  exit 1
+fi
 # The board has the focus at start. Ctrl+V reads the grid; Ctrl+C puts the board back
 # as one line, which the grid on the clipboard never is.
 xdotool key --window "$fenster" --clearmodifiers ctrl+v

@@ -107,6 +107,7 @@ Formularfenster::Formularfenster(TForm& formular, Spiegelung& spiegelung, bool h
   move(formular.Left, formular.Top);
   links_ = formular.Left;
   oben_ = formular.Top;
+  verlangteLage_ = QPoint(links_, oben_);
   // The user leaves the program for another one, or comes back.
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
                    [this] { meldeAktivitaet(); });
@@ -234,6 +235,7 @@ void Formularfenster::spiegle() {
   if (formular_.Left != links_ || formular_.Top != oben_) {
     links_ = formular_.Left;
     oben_ = formular_.Top;
+    verlangteLage_ = QPoint(links_, oben_);
     move(links_, oben_);
   }
   if (formular_.Fussleistenhoehe != fuss_) {
@@ -293,11 +295,14 @@ void Formularfenster::uebernehmeRahmen() {
   if (!isVisible() || windowHandle() == nullptr) return;
   const QMargins m = windowHandle()->frameMargins();
   // While the window manager takes the window over, the frame may be read half made;
-  // a frame that cannot be one is not taken.
+  // a frame that cannot be one is not taken. Nor is the frame of a window that the window
+  // manager has put into the corner of its frame but not yet into its place there: no
+  // border on the left and at the top, the whole frame on the right and at the bottom.
   const auto moeglich = [](int rand) { return rand >= 0 && rand <= 200; };
   if (!moeglich(m.left()) || !moeglich(m.top()) || !moeglich(m.right()) || !moeglich(m.bottom())) {
     return;
   }
+  if (m.left() == 0 && m.top() == 0 && (m.right() > 0 || m.bottom() > 0)) return;
   if (windowState() == Qt::WindowNoState && !m.isNull()) normalerRahmen_ = m;
   const int fw = m.left() + m.right();
   const int fh = m.top() + m.bottom();
@@ -319,8 +324,8 @@ void Formularfenster::uebernehmeRahmen() {
   } else if (erstePlatzierung) {
     // Placed by its client area inside the frame, which does not depend on whether Qt has
     // taken note of the frame yet.
-    setGeometry(links_ + m.left(), oben_ + m.top(), std::max(0, aussenBreite - fw),
-                std::max(0, aussenHoehe - fh) + fuss_);
+    setGeometry(verlangteLage_.x() + m.left(), verlangteLage_.y() + m.top(),
+                std::max(0, aussenBreite - fw), std::max(0, aussenHoehe - fh) + fuss_);
   } else {
     aussen_ = QSize(width() + fw, std::max(0, height() - fuss_) + fh);
     formular_.SetSize(aussen_.width(), aussen_.height());

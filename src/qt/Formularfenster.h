@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QTimer>
@@ -72,6 +73,11 @@ class Formularfenster final : public QWidget {
   unsigned zeigeZaehler_ = 0;
   int links_ = -1;
   int oben_ = -1;
+  // Where the program last asked the frame to stand. The first placement with the frame
+  // puts it there: while the window manager takes the window over, the window passes
+  // through places of its own (inside a frame not yet placed, at 0,0), which are no move
+  // of the user's.
+  QPoint verlangteLage_;
   // The window has had its first frame, size and place.
   bool platziert_ = false;
   // ... but had no frame yet.

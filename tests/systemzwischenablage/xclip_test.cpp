@@ -2,8 +2,10 @@
 // on the xcb platform by scripts/xclip-test.sh under Xvfb with openbox.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSignalSpy>
 #include <string>
 #include <vector>
 
@@ -34,8 +36,11 @@ QByteArray alsGitter(const std::string& puzzle) {
   return text;
 }
 
-// xclip takes the clipboard with this text and keeps serving it in the background.
+// xclip takes the clipboard with this text and keeps serving it in the background. Returns
+// once Qt has learned of the new owner (the X server tells it through XFixes): until then
+// Qt may answer a paste with what it knew of the clipboard before.
 void legeMitXclipAb(const QByteArray& text) {
+  QSignalSpy neuerInhalt(QGuiApplication::clipboard(), &QClipboard::dataChanged);
   QProcess xclip;
   xclip.setStandardOutputFile(QProcess::nullDevice());
   xclip.setStandardErrorFile(QProcess::nullDevice());
@@ -45,8 +50,8 @@ void legeMitXclipAb(const QByteArray& text) {
   xclip.closeWriteChannel();
   ASSERT_TRUE(xclip.waitForFinished(30000));
   ASSERT_EQ(xclip.exitCode(), 0);
-  // Qt learns of the new owner through the X server.
-  QTest::qWait(50);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !neuerInhalt.isEmpty(); }, 10000))
+      << "Qt does not learn that xclip owns the clipboard";
 }
 
 // What xclip reads from the clipboard. The program answers xclip's request from its

@@ -28,28 +28,52 @@ using kf::test::QtFenster;
 
 namespace {
 
-// Asks the window manager, as the user's clicks and drags do.
+// How long the window manager may take to answer on a busy machine.
+constexpr int frist = 8000;
+
+// Asks the window manager, as the user's clicks and drags do. The helpers below return
+// once its answer has arrived.
 void wmctrl(const QWidget* fenster, const QStringList& befehl) {
   QStringList argumente{"-i", "-r", QString::number(fenster->winId())};
   argumente += befehl;
   ASSERT_EQ(QProcess::execute("wmctrl", argumente), 0) << argumente.join(' ').toStdString();
 }
 
-void maximiere(const QWidget* f) { wmctrl(f, {"-b", "add,maximized_vert,maximized_horz"}); }
+std::string alsText(QSize s) {
+  return std::to_string(s.width()) + "x" + std::to_string(s.height());
+}
+std::string alsText(QPoint p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+void maximiere(const QWidget* f) {
+  wmctrl(f, {"-b", "add,maximized_vert,maximized_horz"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f->isMaximized(); }, frist))
+      << "the window manager does not maximise the window";
+}
 void stelleWiederHer(const QWidget* f) {
   wmctrl(f, {"-b", "remove,maximized_vert,maximized_horz"});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isMaximized(); }, frist))
+      << "the window manager does not restore the window";
 }
-// The window manager gives the window's client area this size.
+void minimiere(QWidget* f) {
+  f->showMinimized();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f->isMinimized(); }, frist))
+      << "the window manager does not minimise the window";
+}
+// The window manager gives the window's client area this size, or the window's smallest
+// size where that is larger.
 void setzeGroesse(const QWidget* f, int breite, int hoehe) {
-  // A window that the window manager has only just taken over may miss the first request;
-  // the user would drag once more. Sizes the window manager bounds never arrive exactly.
-  for (int versuch = 0; versuch < 3; ++versuch) {
-    wmctrl(f, {"-e", QStringLiteral("0,-1,-1,%1,%2").arg(breite).arg(hoehe)});
-    if (QTest::qWaitFor([&] { return f->size() == QSize(breite, hoehe); }, 1000)) return;
-  }
+  const QSize erwartet = QSize(breite, hoehe).expandedTo(f->minimumSize());
+  wmctrl(f, {"-e", QStringLiteral("0,-1,-1,%1,%2").arg(breite).arg(hoehe)});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f->size() == erwartet; }, frist))
+      << "asked for " << breite << "x" << hoehe << ", the window manager gives "
+      << alsText(f->size()) << " instead of " << alsText(erwartet);
 }
+// The window manager puts the window's client area there.
 void verschiebe(const QWidget* f, int x, int y) {
   wmctrl(f, {"-e", QStringLiteral("0,%1,%2,-1,-1").arg(x).arg(y)});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f->geometry().topLeft() == QPoint(x, y); }, frist))
+      << "asked for " << x << "," << y << ", the window manager puts the window at "
+      << alsText(f->geometry().topLeft());
 }
 
 bool rahmenLautFenstermanager(const QWidget* w, QMargins& rand);
@@ -70,8 +94,40 @@ struct Groessenzaehler : QObject {
   }
 };
 
-// Lets the window system settle: returns once the window manager has framed the window
-// and window and form have shown no change for 400 ms (at most after 8 s).
+// Waits until the window manager has taken a window over and placed it: the window is
+// shown on the X server (or minimised), the window manager announces its frame, and its
+// place, size and state have held still for 400 ms. The test fails when that does not
+// come within the deadline.
+void warteAufPlatz(const QWidget* w) {
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        QMargins m;
+        return (w->isMinimized() || w->windowHandle()->isExposed()) &&
+               rahmenLautFenstermanager(w, m);
+      },
+      frist))
+      << "the window manager does not show and frame the window \""
+      << w->windowTitle().toStdString() << "\"";
+  QElapsedTimer gesamt;
+  gesamt.start();
+  QElapsedTimer ruhig;
+  ruhig.start();
+  QRect vorher = aussen(w);
+  Qt::WindowStates zustandVorher = w->windowState();
+  while (ruhig.elapsed() < 400 && gesamt.elapsed() < frist) {
+    QTest::qWait(20);
+    const QRect jetzt = aussen(w);
+    if (jetzt != vorher || w->windowState() != zustandVorher) {
+      vorher = jetzt;
+      zustandVorher = w->windowState();
+      ruhig.restart();
+    }
+  }
+  EXPECT_GE(ruhig.elapsed(), 400) << "the window \"" << w->windowTitle().toStdString()
+                                  << "\" does not come to rest";
+}
+
+// The main window placed, and the form has learned the frame the window manager announces.
 void warteBisRuhig(const QtFenster& f) {
   EXPECT_TRUE(QTest::qWaitFor(
       [&] {
@@ -80,23 +136,9 @@ void warteBisRuhig(const QtFenster& f) {
                f.p.Form1.FrameHeight == m.top() + m.bottom() &&
                f.p.Form1.FrameWidth == m.left() + m.right();
       },
-      8000))
-      << "the window manager does not frame the window";
-  QElapsedTimer gesamt;
-  gesamt.start();
-  QElapsedTimer ruhig;
-  ruhig.start();
-  QRect vorher = aussen(f.haupt());
-  Qt::WindowStates zustandVorher = f.haupt()->windowState();
-  while (ruhig.elapsed() < 400 && gesamt.elapsed() < 8000) {
-    QTest::qWait(20);
-    const QRect jetzt = aussen(f.haupt());
-    if (jetzt != vorher || f.haupt()->windowState() != zustandVorher) {
-      vorher = jetzt;
-      zustandVorher = f.haupt()->windowState();
-      ruhig.restart();
-    }
-  }
+      frist))
+      << "the form does not learn the frame the window manager announces";
+  warteAufPlatz(f.haupt());
 }
 
 // The frame around a window as the window manager announces it (_NET_FRAME_EXTENTS).
@@ -136,14 +178,9 @@ TEST(QtFenstermanager, StartMitGanzemRahmenAufDemBildschirm) {
   warteBisRuhig(f);
   const QRect rahmen = aussen(f.haupt());
   EXPECT_EQ(rahmen.size(), QSize(662, 551 + f.p.Form1.Fussleistenhoehe));
-  // The frame's corner at 200, 119. A window manager that has only just started keeps
-  // now and then the client area where the window was first asked for; the frame is then
-  // one border and one title bar further up and left, and still wholly on the screen.
-  QMargins m;
-  rahmenLautFenstermanager(f.haupt(), m);
-  EXPECT_TRUE(rahmen.topLeft() == QPoint(200, 119) ||
-              rahmen.topLeft() == QPoint(200 - m.left(), 119 - m.top()))
-      << rahmen.x() << "," << rahmen.y();
+  // The frame's corner at 200, 119, where the form asks for it, however the window passed
+  // while the window manager took it over.
+  EXPECT_EQ(rahmen.topLeft(), QPoint(200, 119)) << rahmen.x() << "," << rahmen.y();
   EXPECT_GT(f.haupt()->geometry().top(), rahmen.top()) << "the title bar is part of the frame";
   EXPECT_TRUE(bildschirm(f.haupt()).contains(rahmen));
   EXPECT_EQ(f.brett()->geometry(), QRect(224, 80, 408, 408));
@@ -157,7 +194,6 @@ TEST(QtFenstermanager, MaximierenBleibtUndWiederherstellenGibtDieGroesseZurueck)
 
   maximiere(f.haupt());
   warteBisRuhig(f);
-  QTest::qWait(300);
   EXPECT_TRUE(f.haupt()->isMaximized());
   const QRect gross = aussen(f.haupt());
   EXPECT_GT(gross.width(), 1500);
@@ -243,7 +279,6 @@ TEST(QtFenstermanager, FuenfzigmalMaximierenUndWiederherstellen) {
     } else {
       stelleWiederHer(f.haupt());
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.haupt()->isMaximized() == maximiert; }, 3000));
   };
   for (int i = 0; i < 50; ++i) {
     schalte(true);
@@ -279,7 +314,7 @@ TEST(QtFenstermanager, MeldungBleibtAufDemBildschirm) {
         maximiere(f.haupt());
         break;
       case Lage::Minimiert:
-        f.haupt()->showMinimized();
+        minimiere(f.haupt());
         break;
       case Lage::HalbDraussen:
         verschiebe(f.haupt(), 1300, 900);
@@ -291,13 +326,10 @@ TEST(QtFenstermanager, MeldungBleibtAufDemBildschirm) {
     int titelbreite = 0;
     m.beimOeffnen = [&] {
       QWidget* w = QApplication::activeModalWidget();
-      // Until the window manager has framed and placed the box; the frame as the window
+      // Once the window manager has framed and placed the box; the frame as the window
       // manager announces it.
-      QMargins rand;
-      EXPECT_TRUE(QTest::qWaitFor([&] { return rahmenLautFenstermanager(w, rand); }, 3000));
-      QTest::qWait(300);
-      rahmenLautFenstermanager(w, rand);
-      box = w->geometry().marginsAdded(rand);
+      warteAufPlatz(w);
+      box = aussen(w);
       QFont fett = w->font();
       fett.setBold(true);
       titelbreite = QFontMetrics(fett).horizontalAdvance(w->windowTitle());
@@ -664,7 +696,7 @@ TEST(QtFenstermanager, BeschriftungenGanzUndJedeZelleNimmtIhrenKlick) {
         f.bruecke.spiegle();
         klickeUeberX(zellen, punkt);
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return F.StringGrid1.Col() == 0 && F.StringGrid1.Row() == r; }, 3000))
+            [&] { return F.StringGrid1.Col() == 0 && F.StringGrid1.Row() == r; }, frist))
             << "selected: column " << F.StringGrid1.Col() + 1 << ", row "
             << F.StringGrid1.Row() + 1;
       }
