@@ -50,6 +50,7 @@ enum class Brettbefehl : std::uint8_t {
   Drucken,
   Pdf,
   Herkunft,
+  Anleitung,
   Ueber,
 };
 
@@ -147,6 +148,9 @@ struct Brettbefehle {
        [](TForm1& f) { f.speichereRaetselAlsPdf(); }},
       {Brettbefehl::Herkunft, "PunktHerkunft", "Herkunft zeigen", "Ctrl+H", "",
        Befehlsart::Ankreuzpunkt, 4, nullptr},
+      // The player's manual, in a window beside the main window.
+      {Brettbefehl::Anleitung, "PunktAnleitung", "Handbuch", "F1", "", Befehlsart::Befehl, -1,
+       [](TForm1& f) { f.Application.zeigeAnleitung(); }},
       {Brettbefehl::Ueber, "PunktUeber", ueberBeschriftung, "", "", Befehlsart::Befehl, -1,
        [](TForm1& f) { f.zeigeUeber(); }},
   });

@@ -58,16 +58,19 @@ void TForm1::speichereSpiel() {
 
 void TForm1::oeffneSpiel() {
   const std::optional<std::string> pfad = Application.dateidienst.waehle(Dateidialog::Oeffnen, {});
-  if (!pfad) return;
-  const Dateiablage::Gelesen datei = Dateiablage::lies(*pfad, Spieldatei::hoechsteGroesse);
+  if (pfad) oeffneDatei(*pfad);
+}
+
+void TForm1::oeffneDatei(const std::string& pfad) {
+  const Dateiablage::Gelesen datei = Dateiablage::lies(pfad, Spieldatei::hoechsteGroesse);
   if (!datei.fehler.empty()) {
-    Application.ShowMessage("Die Datei „" + *pfad +
-                            "“ kann nicht geöffnet werden: " + datei.fehler + ".");
+    Application.ShowMessage("Die Datei „" + pfad + "“ kann nicht geöffnet werden: " + datei.fehler +
+                            ".");
     return;
   }
   Raetseldatei::Gelesen gelesen = Raetseldatei::lese(datei.inhalt);
   if (!gelesen.spiel && gelesen.raetsel.empty()) {
-    Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht gelesen werden: Zeile " +
+    Application.ShowMessage("Die Datei „" + pfad + "“ kann nicht gelesen werden: Zeile " +
                             std::to_string(gelesen.fehler.zeile) + ": " + gelesen.fehler.grund +
                             ". Das Brett bleibt, wie es war.");
     return;
@@ -80,7 +83,7 @@ void TForm1::oeffneSpiel() {
     vermerkeSpielaenderung();
     return;
   }
-  sitzung_.oeffneDateiraetsel(std::move(gelesen.raetsel), *pfad);
+  sitzung_.oeffneDateiraetsel(std::move(gelesen.raetsel), pfad);
   zeigeTitel(sitzung_.beschreibeDateiraetsel());
 }
 
