@@ -94,7 +94,7 @@ ausgabe="$(QT_QPA_PLATFORM=keine-plattform "$programm" --version)" || scheitern 
 [ "$ausgabe" = "knobelfix (Sudoku Knobelfix) $version" ] || scheitern "--version printed '$ausgabe'"
 ausgabe="$(QT_QPA_PLATFORM=keine-plattform "$programm" --help)" || scheitern "--help: exit status $?"
 case "$ausgabe" in
-  "Aufruf: knobelfix [--help | --version]"*"man 6 knobelfix") ;;
+  "Aufruf: knobelfix [--help | --version | [--] DATEI]"*"man 6 knobelfix, im Programm F1") ;;
   *) scheitern "--help printed '$ausgabe'" ;;
 esac
 bestanden "--help and --version"

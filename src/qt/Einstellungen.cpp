@@ -2,6 +2,7 @@
 #include "qt/Einstellungen.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
@@ -47,6 +48,12 @@ std::optional<bool> liesWahrheit(const QSettings& s, const QString& schluessel) 
   return std::nullopt;
 }
 
+// Qt reads the file when it is first asked for a value, and tells then whether it could.
+bool istBeschaedigt(const QSettings& s) {
+  (void)s.allKeys();
+  return s.status() != QSettings::NoError;
+}
+
 std::optional<Fensterlage> liesFensterlage(const QSettings& s) {
   const auto links = liesZahl(s, schluesselLinks, -weitesterPunkt, weitesterPunkt);
   const auto oben = liesZahl(s, schluesselOben, -weitesterPunkt, weitesterPunkt);
@@ -79,7 +86,7 @@ Einstellungen Einstellungen::lies(const QString& datei) {
   const QFileInfo info(datei);
   if (!info.isFile() || !info.isReadable() || info.size() > groessteDatei) return e;
   const QSettings s(datei, QSettings::IniFormat);
-  if (s.status() != QSettings::NoError) return e;
+  if (istBeschaedigt(s)) return e;
   e.fenster = liesFensterlage(s);
   const QVariant stufe = s.value(schluesselStufe);
   if (stufe.typeId() == QMetaType::QString) {
@@ -100,10 +107,13 @@ bool Einstellungen::schreibe(const QString& datei) const {
   // A file this large is none of the program's: it stays as it is.
   if (info.size() > groessteDatei) return false;
   if (!QDir().mkpath(info.absolutePath()) || info.isDir()) return false;
-  QSettings s(datei, QSettings::IniFormat);
   // What a damaged file held goes; the settings of a sound one that this program does
   // not know stay.
-  if (s.status() != QSettings::NoError) s.clear();
+  if (info.isFile() && istBeschaedigt(QSettings(datei, QSettings::IniFormat)) &&
+      !QFile::remove(datei)) {
+    return false;
+  }
+  QSettings s(datei, QSettings::IniFormat);
   s.remove(QStringLiteral("fenster"));
   if (fenster) {
     s.setValue(schluesselLinks, QString::number(fenster->rahmen.x()));
