@@ -49,6 +49,7 @@ Anleitungsfenster::Anleitungsfenster() {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setOpenExternalLinks(true);
   resize(wunschgroesse);
+  // Back and forward through the pages go past doSetSource.
   connect(this, &QTextBrowser::sourceChanged, this, [this] { setzeAnker(); });
   auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(schliessen, &QShortcut::activated, this, &QWidget::close);
@@ -82,6 +83,18 @@ QVariant Anleitungsfenster::loadResource(int type, const QUrl& name) {
                     verticalScrollBar()->sizeHint().width();
   if (bild.isNull() || seite <= 0 || bild.width() <= seite) return inhalt;
   return bild.scaledToWidth(seite, Qt::SmoothTransformation);
+}
+
+void Anleitungsfenster::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  if (type == QTextDocument::UnknownResource &&
+      source().resolved(name).path().endsWith(QLatin1String(".md"))) {
+    type = QTextDocument::MarkdownResource;
+  }
+  QTextBrowser::doSetSource(name, type);
+  // Qt reads the page anew also for a link within it, and looks for the section before
+  // the page has its anchors.
+  setzeAnker();
+  if (name.hasFragment()) scrollToAnchor(name.fragment());
 }
 
 void Anleitungsfenster::zeige(const QRect& haupt, const QMargins& rahmen, const QRect& flaeche) {

@@ -25,6 +25,10 @@ class Anleitungsfenster final : public QTextBrowser {
  protected:
   // A picture wider than the page is shown as wide as the page.
   QVariant loadResource(int type, const QUrl& name) override;
+  // A page of the manual, or a section of it: a link of a mere "#section" keeps the page
+  // a page of Markdown (Qt alone takes it for text of no kind it knows) and leads to the
+  // section's heading.
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
 
  private:
   // Each heading becomes the anchor its links name: "Das Menü des Spielfelds" is
