@@ -13,7 +13,7 @@ namespace {
 
 // The program writes a few hundred bytes; a larger file is none of its own, and is not
 // read into memory.
-constexpr qint64 groessteDatei = 64 * 1024;
+constexpr qint64 groessteDatei = qint64{64} * 1024;
 // No screen reaches further than this, in either direction.
 constexpr int weitesterPunkt = 1'000'000;
 // Formularfenster takes no frame thicker than this.
