@@ -12,6 +12,7 @@
 
 #include "qt/Programmeinstellungen.h"
 #include "qt/Programmfenster.h"
+#include "qt/Programmsymbol.h"
 #include "qt/QtBruecke.h"
 #include "ui/Aufruf.h"
 #include "ui/Programm.h"
@@ -64,7 +65,7 @@ int main(int argc, char* argv[]) {
   QTimer fortsetzen;
   fortsetzen.setSingleShot(true);
   QObject::connect(&fortsetzen, &QTimer::timeout, &fortsetzen, [&programm, &bruecke, &aufruf] {
-    QApplication::setWindowIcon(kf::QtBruecke::erzeugeProgrammsymbol());
+    QApplication::setWindowIcon(kf::erzeugeProgrammsymbol());
     programm->Form1.setzeGesichertesSpielFort();
     bruecke.spiegle();
     if (!aufruf.datei.empty()) {

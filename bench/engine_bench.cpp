@@ -11,7 +11,7 @@
 
 #include "Sammlungen.h"
 #include "hilfen/Fensterhilfen.h"
-#include "reference/Referenz.h"
+#include "referenz/Referenz.h"
 #include "ui/Programm.h"
 
 namespace {

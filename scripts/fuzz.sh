@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (build-fuzz) and runs them for a bounded time on their seed
 # corpora, copied to a temporary folder: three quarters of the time the fuzzer of the
-# scenario language (the scenario scripts of tests/scenarios and the byte strings of
-# tests/fuzz_corpus), the rest the fuzzer of the file reader (the files of
-# tests/fuzz_dateien, one of every form it reads). Fails on any finding (crash, sanitizer
+# scenario language (the scenario scripts of tests/szenarien and the byte strings of
+# tests/fuzzkorpus), the rest the fuzzer of the file reader (the files of
+# tests/fuzzdateien, one of every form it reads). Fails on any finding (crash, sanitizer
 # report, broken rule, leak, an input slower than the timeout) and prints the script of
 # each finding, ready to be kept as a scenario test; the findings stay in build-fuzz/funde.
 #   scripts/fuzz.sh [SECONDS]     (default 60)
@@ -19,8 +19,8 @@ cmake --build build-fuzz -j"$(nproc)" --target knobelfix-fuzz knobelfix-fuzz-skr
 korpus="$(mktemp -d)"
 trap 'rm -rf "$korpus"' EXIT
 mkdir "$korpus/saat" "$korpus/neu" "$korpus/dateisaat" "$korpus/dateineu"
-cp tests/scenarios/*.scn tests/fuzz_corpus/* "$korpus/saat/"
-cp tests/fuzz_dateien/* "$korpus/dateisaat/"
+cp tests/szenarien/*.scn tests/fuzzkorpus/* "$korpus/saat/"
+cp tests/fuzzdateien/* "$korpus/dateisaat/"
 dateisekunden=$((sekunden / 4))
 [ "$dateisekunden" -ge 1 ] || dateisekunden=1
 sekunden=$((sekunden - dateisekunden))

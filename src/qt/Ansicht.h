@@ -10,8 +10,8 @@ template <class TSteuerelement, class QWidgetTyp>
 class Ansicht : public Ansichtsbasis {
  public:
   // The widget is made by the view's kind and belongs to its parent window.
-  Ansicht(TSteuerelement& steuerelement, QWidgetTyp* element, QtBruecke& bruecke)
-      : Ansichtsbasis(steuerelement, element, bruecke),
+  Ansicht(TSteuerelement& steuerelement, QWidgetTyp* element, Spiegelung& spiegelung)
+      : Ansichtsbasis(steuerelement, element, spiegelung),
         steuerelement_(steuerelement),
         element_(element) {}
 

@@ -6,7 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "qt/QtBruecke.h"
+#include "qt/Schriftwahl.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
@@ -47,7 +48,7 @@ void Ansichtsbasis::spiegle() {
     aktiviert_ = c.Enabled;
   }
   if (erstesMal_ || !(c.Font == schrift_)) {
-    setzeSchrift(bruecke_.schriftwahl().wandle(c.Font));
+    setzeSchrift(spiegelung_.schriftwahl().wandle(c.Font));
     schrift_ = c.Font;
   }
   if (erstesMal_ || c.Color != farbe_) {

@@ -13,19 +13,17 @@
 
 class QWidget;
 
-namespace kf {
-class QtBruecke;
-}
-
 namespace kf::qtansicht {
+
+class Spiegelung;
 
 // Our colours as Qt's.
 [[nodiscard]] QColor wandleFarbe(TColor farbe);
 
 class Ansichtsbasis {
  public:
-  Ansichtsbasis(TControl& steuerelement, QWidget* element, QtBruecke& bruecke)
-      : steuerelement_(steuerelement), element_(element), bruecke_(bruecke) {}
+  Ansichtsbasis(TControl& steuerelement, QWidget* element, Spiegelung& spiegelung)
+      : steuerelement_(steuerelement), element_(element), spiegelung_(spiegelung) {}
   virtual ~Ansichtsbasis() = default;
   Ansichtsbasis(const Ansichtsbasis&) = delete;
   Ansichtsbasis& operator=(const Ansichtsbasis&) = delete;
@@ -44,14 +42,14 @@ class Ansichtsbasis {
   // Where the widget goes: the control's bounds unless the kind sizes itself.
   [[nodiscard]] virtual QRect berechneRahmen() const;
 
-  [[nodiscard]] QtBruecke& bruecke() const { return bruecke_; }
+  [[nodiscard]] Spiegelung& spiegelung() const { return spiegelung_; }
   // True until the first mirroring has set everything.
   [[nodiscard]] bool istErstesMal() const { return erstesMal_; }
 
  private:
   TControl& steuerelement_;
   QWidget* element_;
-  QtBruecke& bruecke_;
+  Spiegelung& spiegelung_;
   bool erstesMal_ = true;
   bool aktiviert_ = true;
   TFont schrift_;

@@ -42,8 +42,8 @@ bool passtUmbrochen(const QFont& schrift, const QString& text, const QSize& plat
 }  // namespace
 
 Beschriftungsansicht::Beschriftungsansicht(TLabel& beschriftung, const TForm& formular,
-                                           QWidget* eltern, QtBruecke& bruecke)
-    : Ansicht(beschriftung, new QLabel(eltern), bruecke), formular_(formular) {
+                                           QWidget* eltern, Spiegelung& spiegelung)
+    : Ansicht(beschriftung, new QLabel(eltern), spiegelung), formular_(formular) {
   QLabel* l = elementDerArt();
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

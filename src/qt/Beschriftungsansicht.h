@@ -16,7 +16,7 @@ namespace kf::qtansicht {
 class Beschriftungsansicht final : public Ansicht<TLabel, QLabel> {
  public:
   Beschriftungsansicht(TLabel& beschriftung, const TForm& formular, QWidget* eltern,
-                       QtBruecke& bruecke);
+                       Spiegelung& spiegelung);
 
   // Where the room to the right of a label ends: at the next visible control in its
   // rows, at the label's own right edge where that control is a captioned panel (a

@@ -3,12 +3,12 @@
 
 #include <QString>
 
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
-Eingabefeldansicht::Eingabefeldansicht(TEdit& feld, QWidget* eltern, QtBruecke& bruecke)
-    : Ansicht(feld, new QLineEdit(eltern), bruecke) {
+Eingabefeldansicht::Eingabefeldansicht(TEdit& feld, QWidget* eltern, Spiegelung& spiegelung)
+    : Ansicht(feld, new QLineEdit(eltern), spiegelung) {
   QLineEdit* e = elementDerArt();
   QObject::connect(e, &QLineEdit::textEdited, e,
                    [this](const QString& t) { uebernehmeEingabe(t); });
@@ -25,7 +25,7 @@ void Eingabefeldansicht::uebernehmeEingabe(const QString& text) {
     e->setText(jetzt);
     e->selectAll();
   }
-  bruecke().spiegle();
+  spiegelung().spiegle();
 }
 
 void Eingabefeldansicht::spiegleArt() {

@@ -10,7 +10,7 @@ namespace kf::qtansicht {
 
 class Eingabefeldansicht final : public Ansicht<TEdit, QLineEdit> {
  public:
-  Eingabefeldansicht(TEdit& feld, QWidget* eltern, QtBruecke& bruecke);
+  Eingabefeldansicht(TEdit& feld, QWidget* eltern, Spiegelung& spiegelung);
 
  private:
   void spiegleArt() override;

@@ -1,11 +1,20 @@
 // The accessible interface of a window.
 #include "qt/Fensterzugang.h"
 
+#include <QVariant>
 #include <QWidget>
 
-#include "qt/Zugaenglichkeit.h"
-
 namespace kf::qtansicht {
+
+namespace {
+constexpr const char* schmuckEigenschaft = "knobelfixSchmuck";
+}  // namespace
+
+void setzeSchmuck(QWidget* element, bool schmuck) {
+  element->setProperty(schmuckEigenschaft, schmuck);
+}
+
+bool istSchmuck(const QWidget* element) { return element->property(schmuckEigenschaft).toBool(); }
 
 // The child widgets as Qt lists them (no windows of their own), without decoration.
 QList<QWidget*> Fensterzugang::sammleKinder() const {

@@ -4,7 +4,14 @@
 #include <QAccessibleWidget>
 #include <QList>
 
+class QWidget;
+
 namespace kf::qtansicht {
+
+// Decoration has nothing to say to a screen reader: the window's interface leaves a
+// widget marked so out of the tree.
+void setzeSchmuck(QWidget* element, bool schmuck);
+[[nodiscard]] bool istSchmuck(const QWidget* element);
 
 class Fensterzugang final : public QAccessibleWidget {
  public:

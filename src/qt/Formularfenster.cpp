@@ -17,7 +17,8 @@
 #include "qt/Knopfansicht.h"
 #include "qt/Kontrollkaestchenansicht.h"
 #include "qt/Listenansicht.h"
-#include "qt/QtBruecke.h"
+#include "qt/Schriftwahl.h"
+#include "qt/Spiegelung.h"
 #include "qt/Tafelansicht.h"
 #include "qt/Zugaenglichkeit.h"
 
@@ -35,27 +36,27 @@ Qt::WindowFlags fensterart(const TForm& formular) {
 
 // The view for a control of any kind the program uses.
 std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, const TForm& formular, QWidget* fenster,
-                                              QtBruecke& bruecke) {
+                                              Spiegelung& spiegelung) {
   if (auto* b = dynamic_cast<TButton*>(&c)) {
-    return std::make_unique<Knopfansicht>(*b, fenster, bruecke);
+    return std::make_unique<Knopfansicht>(*b, fenster, spiegelung);
   }
   if (auto* k = dynamic_cast<TCheckBox*>(&c)) {
-    return std::make_unique<Kontrollkaestchenansicht>(*k, fenster, bruecke);
+    return std::make_unique<Kontrollkaestchenansicht>(*k, fenster, spiegelung);
   }
   if (auto* e = dynamic_cast<TEdit*>(&c)) {
-    return std::make_unique<Eingabefeldansicht>(*e, fenster, bruecke);
+    return std::make_unique<Eingabefeldansicht>(*e, fenster, spiegelung);
   }
   if (auto* l = dynamic_cast<TLabel*>(&c)) {
-    return std::make_unique<Beschriftungsansicht>(*l, formular, fenster, bruecke);
+    return std::make_unique<Beschriftungsansicht>(*l, formular, fenster, spiegelung);
   }
   if (auto* p = dynamic_cast<TPanel*>(&c)) {
-    return std::make_unique<Tafelansicht>(*p, formular, fenster, bruecke);
+    return std::make_unique<Tafelansicht>(*p, formular, fenster, spiegelung);
   }
   if (auto* l = dynamic_cast<TListBox*>(&c)) {
-    return std::make_unique<Listenansicht>(*l, fenster, bruecke);
+    return std::make_unique<Listenansicht>(*l, fenster, spiegelung);
   }
   if (auto* g = dynamic_cast<TStringGrid*>(&c)) {
-    return std::make_unique<Gitteransicht>(*g, fenster, bruecke);
+    return std::make_unique<Gitteransicht>(*g, fenster, spiegelung);
   }
   // A control the bridge cannot show would be missing from the window without a trace.
   throw std::logic_error("the Qt bridge has no view for control \"" + c.Name + "\"");
@@ -63,10 +64,10 @@ std::unique_ptr<Ansichtsbasis> erzeugeAnsicht(TControl& c, const TForm& formular
 
 }  // namespace
 
-Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool hauptfenster)
+Formularfenster::Formularfenster(TForm& formular, Spiegelung& spiegelung, bool hauptfenster)
     : QWidget(nullptr, fensterart(formular)),
       formular_(formular),
-      bruecke_(bruecke),
+      spiegelung_(spiegelung),
       hauptfenster_(hauptfenster) {
   setObjectName(QString::fromStdString(formular.Name));
   kennzeichneAlsFenster(this);
@@ -76,7 +77,7 @@ Formularfenster::Formularfenster(TForm& formular, QtBruecke& bruecke, bool haupt
   // board's cells and every control stay above it.
   try {
     for (TControl* c : formular.Controls) {
-      std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, formular, this, bruecke);
+      std::unique_ptr<Ansichtsbasis> ansicht = erzeugeAnsicht(*c, formular, this, spiegelung);
       ansicht->element()->setObjectName(QString::fromStdString(c->Name));
       ansicht->element()->raise();
       ansichten_.push_back(std::move(ansicht));
@@ -116,7 +117,7 @@ void Formularfenster::meldeAktivitaet() {
       isVisible() && !isMinimized() && QGuiApplication::applicationState() == Qt::ApplicationActive;
   if (aktiv == formular_.Active()) return;
   formular_.SetActive(aktiv);
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
 }
 
 void Formularfenster::changeEvent(QEvent* event) {
@@ -201,7 +202,7 @@ void Formularfenster::spiegle() {
     p.setColor(QPalette::Window, wandleFarbe(farbe_ == clNone ? clBtnFace : farbe_));
     setPalette(p);
     setAutoFillBackground(true);
-    setFont(bruecke_.schriftwahl().wandle(formular_.Font));
+    setFont(spiegelung_.schriftwahl().wandle(formular_.Font));
   }
   if (formular_.Left != links_ || formular_.Top != oben_) {
     links_ = formular_.Left;
@@ -290,7 +291,7 @@ void Formularfenster::uebernehmeRahmen() {
     aussen_ = QSize(width() + fw, height() + fh);
     formular_.SetSize(aussen_.width(), aussen_.height());
   }
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
 }
 
 void Formularfenster::showEvent(QShowEvent* event) {
@@ -330,19 +331,19 @@ void Formularfenster::resizeEvent(QResizeEvent* event) {
   if (b == formular_.Width() && h == formular_.Height()) return;
   aussen_ = QSize(b, h);
   formular_.SetSize(b, h);
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
 }
 
 void Formularfenster::closeEvent(QCloseEvent* event) {
   event->accept();
   if (formular_.OnClose) formular_.OnClose();
   if (hauptfenster_) {
-    bruecke_.schliesseProgramm();
+    spiegelung_.schliesseProgramm();
     return;
   }
   // Closing a further window only hides it.
   formular_.Hide();
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
 }
 
 }  // namespace kf::qtansicht

@@ -16,16 +16,14 @@
 #include "qt/Ansichtsbasis.h"
 #include "widgets/Controls.h"
 
-namespace kf {
-class QtBruecke;
-}
-
 namespace kf::qtansicht {
+
+class Spiegelung;
 
 class Formularfenster final : public QWidget {
  public:
   // Throws std::logic_error for a control of a kind the bridge has no view for.
-  Formularfenster(TForm& formular, QtBruecke& bruecke, bool hauptfenster);
+  Formularfenster(TForm& formular, Spiegelung& spiegelung, bool hauptfenster);
   ~Formularfenster() override;
   Formularfenster(const Formularfenster&) = delete;
   Formularfenster& operator=(const Formularfenster&) = delete;
@@ -60,7 +58,7 @@ class Formularfenster final : public QWidget {
   void achteAufRahmen();
 
   TForm& formular_;
-  QtBruecke& bruecke_;
+  Spiegelung& spiegelung_;
   bool hauptfenster_;
   std::vector<std::unique_ptr<Ansichtsbasis>> ansichten_;
   // The widgets placed by reiheInFokusfolgeEin, with their place.

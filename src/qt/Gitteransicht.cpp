@@ -9,8 +9,8 @@
 
 namespace kf::qtansicht {
 
-Gitteransicht::Gitteransicht(TStringGrid& gitter, QWidget* eltern, QtBruecke& bruecke)
-    : Ansicht(gitter, new Gittertabelle(gitter, bruecke, eltern), bruecke) {
+Gitteransicht::Gitteransicht(TStringGrid& gitter, QWidget* eltern, Spiegelung& spiegelung)
+    : Ansicht(gitter, new Gittertabelle(gitter, spiegelung, eltern), spiegelung) {
   Gittertabelle* t = elementDerArt();
   modell_ = new Gittermodell(gitter, t);
   t->setModel(modell_);

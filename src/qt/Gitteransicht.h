@@ -10,7 +10,7 @@ namespace kf::qtansicht {
 
 class Gitteransicht final : public Ansicht<TStringGrid, Gittertabelle> {
  public:
-  Gitteransicht(TStringGrid& gitter, QWidget* eltern, QtBruecke& bruecke);
+  Gitteransicht(TStringGrid& gitter, QWidget* eltern, Spiegelung& spiegelung);
 
  private:
   void spiegleArt() override;

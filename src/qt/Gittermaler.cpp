@@ -35,6 +35,8 @@ const QColor notizfarbe(0x4A, 0x4A, 0x4A);
 constexpr double notizanteil = 0.78;
 constexpr int kleinsteNotizschrift = 7;
 const QColor vorschaufarbe(0x76, 0x76, 0x76);
+// The stroke across a wrong digit of the player's ("Fehler zeigen"): a red of 5.9 : 1 on white.
+const QColor fehlerfarbe(0xC6, 0x28, 0x28);
 
 // The notes of a cell as small digits, digit d in column (d - 1) % 3 and row (d - 1) / 3
 // of a 3 x 3 layout over the cell's face.
@@ -125,6 +127,16 @@ void Gittermaler::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->setFont(ziffernschrift);
     painter->setPen(schrift);
     painter->drawText(flaeche, Qt::AlignCenter | Qt::TextSingleLine, t);
+    if (stil.Mistake) {
+      // A wrong digit of the player's: struck through from corner to corner in red, a mark
+      // apart from the tint of a digit that stands twice.
+      const int rand = std::max(2, innen.width() / 6);
+      painter->setRenderHint(QPainter::Antialiasing, true);
+      painter->setPen(
+          QPen(fehlerfarbe, std::max(2, innen.width() / 14), Qt::SolidLine, Qt::RoundCap));
+      painter->drawLine(innen.bottomLeft() + QPoint(rand, -rand),
+                        innen.topRight() + QPoint(-rand, rand));
+    }
   } else if (!stil.Preview.empty()) {
     // A digit of the board as it stood before a chosen step of the path: grey, 4.5 : 1
     // against white, in the regular weight.

@@ -14,12 +14,12 @@
 #include <cmath>
 
 #include "qt/Gittermodell.h"
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
-Gittertabelle::Gittertabelle(TStringGrid& gitter, QtBruecke& bruecke, QWidget* eltern)
-    : QTableView(eltern), gitter_(gitter), bruecke_(bruecke) {
+Gittertabelle::Gittertabelle(TStringGrid& gitter, Spiegelung& spiegelung, QWidget* eltern)
+    : QTableView(eltern), gitter_(gitter), spiegelung_(spiegelung) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
@@ -124,7 +124,7 @@ void Gittertabelle::waehleZelle(int spalte, int zeile) {
   }
   if (spalte == gitter_.Col() && zeile == gitter_.Row()) return;
   gitter_.SelectCell(spalte, zeile);
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
 }
 
 namespace {
@@ -197,7 +197,7 @@ void Gittertabelle::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mit = event->modifiers() & ~Qt::KeypadModifier;
   if (mit == Qt::ControlModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
     gitter_.CtrlDigit(event->key() - Qt::Key_0);
-    bruecke_.spiegle();
+    spiegelung_.spiegle();
     event->accept();
     return;
   }
@@ -207,7 +207,7 @@ void Gittertabelle::keyPressEvent(QKeyEvent* event) {
     return;
   }
   gitter_.KeyPress(c);
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
   event->accept();
 }
 

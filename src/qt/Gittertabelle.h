@@ -7,15 +7,13 @@
 
 #include "widgets/Controls.h"
 
-namespace kf {
-class QtBruecke;
-}
-
 namespace kf::qtansicht {
+
+class Spiegelung;
 
 class Gittertabelle final : public QTableView {
  public:
-  Gittertabelle(TStringGrid& gitter, QtBruecke& bruecke, QWidget* eltern);
+  Gittertabelle(TStringGrid& gitter, Spiegelung& spiegelung, QWidget* eltern);
   void scrollTo(const QModelIndex& index, ScrollHint hint) override;
 
  protected:
@@ -33,7 +31,7 @@ class Gittertabelle final : public QTableView {
  private:
   void waehleZelle(int spalte, int zeile);
   TStringGrid& gitter_;
-  QtBruecke& bruecke_;
+  Spiegelung& spiegelung_;
 };
 
 }  // namespace kf::qtansicht

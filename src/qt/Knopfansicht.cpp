@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
@@ -27,13 +27,13 @@ class Knopf final : public QPushButton {
 };
 }  // namespace
 
-Knopfansicht::Knopfansicht(TButton& knopf, QWidget* eltern, QtBruecke& bruecke)
-    : Ansicht(knopf, new Knopf(eltern), bruecke) {
+Knopfansicht::Knopfansicht(TButton& knopf, QWidget* eltern, Spiegelung& spiegelung)
+    : Ansicht(knopf, new Knopf(eltern), spiegelung) {
   QPushButton* b = elementDerArt();
   b->setAutoDefault(false);
   QObject::connect(b, &QPushButton::clicked, b, [this] {
     steuerelementDerArt().Click();
-    this->bruecke().spiegle();
+    this->spiegelung().spiegle();
   });
 }
 

@@ -10,7 +10,7 @@ namespace kf::qtansicht {
 
 class Knopfansicht final : public Ansicht<TButton, QPushButton> {
  public:
-  Knopfansicht(TButton& knopf, QWidget* eltern, QtBruecke& bruecke);
+  Knopfansicht(TButton& knopf, QWidget* eltern, Spiegelung& spiegelung);
 
  private:
   void spiegleArt() override;

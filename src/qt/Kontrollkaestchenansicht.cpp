@@ -5,19 +5,19 @@
 #include <QString>
 #include <algorithm>
 
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
 Kontrollkaestchenansicht::Kontrollkaestchenansicht(TCheckBox& kaestchen, QWidget* eltern,
-                                                   QtBruecke& bruecke)
-    : Ansicht(kaestchen, new QCheckBox(eltern), bruecke) {
+                                                   Spiegelung& spiegelung)
+    : Ansicht(kaestchen, new QCheckBox(eltern), spiegelung) {
   QCheckBox* b = elementDerArt();
   // Qt has flipped its own state already; our control flips its state and runs its
   // click handling, and the mirroring then shows whatever state that left.
   QObject::connect(b, &QCheckBox::clicked, b, [this] {
     steuerelementDerArt().Click();
-    this->bruecke().spiegle();
+    this->spiegelung().spiegle();
   });
 }
 

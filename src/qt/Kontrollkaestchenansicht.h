@@ -11,7 +11,7 @@ namespace kf::qtansicht {
 
 class Kontrollkaestchenansicht final : public Ansicht<TCheckBox, QCheckBox> {
  public:
-  Kontrollkaestchenansicht(TCheckBox& kaestchen, QWidget* eltern, QtBruecke& bruecke);
+  Kontrollkaestchenansicht(TCheckBox& kaestchen, QWidget* eltern, Spiegelung& spiegelung);
 
  private:
   void spiegleArt() override;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
@@ -33,21 +33,21 @@ class Liste final : public QListWidget {
 };
 }  // namespace
 
-Listenansicht::Listenansicht(TListBox& liste, QWidget* eltern, QtBruecke& bruecke)
+Listenansicht::Listenansicht(TListBox& liste, QWidget* eltern, Spiegelung& spiegelung)
     : Ansicht(liste,
               new Liste(eltern,
                         [this] {
                           steuerelementDerArt().Copy();
-                          this->bruecke().spiegle();
+                          this->spiegelung().spiegle();
                         }),
-              bruecke) {
+              spiegelung) {
   QListWidget* w = elementDerArt();
   w->setSelectionMode(QAbstractItemView::SingleSelection);
   w->setFocusPolicy(Qt::StrongFocus);
   QObject::connect(w, &QListWidget::currentRowChanged, w, [this](int zeile) {
     if (spiegelt_) return;
     steuerelementDerArt().SelectItem(zeile);
-    this->bruecke().spiegle();
+    this->spiegelung().spiegle();
   });
 }
 

@@ -11,7 +11,7 @@ namespace kf::qtansicht {
 
 class Listenansicht final : public Ansicht<TListBox, QListWidget> {
  public:
-  Listenansicht(TListBox& liste, QWidget* eltern, QtBruecke& bruecke);
+  Listenansicht(TListBox& liste, QWidget* eltern, Spiegelung& spiegelung);
 
  private:
   void spiegleArt() override;

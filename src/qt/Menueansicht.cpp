@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
@@ -40,9 +40,9 @@ QString alsAktionstext(const std::string& caption) {
 }  // namespace
 
 Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
-                           const QRect& knopfRahmen, QtBruecke& bruecke)
+                           const QRect& knopfRahmen, Spiegelung& spiegelung)
     : menue_(menue),
-      bruecke_(bruecke),
+      spiegelung_(spiegelung),
       brett_(brett),
       qtMenue_(new QMenu(fenster)),
       knopf_(new QPushButton(fenster)) {
@@ -114,7 +114,7 @@ void Menueansicht::fuegeAktionenHinzu(QMenu* ziel, const std::vector<TMenuItem*>
     }
     QObject::connect(aktion, &QAction::triggered, this, [this, punkt] {
       menue_.Click(*punkt);
-      bruecke_.spiegle();
+      spiegelung_.spiegle();
     });
     ziel->addAction(aktion);
     fenster->addAction(aktion);
@@ -194,7 +194,7 @@ bool Menueansicht::eventFilter(QObject* objekt, QEvent* event) {
 
 void Menueansicht::oeffneAlsKontextmenue(std::optional<QPoint> global) {
   if (!menue_.Enabled) return;
-  bruecke_.spiegle();
+  spiegelung_.spiegle();
   if (!global) {
     QRect stelle = brett_->rect();
     if (auto* liste = qobject_cast<QAbstractItemView*>(brett_.data())) {

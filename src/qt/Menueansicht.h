@@ -19,11 +19,9 @@ class QMenu;
 class QPushButton;
 class QWidget;
 
-namespace kf {
-class QtBruecke;
-}
-
 namespace kf::qtansicht {
+
+class Spiegelung;
 
 class Menueansicht final : public QObject {
  public:
@@ -32,7 +30,7 @@ class Menueansicht final : public QObject {
   // for each item the menu and its submenus have now; their captions, shortcuts and states follow
   // the items on every mirroring.
   Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett, const QRect& knopfRahmen,
-               QtBruecke& bruecke);
+               Spiegelung& spiegelung);
   ~Menueansicht() override;
   Menueansicht(const Menueansicht&) = delete;
   Menueansicht& operator=(const Menueansicht&) = delete;
@@ -55,7 +53,7 @@ class Menueansicht final : public QObject {
   void oeffneAlsKontextmenue(std::optional<QPoint> global);
 
   TPopupMenu& menue_;
-  QtBruecke& bruecke_;
+  Spiegelung& spiegelung_;
   QPointer<QWidget> brett_;
   QMenu* qtMenue_;
   QPushButton* knopf_;

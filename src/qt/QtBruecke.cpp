@@ -1,92 +1,30 @@
-// The bridge: its windows and timers, the message box and the program's icon.
+// The bridge: its windows, timers and menus, and what the application asks of the screen.
 #include "qt/QtBruecke.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
 #include <QFont>
-#include <QFontMetrics>
-#include <QGridLayout>
-#include <QInputDialog>
 #include <QLibraryInfo>
-#include <QMargins>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
-#include <QSize>
-#include <QSpacerItem>
 #include <QString>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
-#include <QWindow>
-#include <algorithm>
 #include <stdexcept>
 
 #include "qt/Anleitungsfenster.h"
 #include "qt/Dateiansicht.h"
+#include "qt/Dialoge.h"
 #include "qt/Druckansicht.h"
 #include "qt/Formularfenster.h"
 #include "qt/Menueansicht.h"
 #include "qt/Taktgeberansicht.h"
-#include "qt/UeberDialog.h"
 #include "qt/Zugaenglichkeit.h"
 
 namespace kf {
-
-namespace {
-
-// The message box of the program: modal, one OK button, no icon, centred over the window
-// that shows it and wholly on that window's screen, and wide enough for its whole title.
-class Meldung final : public QMessageBox {
- public:
-  Meldung(const QString& titel, const QString& text, qtansicht::Formularfenster* fenster)
-      : QMessageBox(QMessageBox::NoIcon, titel, text, QMessageBox::Ok, fenster), fenster_(fenster) {
-    setTextFormat(Qt::PlainText);
-    setWindowModality(Qt::ApplicationModal);
-    // The title bar shows the title in a bold face beside the window manager's icon and
-    // buttons; the box leaves room for some five of those, so that no part of the title
-    // is cut. The box takes the width of its layout.
-    QFont titelschrift = font();
-    titelschrift.setBold(true);
-    const int titelbreite = QFontMetrics(titelschrift).horizontalAdvance(titel) + 5 * 24;
-    if (auto* raster = qobject_cast<QGridLayout*>(layout())) {
-      raster->addItem(new QSpacerItem(titelbreite, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
-                      raster->rowCount(), 0, 1, raster->columnCount());
-    }
-  }
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);
-    platziere();
-  }
-
- private:
-  void platziere() {
-    const QScreen* s = fenster_ != nullptr ? fenster_->screen() : screen();
-    if (s == nullptr) return;
-    const QRect flaeche = s->availableGeometry();
-    // The frame is known once the window system has framed the box; until then the frame
-    // of the window that shows it, as it is in its normal state, is the best guess.
-    QMargins rand = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (rand.isNull() && fenster_ != nullptr) rand = fenster_->rahmenImNormalzustand();
-    QRect r(QPoint(0, 0), size().grownBy(rand));
-    r.moveCenter(fenster_ != nullptr ? fenster_->frameGeometry().center() : flaeche.center());
-    r.moveLeft(std::clamp(r.left(), flaeche.left(),
-                          std::max(flaeche.left(), flaeche.right() + 1 - r.width())));
-    r.moveTop(std::clamp(r.top(), flaeche.top(),
-                         std::max(flaeche.top(), flaeche.bottom() + 1 - r.height())));
-    // Placed by its client area: before the box is framed, Qt could not subtract a frame
-    // that it does not know yet.
-    setGeometry(QRect(r.topLeft() + QPoint(rand.left(), rand.top()), size()));
-  }
-
-  qtansicht::Formularfenster* fenster_;
-};
-
-}  // namespace
 
 QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_(anwendung) {
   qtansicht::installiereZugaenge();
@@ -224,41 +162,22 @@ QTimer* QtBruecke::findeTaktgeber(const TTimer& taktgeber) const {
 void QtBruecke::zeigeMeldung(const std::string& text) {
   if (anwendung_.Terminated) return;
   spiegle();
-  Meldung box(QString::fromStdString(anwendung_.Title), QString::fromStdString(text),
-              meldendesFenster());
-  box.exec();
+  kf::zeigeMeldung(meldendesFenster(), anwendung_.Title, text);
 }
 
-// A question with "Ja" and "Nein", "Nein" first in the focus: nothing is lost by a key
-// pressed too soon.
+// The question over the window the user works in.
 bool QtBruecke::stelleFrage(const std::string& text) {
   if (anwendung_.Terminated) return false;
   spiegle();
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(anwendung_.Title),
-                  QString::fromStdString(text), QMessageBox::NoButton, meldendesFenster());
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
-  QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-  QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
-  box.setDefaultButton(nein);
-  box.setEscapeButton(nein);
-  box.exec();
-  return box.clickedButton() == ja;
+  return kf::stelleFrage(meldendesFenster(), anwendung_.Title, text);
 }
 
-// A dialog with a line to type in, OK and Cancel, over the window the user works in.
+// A line to type in, over the window the user works in.
 std::optional<std::string> QtBruecke::frageNachText(const std::string& titel,
                                                     const std::string& frage) {
   if (anwendung_.Terminated) return std::nullopt;
   spiegle();
-  QInputDialog dialog(meldendesFenster());
-  dialog.setObjectName("Eingabedialog");
-  dialog.setWindowTitle(QString::fromStdString(titel));
-  dialog.setLabelText(QString::fromStdString(frage));
-  dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setWindowModality(Qt::ApplicationModal);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.textValue().toStdString();
+  return kf::frageNachText(meldendesFenster(), titel, frage);
 }
 
 // A box with its own title (the About box): centred over the main window, with the
@@ -326,16 +245,6 @@ bool QtBruecke::installiereQtUebersetzung() {
     return false;
   }
   return QCoreApplication::installTranslator(uebersetzung);
-}
-
-QIcon QtBruecke::erzeugeProgrammsymbol() {
-  QIcon symbol;
-  for (const int n : {16, 32, 48, 64, 128}) {
-    symbol.addFile(
-        QStringLiteral(":/programmsymbol/%1x%1/apps/" KNOBELFIX_ANWENDUNGS_ID ".png").arg(n),
-        QSize(n, n));
-  }
-  return symbol;
 }
 
 }  // namespace kf

@@ -2,10 +2,9 @@
 // widget. The bridge mirrors the controls' state into the widgets and hands the user's
 // clicks, keys, edits, cell selections, resizes and closes back as the controls' events.
 // After each event it mirrors all controls and repaints only the grid cells that changed,
-// so the engine's hot loops never touch Qt.
+// so the engine's hot loops never touch Qt. The views reach it as their Spiegelung only.
 #pragma once
 
-#include <QIcon>
 #include <QRect>
 #include <memory>
 #include <optional>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "qt/Schriftwahl.h"
+#include "qt/Spiegelung.h"
 #include "widgets/Controls.h"
 #include "widgets/Menus.h"
 
@@ -30,7 +30,7 @@ class Menueansicht;
 class Taktgeberansicht;
 }  // namespace qtansicht
 
-class QtBruecke {
+class QtBruecke final : public qtansicht::Spiegelung {
  public:
   // The main form: closing its window ends the program. The bridge installs the
   // application's message boxes, its hook for long computations, its link to the
@@ -52,7 +52,7 @@ class QtBruecke {
   void zeige();
 
   // Mirrors every form, control and timer into Qt now.
-  void spiegle();
+  void spiegle() override;
 
   // The real widgets, for tests and for main().
   [[nodiscard]] QWidget* findeFenster(const TForm& formular) const;
@@ -70,14 +70,12 @@ class QtBruecke {
   // qt6-translations-l10n). Returns false when the system has none; the dialogs then stay
   // English. Call once after the QApplication exists.
   static bool installiereQtUebersetzung();
-  // The program's icon: a 3x3 block of a Sudoku board, the package's icon in five sizes.
-  static QIcon erzeugeProgrammsymbol();
 
   // The main window was closed: the program ends.
-  void schliesseProgramm();
+  void schliesseProgramm() override;
 
   // The faces of the program's fonts, for every view.
-  [[nodiscard]] qtansicht::Schriftwahl& schriftwahl() { return schriftwahl_; }
+  [[nodiscard]] qtansicht::Schriftwahl& schriftwahl() override { return schriftwahl_; }
 
  private:
   void zeigeMeldung(const std::string& text);

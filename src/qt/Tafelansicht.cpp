@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "qt/Fensterzugang.h"
 #include "qt/Zugaenglichkeit.h"
 
 namespace kf::qtansicht {
@@ -24,8 +25,8 @@ QRect lage(const TControl& c) {
 }  // namespace
 
 Tafelansicht::Tafelansicht(TPanel& tafel, const TForm& formular, QWidget* eltern,
-                           QtBruecke& bruecke)
-    : Ansicht(tafel, new QLabel(eltern), bruecke), formular_(formular) {
+                           Spiegelung& spiegelung)
+    : Ansicht(tafel, new QLabel(eltern), spiegelung), formular_(formular) {
   QLabel* l = elementDerArt();
   l->setTextFormat(Qt::PlainText);
   l->setAlignment(Qt::AlignCenter);

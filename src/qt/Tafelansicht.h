@@ -20,7 +20,7 @@ namespace kf::qtansicht {
 class Tafelansicht final : public Ansicht<TPanel, QLabel> {
  public:
   // `formular` is the form the panel stands on; its other controls bound the free room.
-  Tafelansicht(TPanel& tafel, const TForm& formular, QWidget* eltern, QtBruecke& bruecke);
+  Tafelansicht(TPanel& tafel, const TForm& formular, QWidget* eltern, Spiegelung& spiegelung);
 
  private:
   void spiegleArt() override;

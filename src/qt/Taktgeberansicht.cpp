@@ -4,16 +4,16 @@
 #include <algorithm>
 #include <climits>
 
-#include "qt/QtBruecke.h"
+#include "qt/Spiegelung.h"
 
 namespace kf::qtansicht {
 
-Taktgeberansicht::Taktgeberansicht(TTimer& taktgeber, QtBruecke& bruecke)
-    : taktgeber_(taktgeber), bruecke_(bruecke) {
+Taktgeberansicht::Taktgeberansicht(TTimer& taktgeber, Spiegelung& spiegelung)
+    : taktgeber_(taktgeber), spiegelung_(spiegelung) {
   qtTaktgeber_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&qtTaktgeber_, &QTimer::timeout, &qtTaktgeber_, [this] {
     taktgeber_.Tick();
-    bruecke_.spiegle();
+    spiegelung_.spiegle();
   });
 }
 

@@ -6,22 +6,20 @@
 
 #include "widgets/Controls.h"
 
-namespace kf {
-class QtBruecke;
-}
-
 namespace kf::qtansicht {
+
+class Spiegelung;
 
 class Taktgeberansicht {
  public:
-  Taktgeberansicht(TTimer& taktgeber, QtBruecke& bruecke);
+  Taktgeberansicht(TTimer& taktgeber, Spiegelung& spiegelung);
   void spiegle();
   [[nodiscard]] QTimer* qtTaktgeber() { return &qtTaktgeber_; }
   [[nodiscard]] const TTimer& taktgeber() const { return taktgeber_; }
 
  private:
   TTimer& taktgeber_;
-  QtBruecke& bruecke_;
+  Spiegelung& spiegelung_;
   QTimer qtTaktgeber_;
   unsigned intervallZaehler_ = ~0U;
 };

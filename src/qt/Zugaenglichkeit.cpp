@@ -13,7 +13,6 @@ namespace kf::qtansicht {
 namespace {
 
 constexpr const char* artEigenschaft = "knobelfixZugang";
-constexpr const char* schmuckEigenschaft = "knobelfixSchmuck";
 
 QAccessibleInterface* erzeugeZugang(const QString& /*klasse*/, QObject* objekt) {
   auto* w = qobject_cast<QWidget*>(objekt);
@@ -42,11 +41,5 @@ void kennzeichneAlsTafel(QWidget* element) {
 void kennzeichneAlsFenster(QWidget* element) {
   element->setProperty(artEigenschaft, QStringLiteral("Fenster"));
 }
-
-void setzeSchmuck(QWidget* element, bool schmuck) {
-  element->setProperty(schmuckEigenschaft, schmuck);
-}
-
-bool istSchmuck(const QWidget* element) { return element->property(schmuckEigenschaft).toBool(); }
 
 }  // namespace kf::qtansicht

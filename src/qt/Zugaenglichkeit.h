@@ -12,10 +12,8 @@ void installiereZugaenge();
 
 // A panel's widget: the factory gives it the panel's accessible interface.
 void kennzeichneAlsTafel(QWidget* element);
-// A window's widget: its accessible interface leaves decoration out.
+// A window's widget: its accessible interface leaves decoration out (setzeSchmuck in
+// Fensterzugang.h).
 void kennzeichneAlsFenster(QWidget* element);
-// Decoration has nothing to say to a screen reader and is left out of the tree.
-void setzeSchmuck(QWidget* element, bool schmuck);
-[[nodiscard]] bool istSchmuck(const QWidget* element);
 
 }  // namespace kf::qtansicht

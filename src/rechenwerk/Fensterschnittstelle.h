@@ -46,6 +46,7 @@ class Fensterschnittstelle {
   [[nodiscard]] virtual std::int32_t liesZahl(Zahlenfeld feld) const = 0;
   virtual void zeigeZaehler(Zaehler zaehler, std::int64_t wert) = 0;
   virtual void schalteTaktgeber(bool an) = 0;
+  [[nodiscard]] virtual bool istTaktgeberAn() const = 0;
   virtual void zeigeMeldung(const std::string& text) = 0;
   // Cell (c, r) of the candidate window.
   virtual void schreibeKandidatenzelle(int c, int r, const std::string& text) = 0;

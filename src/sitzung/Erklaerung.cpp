@@ -97,10 +97,23 @@ void Sitzung::gibTipp() {
                         " (" + technik + "). " + erklaerung);
 }
 
+// On a held puzzle the puzzle is rated, from its fixed digits, whatever the player has
+// written since, and once the player has written anything the message says so; on a free
+// board the board as it stands.
 void Sitzung::bestimmeSchwierigkeit() {
-  if (!findeEinzigeLoesung()) return;
-  const Loesungsweg weg = Bewerter::bewerteStufe(liesZiffernbrett());
-  std::string text = "Schwierigkeit: " + std::string(benenneStufe(weg.stufe)) + ".";
+  const bool gehalten = brett().istFestgehalten();
+  const bool ohneEigene = gehalten && liesZiffernVon(false) != liesZiffernbrett();
+  const Ziffernbrett raetsel = gehalten ? liesZiffernVon(false) : liesZiffernbrett();
+  const auto ergebnis = Loesungszaehler::zaehleLoesungen(raetsel);
+  if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine) {
+    fenster_.zeigeMeldung(Loesungszaehler::beschreibe(ergebnis));
+    return;
+  }
+  const Loesungsweg weg = Bewerter::bewerteStufe(raetsel);
+  std::string text = std::string(ohneEigene ? "Schwierigkeit des Rätsels (aus seinen festen "
+                                              "Ziffern, ohne die eigenen): "
+                                            : "Schwierigkeit: ") +
+                     std::string(benenneStufe(weg.stufe)) + ".";
   const auto schritte = std::to_string(weg.schritte.size());
   if (weg.schritte.empty()) {
     text += weg.stufe == Stufe::Extrem ? " Keine Technik bis teuflisch macht einen ersten Schritt."

@@ -3,8 +3,11 @@
 // the player types into.
 #include "sitzung/Sitzung.h"
 
+#include <chrono>
+
 #include "analyse/Loesungszaehler.h"
 #include "analyse/Zwischenablagetext.h"
+#include "brett/Brettgeometrie.h"
 #include "brett/Zelltext.h"
 #include "brett/Zitat.h"
 
@@ -63,6 +66,72 @@ void Sitzung::stoppe() {
   rechenwerk_.Generiermodus = 0;
 }
 
+void Sitzung::berechne() {
+  if (brett().istFestgehalten()) rechnerGeholfen_ = true;
+  beginneLaufschritt([this] { rechenwerk_.starteBerechnung(); });
+}
+
+void Sitzung::erzeugeNeuesSudoku() {
+  if (brett().istFestgehalten()) rechnerGeholfen_ = true;
+  beginneLaufschritt([this] { rechenwerk_.starteNeuesSudoku(); });
+}
+
+void Sitzung::takt() {
+  setzeLaufschrittFort([this] {
+    if (fenster_.liesKaestchen(Kontrollkaestchen::EinzelneSchritte)) {
+      fenster_.schalteTaktgeber(false);
+      rechenwerk_.Berechnung();
+    }
+    const std::int32_t laeufe = fenster_.liesZahl(Zahlenfeld::Berechnungen);
+    auto zuletzt = std::chrono::steady_clock::now();
+    // Once the timer is off nothing in this tick can switch it on again, so the remaining
+    // runs would do nothing.
+    for (std::int32_t i = 0; i < laeufe && fenster_.istTaktgeberAn(); ++i) {
+      rechenwerk_.Berechnung();
+      // Many runs per tick may take long: the window (and "Stopp") gets in meanwhile.
+      if (fenster_.gewaehreFensterzeit(zuletzt)) break;
+    }
+    fenster_.beendeLangenLauf();
+  });
+}
+
+void Sitzung::neu() {
+  fuehreAlsSchrittAus([this] {
+    leere();
+    halteRaetselFest(false);
+  });
+  vergissRaetselstufe();
+}
+
+Tastenwirkung Sitzung::drueckeTaste(int c, int r, char taste, bool alsNotiz) {
+  Tastenwirkung wirkung = Tastenwirkung::Nichts;
+  fuehreAlsSchrittAus([&] { wirkung = tippe(c, r, taste, alsNotiz); });
+  return wirkung;
+}
+
+void Sitzung::schalteNotiz(int c, int r, int ziffer) {
+  fuehreAlsSchrittAus([&] {
+    if (pause_ || rechenwerk_.liesInhalt(c, r) != 0) return;
+    brett().schalteNotiz(berechneZellindex(c, r), ziffer);
+  });
+}
+
+void Sitzung::fuelleNotizenAus() {
+  if (pause_) return;
+  fuehreAlsSchrittAus([this] {
+    Brettmodell& b = brett();
+    for (std::size_t zelle = 0; zelle < 81; ++zelle) {
+      if (b.liesInhalt(zelle) != 0) continue;
+      Ziffernmenge kandidaten = alleZiffern;
+      for (const std::uint8_t nachbar : Spaltengeometrie::nachbarn[zelle]) {
+        const int ziffer = b.liesInhalt(nachbar);
+        if (ziffer >= 1 && ziffer <= 9) kandidaten = entferne(kandidaten, bildeMenge(ziffer));
+      }
+      b.setzeNotizen(zelle, kandidaten);
+    }
+  });
+}
+
 void Sitzung::leere() {
   rechenwerk_.Sicherung_vorhanden = 0;
   rechenwerk_.leereZaehlerUndBrett();
@@ -83,7 +152,7 @@ bool Sitzung::fuegeEin(const std::string& text) {
     fenster_.zeigeMeldung(Zwischenablagetext::meldeFehlendesSudoku(gelesen.felder));
     return false;
   }
-  legeRaetselVor(gelesen.brett);
+  fuehreAlsSchrittAus([&] { legeRaetselVor(gelesen.brett); });
   raetselstufe_.reset();
   // Pasted onto a held puzzle, the new one is held in its place: a game of its own.
   if (brett().istFestgehalten()) beginneSpiel();
@@ -213,6 +282,12 @@ void Sitzung::schalteFesthalten(bool an) {
   if (an) beginneSpiel();
 }
 
+bool Sitzung::istLeertaste(char taste) {
+  constexpr char ruecktaste = 8;
+  constexpr char entfernen = 127;
+  return taste == ruecktaste || taste == entfernen || taste == ' ' || taste == '0';
+}
+
 Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
   if (pause_ || istFesteZiffer(c, r)) return Tastenwirkung::Nichts;
   const bool ziffer = taste >= '1' && taste <= '9';
@@ -221,6 +296,9 @@ Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
     return Tastenwirkung::Geschrieben;
   }
   const bool spielt = brett().istFestgehalten();
+  // In a held game only the keys that mean "empty" empty a cell: Esc, a letter or a slip
+  // of the hand leaves the player's digit alone.
+  if (spielt && !ziffer && !istLeertaste(taste)) return Tastenwirkung::Nichts;
   const bool warGeloest = spielt && istGeloest();
   // The key's own character first, then, for any other key, the empty cell: the engine
   // sees both writes, as it sees the typing of a user.
@@ -233,14 +311,31 @@ Tastenwirkung Sitzung::tippe(int c, int r, char taste, bool alsNotiz) {
   return Tastenwirkung::Geschrieben;
 }
 
-void Sitzung::schalteNotiz(int c, int r, int ziffer) {
-  if (pause_ || rechenwerk_.liesInhalt(c, r) != 0) return;
-  brett().schalteNotiz(berechneZellindex(c, r), ziffer);
-}
-
 std::optional<FalscheZiffer> Sitzung::findeFalscheSpielerziffer() const {
   if (!brett().istFestgehalten()) return std::nullopt;
   return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
+}
+
+Zellmenge Sitzung::findeFalscheSpielerziffern() const {
+  Zellmenge falsch;
+  if (!brett().istFestgehalten()) return falsch;
+  const Ziffernbrett fest = liesZiffernVon(false);
+  if (!loesungsvorrat_ || loesungsvorrat_->fest != fest) {
+    const auto ergebnis = Loesungszaehler::zaehleLoesungen(fest);
+    loesungsvorrat_ = Loesungsvorrat{fest, std::nullopt};
+    if (ergebnis.zahl == Loesungszaehler::Loesungszahl::GenauEine)
+      loesungsvorrat_->loesung = ergebnis.loesung;
+  }
+  if (!loesungsvorrat_->loesung) return falsch;
+  const Ziffernbrett spieler = liesZiffernVon(true);
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      const std::size_t i = berechneIndexZeilenweise(c, r);
+      if (spieler[i] != 0 && spieler[i] != (*loesungsvorrat_->loesung)[i])
+        falsch.fuegeHinzu(berechneZellindex(c, r));
+    }
+  }
+  return falsch;
 }
 
 bool Sitzung::istLaufendesSpiel() const { return brett().istFestgehalten() && !istGeloest(); }

@@ -84,18 +84,45 @@ class Sitzung {
   // Every cell holds a digit and none stands twice.
   [[nodiscard]] bool istGeloest() const;
 
+  // ---- the commands of the window, each one step of the history (Sitzung.cpp,
+  // Sitzungsverlauf.cpp). The window binds its controls to them and shows what they
+  // report; it never decides what a step is. ----
+  // "Berechnen !": a solve from the board as it stands. Paced by the timer, its step lasts
+  // through the ticks until it ends or "Stopp"; on a held puzzle the game counts for no
+  // best time from now on.
+  void berechne();
+  // "neues Sudoku": the generator fills the board and clears it down to "Felder", as one
+  // step through its ticks.
+  void erzeugeNeuesSudoku();
+  // A tick of the timer: as many solve runs as "Berechnung/en" says (one, with "einzelne
+  // Schritte"), letting the window system in during a long tick.
+  void takt();
+  // "Stopp": the solve stops and its step closes.
+  void stoppeLaufschritt();
+  // "Neu": counters and board empty, notes gone, the puzzle let go, as one step: undoing it
+  // holds the puzzle again.
+  void neu();
+  // A key typed into cell (c, r), as one step: a digit, in an empty cell a note where
+  // `alsNotiz`; any other key empties the cell, but in a held game only Backspace, Delete,
+  // Space and 0 do. A fixed digit stays; under "Pause" nothing changes.
+  Tastenwirkung drueckeTaste(int c, int r, char taste, bool alsNotiz);
+  // Switches note `ziffer` of cell (c, r), as one step; only an empty cell takes notes.
+  void schalteNotiz(int c, int r, int ziffer);
+  // "Notizen ausfüllen", as one step: every empty cell's notes become the digits that no
+  // digit of its row, column and block rules out.
+  void fuelleNotizenAus();
   // ---- commands on the run and the board (Sitzung.cpp) ----
-  // "Stopp": the timer goes off, a long solve ends at its next step, and a generation is
-  // over (a later solve that fills the board keeps the user's givens).
+  // "Stopp" within a step: the timer goes off, a long solve ends at its next step, and a
+  // generation is over (a later solve that fills the board keeps the user's givens).
   void stoppe();
-  // "Neu": counters and board empty, notes gone, the snapshot forgotten.
+  // Counters and board empty, notes gone, the snapshot forgotten.
   void leere();
   // "einzelne Schritte" switched: a snapshot taken before no longer counts.
   void vergissSicherung() { rechenwerk_.Sicherung_vorhanden = 0; }
   // A puzzle of its own comes onto the board: "Stopp", "Neu", and its digits as givens.
   void legeRaetselVor(const Ziffernbrett& raetsel);
-  // "Sudoku einfügen": a text with anything but 81 cells leaves everything as it is and
-  // gets a message naming what was missing; false then.
+  // "Sudoku einfügen", as one step: a text with anything but 81 cells leaves everything as
+  // it is and gets a message naming what was missing; false then.
   bool fuegeEin(const std::string& text);
   // "Sudoku kopieren": the board as one line of 81 characters.
   [[nodiscard]] std::string bildeZwischenablagetext() const;
@@ -155,17 +182,15 @@ class Sitzung {
   // player gets there, is no game played by hand and sets no best time.
   [[nodiscard]] bool hatRechnerGeholfen() const { return rechnerGeholfen_; }
   void vermerkeRechnerhilfe(bool geholfen) { rechnerGeholfen_ = geholfen; }
-  // A key typed into cell (c, r): a digit, in an empty cell a note where `alsNotiz`; any
-  // other key empties the cell. A fixed digit stays.
-  Tastenwirkung tippe(int c, int r, char taste, bool alsNotiz);
-  // Switches note `ziffer` of cell (c, r); only an empty cell takes notes.
-  void schalteNotiz(int c, int r, int ziffer);
   [[nodiscard]] bool istFesteZiffer(int c, int r) const {
     return brett().istFest(berechneZellindex(c, r));
   }
   // With the puzzle held: the first (rows first) digit of the player's that differs from
   // the solution of the fixed digits.
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
+  // "Fehler zeigen": every digit of the player's that differs from the only solution of
+  // the held puzzle's fixed digits; none without a held puzzle or such a solution.
+  [[nodiscard]] Zellmenge findeFalscheSpielerziffern() const;
   // A held puzzle is played and not yet solved: the game the automatic save keeps.
   [[nodiscard]] bool istLaufendesSpiel() const;
   // ... and the player has begun it (a digit or a note): a game worth a question before
@@ -178,15 +203,6 @@ class Sitzung {
   void beobachteSpielaenderungen(std::function<void()> melder) {
     aenderungsmelder_ = std::move(melder);
   }
-  // An action that changes the board once is a step of its own; a solve that runs on
-  // meanwhile goes on as a further step.
-  void fuehreAlsSchrittAus(const std::function<void()>& aktion);
-  // "Berechnen !" and "neues Sudoku": the step lasts until the solve ends ...
-  void beginneLaufschritt(const std::function<void()>& start);
-  // ... through the ticks that go on with it ...
-  void setzeLaufschrittFort(const std::function<void()>& takt);
-  // ... or "Stopp".
-  void stoppeLaufschritt();
   // A solve that runs is stopped and its step closed: the game as it stands between steps.
   void stoppeUndSchliesseSchritt();
   // "Rückgängig" and "Wiederholen": each first acts as "Stopp"; true when the board
@@ -234,12 +250,29 @@ class Sitzung {
   }
   void halteFest(Brettstand& stand) const;
   void stelleHer(const Brettstand& stand);
+  // An action that changes the board once is a step of its own; a solve that runs on
+  // meanwhile goes on as a further step.
+  void fuehreAlsSchrittAus(const std::function<void()>& aktion);
+  // A solve or generation: the step lasts from its start ...
+  void beginneLaufschritt(const std::function<void()>& start);
+  // ... through the ticks that go on with it, until it ends or "Stopp".
+  void setzeLaufschrittFort(const std::function<void()>& weiter);
+  // The key itself, within its step.
+  Tastenwirkung tippe(int c, int r, char taste, bool alsNotiz);
+  // Backspace, Delete, Space and 0: the keys that empty a cell of a held game.
+  static bool istLeertaste(char taste);
   void beginneSchritt();
   void schliesseSchritt();
   // Undo or redo: one step of the history in that direction.
   bool geheImVerlauf(bool (Verlauf::*richtung)(Brettstand&));
 
   // ---- the game ----
+  // The solution of the fixed digits "Fehler zeigen" compares with, found once for them.
+  struct Loesungsvorrat {
+    Ziffernbrett fest{};
+    std::optional<Ziffernbrett> loesung;
+  };
+  mutable std::optional<Loesungsvorrat> loesungsvorrat_;
   std::uint64_t spielnummer_ = 0;
   bool rechnerGeholfen_ = false;
   bool pause_ = false;

@@ -71,9 +71,9 @@ void Sitzung::beginneLaufschritt(const std::function<void()>& start) {
   if (!fenster_.laeuftNoch()) schliesseSchritt();
 }
 
-void Sitzung::setzeLaufschrittFort(const std::function<void()>& takt) {
+void Sitzung::setzeLaufschrittFort(const std::function<void()>& weiter) {
   if (!schrittBeginn_) beginneSchritt();
-  takt();
+  weiter();
   if (!fenster_.laeuftNoch()) schliesseSchritt();
 }
 

@@ -35,15 +35,14 @@ Autosicherung::Autosicherung(std::filesystem::path ordner)
   if (!std::filesystem::is_directory(ordner_, fehler)) {
     const bool vorhanden = std::filesystem::exists(ordner_, fehler);
     legeStill(vorhanden ? "Der Datenordner „" + ordner_.string() + "“ ist kein Ordner."
-                        : "Der Datenordner „" + ordner_.string() +
-                              "“ kann nicht angelegt werden.");
+                        : "Der Datenordner „" + ordner_.string() + "“ kann nicht angelegt werden.");
     return;
   }
   // The lock is a plain file of the data folder's own: a link is not followed, and
   // whatever else stands at its name (a folder, a pipe) is no lock.
   const std::filesystem::path sperre = ordner_ / sperrname;
-  sperre_ = ::open(sperre.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK,
-                   0600);
+  sperre_ = ::open(sperre.c_str(),
+                   O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
   const auto nichtZuNehmen = [&](const std::string& grund) {
     legeStill("Die Sperre „" + sperre.string() + "“ kann nicht genommen werden: " + grund + ".");
   };

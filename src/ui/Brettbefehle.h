@@ -40,6 +40,8 @@ enum class Brettbefehl : std::uint8_t {
   RaetselNummer,
   Festhalten,
   Notizen,
+  NotizenAusfuellen,
+  FehlerZeigen,
   Hervorheben,
   Pause,
   Rueckgaengig,
@@ -85,8 +87,7 @@ struct Befehlseintrag {
 struct Brettbefehle {
   static constexpr auto tabelle = std::to_array<Befehlseintrag>({
       {Brettbefehl::Einfuegen, "PunktEinfuegen", "Sudoku einfügen", "Ctrl+V", "",
-       Befehlsart::Befehl, 0,
-       [](TForm1& f) { f.fuehreAlsSchrittAus([&f] { f.fuegeSudokuEin(); }); }},
+       Befehlsart::Befehl, 0, [](TForm1& f) { f.fuegeSudokuEin(); }},
       {Brettbefehl::Kopieren, "PunktKopieren", "Sudoku kopieren", "Ctrl+C", "", Befehlsart::Befehl,
        1, [](TForm1& f) { f.kopiereSudoku(); }},
       {Brettbefehl::Zaehlen, "PunktZaehlen", "Lösungen zählen", "Ctrl+L", "", Befehlsart::Befehl, 2,
@@ -123,6 +124,12 @@ struct Brettbefehle {
        Befehlsart::Ankreuzpunkt, 13, [](TForm1& f) { f.schalteFesthalten(); }},
       {Brettbefehl::Notizen, "PunktNotizen", "Notizen", "Ctrl+N", "", Befehlsart::Ankreuzpunkt, 14,
        nullptr},
+      // Every empty cell's notes become its candidates, as one step.
+      {Brettbefehl::NotizenAusfuellen, "PunktNotizenAusfuellen", "Notizen ausfüllen", "", "",
+       Befehlsart::Befehl, 22, [](TForm1& f) { f.sitzung().fuelleNotizenAus(); }},
+      // Marks the player's digits that contradict the solution; only what is drawn.
+      {Brettbefehl::FehlerZeigen, "PunktFehlerZeigen", "Fehler zeigen", "", "",
+       Befehlsart::Ankreuzpunkt, -1, nullptr},
       {Brettbefehl::Hervorheben, "PunktHervorheben", "Hervorheben", "", "",
        Befehlsart::Ankreuzpunkt, -1, nullptr},
       // Covers the board and rests the clock; only while a puzzle is held.

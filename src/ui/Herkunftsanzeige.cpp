@@ -48,6 +48,10 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   stil.Bold = istFesteZiffer(c, r);
   const Herkunft herkunft = rechenwerk().liesHerkunft(c, r);
   if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
+  // "Fehler zeigen": the player's digits that the solution does not have there.
+  if (herkunft == Herkunft::Spieler && punkt(Brettbefehl::FehlerZeigen).Checked) {
+    stil.Mistake = sitzung_.findeFalscheSpielerziffern().enthaeltZelle(zelle);
+  }
   const auto& vorschau = markierung.vorschau;
   if (herkunft == Herkunft::Leer && vorschau) {
     // The board before a chosen step: the digits placed up to there, the candidates left.

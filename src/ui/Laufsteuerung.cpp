@@ -5,25 +5,13 @@
 
 namespace kf {
 
-// "Berechnen !"
-void TForm1::Button1Click() { rechenwerk().starteBerechnung(); }
-
-void TForm1::Timer1Timer() {
-  if (CheckBox4.Checked()) {
-    Timer1.Enabled = false;
-    rechenwerk().Berechnung();
-  }
-  const std::int32_t n = liesZahl(Edit1, 1);
-  auto zuletzt = std::chrono::steady_clock::now();
-  // Once the timer is off nothing in this tick can switch it on again, so the remaining
-  // repetitions would do nothing.
-  for (std::int32_t i = 0; i < n && Timer1.Enabled && !Application.Terminated; ++i) {
-    rechenwerk().Berechnung();
-    // Many runs per tick may take long: let the window (and "Stopp") in meanwhile.
-    bedieneFenstersystem(zuletzt);
-  }
-  beendeLangenLauf();
+// "Berechnen !": on a begun game it asks first, as it finishes the player's puzzle.
+void TForm1::Button1Click() {
+  if (!sitzung_.hatRechnerGeholfen() && !darfSpielVerwerfen()) return;
+  sitzung_.berechne();
 }
+
+void TForm1::Timer1Timer() { sitzung_.takt(); }
 
 // "Stopp": also the end of the solve's step in the history.
 void TForm1::Button4Click() { sitzung_.stoppeLaufschritt(); }
@@ -31,8 +19,11 @@ void TForm1::Button4Click() { sitzung_.stoppeLaufschritt(); }
 // "einzelne Schritte" changed its state.
 void TForm1::CheckBox4Click() { sitzung_.vergissSicherung(); }
 
-// "neues Sudoku"
-void TForm1::Button5Click() { rechenwerk().starteNeuesSudoku(); }
+// "neues Sudoku": on a begun game it asks first.
+void TForm1::Button5Click() {
+  if (!darfSpielVerwerfen()) return;
+  sitzung_.erzeugeNeuesSudoku();
+}
 
 namespace {
 using Uhr = std::chrono::steady_clock;

@@ -15,11 +15,6 @@ void TForm1::zelleGeschrieben(std::size_t zelle, bool /*inhaltGeaendert*/) {
 
 void TForm1::festhaltenGeschaltet(bool an) { punkt(Brettbefehl::Festhalten).Checked = an; }
 
-void TForm1::fuehreAlsSchrittAus(const std::function<void()>& aktion) {
-  sitzung_.fuehreAlsSchrittAus(aktion);
-  aktualisiereSpielanzeige();
-}
-
 void TForm1::schalteNotiz(int ziffer) {
   sitzung_.schalteNotiz(gewaehlte_Spalte, gewaehlte_Zeile, ziffer);
 }

@@ -30,10 +30,6 @@ bool TForm1::darfSpielVerwerfen() {
   return Application.frage(verwerfenFrage);
 }
 
-void TForm1::vermerkeRechnerhilfe() {
-  if (brett().istFestgehalten()) sitzung_.vermerkeRechnerhilfe(true);
-}
-
 void TForm1::zeigeTitel(const std::string& zusatz) {
   titelzusatz_ = zusatz;
   aktualisiereSpielanzeige();

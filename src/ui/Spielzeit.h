@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "brett/Spieluhr.h"
+#include "ui/Spieluhr.h"
 
 namespace kf {
 

@@ -1,5 +1,5 @@
-// The main window: its controls, their places and bindings, board entry, the small
-// commands and the resizing of the board.
+// The main window: the bindings of its controls' events, board entry, the small commands
+// and the resizing of the board. Its layout is in ui/Formularaufbau.cpp.
 #include "ui/Unit1.h"
 #include "ui/Brettbefehle.h"
 
@@ -9,228 +9,40 @@
 
 namespace kf {
 
-namespace {
-
-constexpr TColor hintergrund = 0xE0FCF9;  // red 224, green 252, blue 249
-
-TFont bildeSchrift(const char* name, int pixel, bool fett) { return TFont{name, pixel, fett}; }
-TFont bildeTimes(int pixel, bool fett) { return bildeSchrift("Times New Roman", pixel, fett); }
-
-}  // namespace
-
 TForm1::TForm1(TApplication& anwendung, TForm2& form2)
     : TForm("Form1"), Application(anwendung), Form2(form2) {
   baueFensterAuf();
+  verbindeEreignisse();
   // The first sizing of the window already lays out the board.
   SetSize(662, 551);
 }
 
-void TForm1::baueFensterAuf() {
-  Caption = programmname;
-  Left = 200;
-  Top = 119;
-  Color = hintergrund;
-  Font = TFont{};
-  BorderStyle = TBorderStyle::Sizeable;
-
-  Controls = {&StringGrid1, &Button1, &Label1,    &CheckBox1, &Label2,  &Button2,   &Panel2,
-              &Panel3,      &Panel5,  &Button3,   &Panel6,    &Panel7,  &Panel8,    &Panel9,
-              &Button4,     &Edit1,   &Panel1,    &CheckBox2, &Label4,  &Label3,    &Panel10,
-              &CheckBox4,   &Label5,  &Panel11,   &Label6,    &Panel12, &Label7,    &Label8,
-              &Edit2,       &Label9,  &Panel4,    &Edit3,     &Label11, &Button5,   &Button6,
-              &Button7,     &Edit4,   &CheckBox3, &Label12,   &Button8, &Uhranzeige};
-
-  // Title line
-  Button8.SetBounds(0, 0, 57, 25);
-  Button8.Caption = "Kontakt";
-  Label1.SetBounds(200, 0, 228, 33);
-  Label1.AutoSize = true;
-  Label1.Caption = programmname;
-  Label1.Font = bildeTimes(29, true);
-  Label12.SetBounds(496, 0, 57, 19);
-  Label12.WordWrap = true;
-  Label12.Caption = "by Quarro";
-  Label12.Font = bildeTimes(16, false);
-
-  // Board
-  StringGrid1.SetBounds(224, 80, 393, 393);
-  StringGrid1.DefaultColWidth = 40;
-  StringGrid1.DefaultRowHeight = 40;
-  StringGrid1.GridLineWidth = 3;
-  StringGrid1.ScrollBars = false;
-  StringGrid1.Color = clWhite;
-  StringGrid1.Cursor = TCursor::HandPoint;
-  StringGrid1.Font = bildeTimes(37, true);
-
-  // Block separators (red) and frame (black), above the grid.
-  const auto linie = [](TPanel& p, TColor farbe, int l, int t, int w, int h) {
-    p.SetBounds(l, t, w, h);
-    p.Color = farbe;
-  };
-  linie(Panel4, clRed, 350, 80, 7, 385);
-  linie(Panel5, clRed, 481, 80, 7, 385);
-  linie(Panel2, clRed, 224, 208, 385, 9);
-  linie(Panel3, clRed, 224, 336, 385, 9);
-  linie(Panel9, clBlack, 215, 80, 9, 385);
-  linie(Panel6, clBlack, 608, 80, 9, 385);
-  linie(Panel8, clBlack, 216, 72, 392, 9);
-  linie(Panel7, clBlack, 216, 464, 393, 9);
-
-  // Commands
-  const auto knopf = [](TButton& b, int l, int t, int w, const char* text) {
-    b.SetBounds(l, t, w, 25);
-    b.Caption = text;
-  };
-  knopf(Button6, 216, 40, 129, "Lösungsraster zeigen");
-  knopf(Button3, 16, 128, 75, "kontrollieren");
-  knopf(Button1, 104, 128, 75, "Berechnen !");
-  knopf(Button2, 16, 160, 75, "Neu");
-  knopf(Button4, 104, 160, 75, "Stopp");
-  knopf(Button5, 16, 272, 89, "neues Sudoku");
-  knopf(Button7, 112, 16, 75, "Button7");
-  Button7.Visible = false;
-
-  // Options
-  const auto box = [](TCheckBox& b, int l, int t, int w, const char* text) {
-    b.SetBounds(l, t, w, 17);
-    b.Caption = text;
-  };
-  box(CheckBox1, 24, 208, 113, "Zufallsschritte");
-  CheckBox1.InitChecked(true);
-  box(CheckBox2, 24, 224, 97, "extrem schnell");
-  box(CheckBox4, 24, 240, 97, "einzelne Schritte");
-  box(CheckBox3, 24, 192, 97, "Logikprinzip an");
-  CheckBox3.Visible = false;
-
-  // Labels
-  const auto beschriftung = [](TLabel& l, int x, int y, int w, int h, const char* text,
-                               const TFont& f) {
-    l.SetBounds(x, y, w, h);
-    l.WordWrap = true;
-    l.Caption = text;
-    l.Font = f;
-  };
-  beschriftung(Label4, 48, 40, 136, 22, "Geschwindigkeit", bildeTimes(19, true));
-  beschriftung(Label7, 16, 64, 24, 19, "alle", bildeTimes(16, true));
-  beschriftung(Label8, 88, 64, 100, 19, "Millisekunde/n", bildeTimes(16, true));
-  beschriftung(Label9, 88, 88, 100, 19, "Berechnung/en", bildeTimes(16, true));
-  beschriftung(Label11, 152, 272, 43, 19, "Felder", bildeTimes(16, true));
-  beschriftung(Label2, 0, 296, 208, 19, "Anzahl erforderlicher Versuche", bildeTimes(16, true));
-  beschriftung(Label6, 8, 352, 110, 34, "gesamt gesetzte Zahlen", bildeTimes(15, true));
-  beschriftung(Label3, 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", bildeTimes(15, true));
-  beschriftung(Label5, 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", bildeTimes(15, true));
-  // A screen reader names the fields and the counters by the labels beside them.
-  Edit2.AccessibleName = Label8.Caption;
-  Edit1.AccessibleName = Label9.Caption;
-  Edit3.AccessibleName = Label11.Caption;
-  Panel1.AccessibleName = Label2.Caption;
-  Panel12.AccessibleName = Label6.Caption;
-  Panel10.AccessibleName = "Durch Zufall gesetzte Zahlen";
-  Panel11.AccessibleName = "durch Logik gesetzte Zahlen";
-  StringGrid1.AccessibleName = "Spielfeld";
-
-  // Fields
-  Edit2.SetBounds(48, 64, 33, 21);
-  Edit2.InitText("1");
-  Edit1.SetBounds(48, 88, 33, 21);
-  Edit1.InitText("1");
-  Edit3.SetBounds(120, 272, 25, 21);
-  Edit3.InitText(std::to_string(standardFelder));
-  Edit4.SetBounds(376, 40, 73, 21);
-  Edit4.Visible = false;
-  Edit4.Enabled = false;
-  Edit4.ReadOnly = true;
-
-  // Counters
-  const auto zaehler = [](TPanel& p, int l, int t, int w, const TFont& f) {
-    p.SetBounds(l, t, w, 25);
-    p.Caption = "0";
-    p.Font = f;
-  };
-  zaehler(Panel1, 88, 320, 33, TFont{});
-  zaehler(Panel12, 160, 352, 49, bildeTimes(16, false));
-  zaehler(Panel10, 160, 392, 49, bildeTimes(16, false));
-  zaehler(Panel11, 160, 440, 49, bildeTimes(16, false));
-
-  // The smallest window: every control whole, the title line to its right end at 553 and
-  // the row above the board to 617 (where the window system puts the board's menu
-  // button), the left column down to its last label at 474, with some room to spare. The
-  // board follows the window and fits whatever it is.
-  kleinsteInnenbreite = 625;
-  kleinsteInnenhoehe = 482;
-
-  Timer1.Enabled = false;
-  Timer1.SetInterval(1);
-
-  // Focus order: the window as it is read, the column on the left from the top (the
-  // speed fields, the buttons row by row, the check boxes, "neues Sudoku" and its field),
-  // then the board, "Lösungsraster zeigen" above it with the pair display beside it, the
-  // menu's button and "Kontakt". Hidden controls keep their places and are passed over.
-  // The board has the focus at start, so that typing goes into it at once.
-  int reihe = 0;
-  for (TControl* c : std::initializer_list<TControl*>{
-           &Edit2, &Edit1, &Button3, &Button1, &Button2, &Button4, &CheckBox3, &CheckBox1,
-           &CheckBox2, &CheckBox4, &Button5, &Edit3, &StringGrid1, &Button6, &Edit4, &Button7}) {
-    c->TabOrder = reihe++;
-  }
-  brettmenue.ButtonTabOrder = reihe++;
-  Button8.TabOrder = reihe++;
-  ActiveControl = &StringGrid1;
-
-  baueBrettmenueAuf();
-
-  // Tooltips
-  Button5.Hint =
-      "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann "
-      "viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „" +
-      punkt(Brettbefehl::Eindeutig).Caption + "“ im Menü (" +
-      punkt(Brettbefehl::Eindeutig).ShortCut + ").";
-  brettmenue.Hint =
-      "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku "
-      "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.";
-
+void TForm1::verbindeEreignisse() {
   // Event bindings
   OnResize = [this] { FormResize(); };
   OnClose = [this] { sichereBeimSchliessen(); };
   StringGrid1.OnSelectCell = [this](int c, int r, bool& ok) { StringGrid1SelectCell(c, r, ok); };
-  // Every action that changes the board is a step of its history (ui/Spielen.cpp).
-  StringGrid1.OnKeyPress = [this](char& key) {
-    fuehreAlsSchrittAus([this, &key] { StringGrid1KeyPress(key); });
-  };
-  StringGrid1.OnCtrlDigit = [this](int ziffer) {
-    fuehreAlsSchrittAus([this, ziffer] { schalteNotiz(ziffer); });
-  };
+  // Each control calls one command of the session, which makes it one step of the
+  // history; the window shows what comes back.
+  StringGrid1.OnKeyPress = [this](char& key) { StringGrid1KeyPress(key); };
+  StringGrid1.OnCtrlDigit = [this](int ziffer) { schalteNotiz(ziffer); };
   // The grid shows the board's own texts: every write of a cell, by anyone, reaches it from
   // there as a mark for the repaint.
   StringGrid1.zeigeTexteVon(brett().liesTexttafel());
   brett().beobachte(*this);
-  sitzung_.beobachteSpielaenderungen([this] { vermerkeSpielaenderung(); });
+  // Every step, undo and redo: the automatic save hears of it, and the time and the title
+  // show the new state of play.
+  sitzung_.beobachteSpielaenderungen([this] {
+    vermerkeSpielaenderung();
+    aktualisiereSpielanzeige();
+  });
   StringGrid1.OnCellStyle = [this](int c, int r) { return bildeZellstil(c, r); };
   StringGrid1.OnSketch = [this] { return bildeSkizze(); };
-  // A solve on a begun game asks first: it finishes the player's puzzle, and the game no
-  // longer counts for a best time.
-  Button1.OnClick = [this] {
-    if (!sitzung_.hatRechnerGeholfen() && !darfSpielVerwerfen()) return;
-    vermerkeRechnerhilfe();
-    sitzung_.beginneLaufschritt([this] { Button1Click(); });
-  };
-  // "Neu" lets go of the puzzle, within its step: undoing it holds the puzzle again.
-  Button2.OnClick = [this] {
-    if (!darfSpielVerwerfen()) return;
-    fuehreAlsSchrittAus([this] {
-      Button2Click();
-      sitzung_.halteRaetselFest(false);
-      sitzung_.vergissRaetselstufe();
-      titelzusatz_.clear();
-    });
-  };
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { Button4Click(); };
-  Button5.OnClick = [this] {
-    if (!darfSpielVerwerfen()) return;
-    vermerkeRechnerhilfe();
-    sitzung_.beginneLaufschritt([this] { Button5Click(); });
-  };
+  Button5.OnClick = [this] { Button5Click(); };
   Button6.OnClick = [this] { Button6Click(); };
   Button7.OnClick = [this] { Button7Click(); };
   Button8.OnClick = [this] { Button8Click(); };
@@ -239,7 +51,7 @@ void TForm1::baueFensterAuf() {
   Edit1.OnChange = [this] { Edit1Change(); };
   Edit2.OnChange = [this] { Edit2Change(); };
   Edit3.OnChange = [this] { Edit3Change(); };
-  Timer1.OnTimer = [this] { sitzung_.setzeLaufschrittFort([this] { Timer1Timer(); }); };
+  Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
 // "Zufallsschritte": the restart counter and its heading are shown exactly while random
@@ -260,12 +72,17 @@ void TForm1::StringGrid1SelectCell(int col, int row, bool& /*canSelect*/) {
 // the player's; with "Notizen" on, a digit in an empty cell switches that note instead.
 void TForm1::StringGrid1KeyPress(char& key) {
   const bool alsNotiz = punkt(Brettbefehl::Notizen).Checked;
-  if (sitzung_.tippe(gewaehlte_Spalte, gewaehlte_Zeile, key, alsNotiz) == Tastenwirkung::Geloest)
+  if (sitzung_.drueckeTaste(gewaehlte_Spalte, gewaehlte_Zeile, key, alsNotiz) ==
+      Tastenwirkung::Geloest)
     Application.ShowMessage(bildeGlueckwunsch());
 }
 
-// "Neu"
-void TForm1::Button2Click() { sitzung_.leere(); }
+// "Neu": on a begun game it asks first; undoing it holds the puzzle again.
+void TForm1::Button2Click() {
+  if (!darfSpielVerwerfen()) return;
+  sitzung_.neu();
+  zeigeTitel({});
+}
 
 // "kontrollieren"
 void TForm1::Button3Click() {

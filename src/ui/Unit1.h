@@ -258,7 +258,19 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void beginneLangenLauf();
   // The enabled state of each control before a long computation disabled it.
   std::vector<bool> vorherFrei_;
+  // The controls' places, captions and fonts, the focus order, the board's menu and the
+  // tooltips (ui/Formularaufbau.cpp), part by part.
   void baueFensterAuf();
+  void richteFormularEin();
+  void platziereTitelzeile();
+  void platziereBrett();
+  void platziereBefehleUndOptionen();
+  void platziereBeschriftungen();
+  void platziereFelderUndZaehler();
+  void legeFokusfolgeFest();
+  void setzeHinweise();
+  // The controls' events to their handlers (ui/Unit1.cpp).
+  void verbindeEreignisse();
 
   // ---- the window as the engine sees it (ui/Rechenwerkanbindung.cpp) ----
   [[nodiscard]] bool liesKaestchen(Kontrollkaestchen kaestchen) const override;
@@ -266,6 +278,7 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   [[nodiscard]] std::int32_t liesZahl(Zahlenfeld feld) const override;
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) override;
   void schalteTaktgeber(bool an) override { Timer1.Enabled = an; }
+  [[nodiscard]] bool istTaktgeberAn() const override { return Timer1.Enabled; }
   void zeigeMeldung(const std::string& text) override { Application.ShowMessage(text); }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     Form2.StringGrid1.SetCell(c, r, text);
@@ -286,9 +299,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void zelleGeschrieben(std::size_t zelle, bool inhaltGeaendert) override;
   // The puzzle was held or let go: the check item "Rätsel festhalten" shows it.
   void festhaltenGeschaltet(bool an) override;
-  // An action that changes the board once is a step of the session's history; then the
-  // time and the title show the new state of play.
-  void fuehreAlsSchrittAus(const std::function<void()>& aktion);
 
   // ---- keeping a game (ui/Spielstandbefehle.cpp) ----
   std::unique_ptr<Autosicherung> autosicherung_;
@@ -298,8 +308,6 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void sichereAutomatisch();
   // Every command that drops a game in progress asks first. True when the game may go.
   [[nodiscard]] bool darfSpielVerwerfen();
-  // "Berechnen !" or "neues Sudoku" on a held puzzle: the game sets no best time.
-  void vermerkeRechnerhilfe();
   // The playing time, written while the clock runs (Autosicherung::zeitabstand).
   void sichereSpielzeit();
   // The playing time the automatic save wrote last.

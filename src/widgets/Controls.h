@@ -221,6 +221,7 @@ struct TCellStyle {
   std::string Preview;         // an empty cell's digit in a preview of the board, drawn light
   char MarkedNote = 0;         // the note digit ('1' to '9') drawn on a tint of its own; 0: none
   TColor NoteBackground = clNone;  // that tint
+  bool Mistake = false;            // a digit that contradicts the solution: struck through in red
   bool operator==(const TCellStyle&) const = default;
 };
 

@@ -110,16 +110,17 @@ struct Meldungen {
   Meldungen& operator=(const Meldungen&) = delete;
 };
 
-// A fresh program whose message boxes are recorded instead of shown.
-struct Sitzung {
+// A fresh program whose message boxes are recorded instead of shown (the program, not
+// the session: its window `f` owns the session, f.sitzung()).
+struct ProgrammMitMeldungen {
   Programm p;
   std::vector<std::string> meldungen;
   TForm1& f = p.Form1;
-  Sitzung() {
+  ProgrammMitMeldungen() {
     p.Application.OnMessage = [this](const std::string& m) { meldungen.push_back(m); };
   }
-  Sitzung(const Sitzung&) = delete;
-  Sitzung& operator=(const Sitzung&) = delete;
+  ProgrammMitMeldungen(const ProgrammMitMeldungen&) = delete;
+  ProgrammMitMeldungen& operator=(const ProgrammMitMeldungen&) = delete;
 };
 
 }  // namespace kf::test

@@ -78,6 +78,7 @@ class Testfenster final : public Fensterschnittstelle {
     zaehler[static_cast<std::size_t>(z)] = wert;
   }
   void schalteTaktgeber(bool wert) override { taktgeber = wert; }
+  [[nodiscard]] bool istTaktgeberAn() const override { return taktgeber; }
   void zeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     kandidatenzellen[berechneZellindex(c, r)] = text;

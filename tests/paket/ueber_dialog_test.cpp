@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "Meldungsfaenger.h"
-#include "qt/UeberDialog.h"
+#include "qt/Dialoge.h"
 #include "ui/Programmangaben.h"
 
 using namespace kf;

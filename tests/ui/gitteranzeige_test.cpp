@@ -86,7 +86,7 @@ TEST(Gittertexte, FremdeTexteBrauchenEinenTextJeZelle) {
 // shows the board's texts, and the cells handed to the repaint since the last action
 // include every cell whose text changed.
 struct Brettanzeige : testing::Test {
-  test::Sitzung s;
+  test::ProgrammMitMeldungen s;
   TForm1& f = s.f;
   std::array<std::string, 81> zuletzt{};  // the texts at the last repaint
 

@@ -27,7 +27,7 @@ namespace kf {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 // A fresh folder on the real file system, removed with everything in it afterwards.
 class Ordner {
@@ -112,14 +112,13 @@ Brettstand liesBrettstand(const TForm1& f) {
 }
 
 Abbild bildeAbbild(const TForm1& f) {
-  return bildeAbbild(liesBrettstand(f), f.sitzung().liesVerlauf(),
-                     f.bildeSpielangaben());
+  return bildeAbbild(liesBrettstand(f), f.sitzung().liesVerlauf(), f.bildeSpielangaben());
 }
 
 // ---- the file of a saved game ----
 
 TEST(Spieldatei, GibtEinGespieltesSpielGanzZurueck) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   spieleEtwas(s.f);
   const Abbild vorher = bildeAbbild(s.f);
   ASSERT_GT(vorher.schritte.size(), 10U);
@@ -149,7 +148,7 @@ TEST(Spieldatei, GibtEinGespieltesSpielGanzZurueck) {
 
 TEST(Spieldatei, GibtEinGeloestesRaetselUndEinenLauferZurueck) {
   // A solved puzzle, and a board the solver filled with logic and random steps.
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, test::klassiker);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
   const std::string& loesung = test::klassikerLoesung;
@@ -159,11 +158,11 @@ TEST(Spieldatei, GibtEinGeloestesRaetselUndEinenLauferZurueck) {
     }
   }
   ASSERT_EQ(s.meldungen.back(), "Glückwunsch! Das Sudoku ist gelöst.");
-  Sitzung t;
+  ProgrammMitMeldungen t;
   test::eintippen(t.f, test::top95Erstes);
   t.f.CheckBox2.SetChecked(true);
   t.f.Button1.Click();
-  for (const Sitzung* x : {&s, &t}) {
+  for (const ProgrammMitMeldungen* x : {&s, &t}) {
     const Abbild vorher = bildeAbbild(x->f);
     const auto gelesen = Spieldatei::lese(
         Spieldatei::schreibe(vorher.brett, x->f.sitzung().liesVerlauf(), vorher.angaben));
@@ -174,7 +173,7 @@ TEST(Spieldatei, GibtEinGeloestesRaetselUndEinenLauferZurueck) {
 }
 
 TEST(Spieldatei, LaesstBeiZuKnappemPlatzDieAeltestenSchritteWeg) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   spieleEtwas(s.f);
   const Abbild voll = bildeAbbild(s.f);
   const std::string ganz =
@@ -198,7 +197,7 @@ TEST(Spieldatei, LaesstBeiZuKnappemPlatzDieAeltestenSchritteWeg) {
 // A short valid game to spoil line by line: a held puzzle with one digit of the player's
 // and a note, and its two steps.
 std::string bildeKleinesSpiel() {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.p.Application.Clipboard.SetAsText(test::klassiker);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Einfuegen));
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
@@ -410,7 +409,7 @@ TEST(Dateiablage, LaesstBeiVollerPlatteDieAlteDateiStehen) {
 
 // The program as main() starts it: an automatic save in `ordner`, the saved game taken
 // back once the window is there.
-struct Programmstart : Sitzung {
+struct Programmstart : ProgrammMitMeldungen {
   explicit Programmstart(const fs::path& ordner) {
     f.richteAutosicherungEin(ordner);
     f.setzeGesichertesSpielFort();
@@ -554,7 +553,7 @@ TEST(Autosicherung, DerDatenordnerFolgtXdg) {
 TEST(Spielstandbefehle, SpeichernUndOeffnenGebenDasSpielZurueck) {
   Ordner o;
   const std::string datei = (o / "mein.knobelfix").string();
-  Sitzung s;
+  ProgrammMitMeldungen s;
   std::vector<std::string> antworten;
   s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
     return std::optional<std::string>(datei);
@@ -576,7 +575,7 @@ TEST(Spielstandbefehle, EineUnlesbareDateiLaesstDasBrettStehen) {
   for (const auto& [name, teil] : {std::pair<std::string, std::string>{"kaputt.sdk", "Zeile 2: "},
                                    {"gross.txt", "größer als 10 MB"},
                                    {"fehlt.txt", "fehlt"}}) {
-    Sitzung s;
+    ProgrammMitMeldungen s;
     const std::string pfad = (o / name).string();
     s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
       return std::optional<std::string>(pfad);
@@ -594,7 +593,7 @@ TEST(Spielstandbefehle, NaechstesRaetselGehtDurchDieDatei) {
   Ordner o;
   const std::string pfad = (o / "viele.txt").string();
   schreibeDatei(pfad, test::klassiker + "\n" + test::top95Erstes + "\n");
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
     return std::optional<std::string>(pfad);
   };
@@ -618,7 +617,7 @@ TEST(Spielstandbefehle, NaechstesRaetselGehtDurchDieDatei) {
 // ---- a held puzzle, undo and the question before a game goes ----
 
 TEST(Festhalten, RueckgaengigNachNeuHaeltDasRaetselWieder) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
   tippe(s.f, 0, 0, '1');
   s.f.Button2.Click();
@@ -642,21 +641,24 @@ TEST(Festhalten, RueckgaengigNachNeuHaeltDasRaetselWieder) {
 TEST(Festhalten, JederBefehlDerEinBegonnenesSpielVerwirftFragtVorher) {
   struct Befehl {
     const char* name;
-    void (*fuehreAus)(Sitzung& s);
+    void (*fuehreAus)(ProgrammMitMeldungen& s);
   };
   const std::vector<Befehl> befehle = {
-      {"Neu", [](Sitzung& s) { s.f.Button2.Click(); }},
+      {"Neu", [](ProgrammMitMeldungen& s) { s.f.Button2.Click(); }},
       {"eindeutiges Sudoku",
-       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig)); }},
+       [](ProgrammMitMeldungen& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig)); }},
       {"Rätsel Nr.",
-       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::RaetselNummer)); }},
-      {"Spiel öffnen", [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen)); }},
+       [](ProgrammMitMeldungen& s) {
+         s.f.brettmenue.Click(s.f.punkt(Brettbefehl::RaetselNummer));
+       }},
+      {"Spiel öffnen",
+       [](ProgrammMitMeldungen& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Oeffnen)); }},
       {"Nächstes Rätsel",
-       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Naechstes)); }},
+       [](ProgrammMitMeldungen& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Naechstes)); }},
       {"Sudoku einfügen",
-       [](Sitzung& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Einfuegen)); }},
-      {"Berechnen", [](Sitzung& s) { s.f.Button1.Click(); }},
-      {"neues Sudoku", [](Sitzung& s) { s.f.Button5.Click(); }},
+       [](ProgrammMitMeldungen& s) { s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Einfuegen)); }},
+      {"Berechnen", [](ProgrammMitMeldungen& s) { s.f.Button1.Click(); }},
+      {"neues Sudoku", [](ProgrammMitMeldungen& s) { s.f.Button5.Click(); }},
   };
   struct Fall {
     const char* was;
@@ -677,7 +679,7 @@ TEST(Festhalten, JederBefehlDerEinBegonnenesSpielVerwirftFragtVorher) {
     for (const Fall& fall : faelle) {
       const std::string was = std::string(befehl.name) + ", " + fall.was;
       Ordner o;
-      Sitzung s;
+      ProgrammMitMeldungen s;
       if (fall.autosicherung) s.f.richteAutosicherungEin(o.pfad());
       // A file of two puzzles, opened first, so that "Nächstes Rätsel" has one to take.
       const fs::path datei = o / "zwei.txt";

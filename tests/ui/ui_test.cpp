@@ -17,7 +17,7 @@ using namespace kf;
 
 namespace {
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 using test::liesBrett;
 using test::setzeBrett;
@@ -144,7 +144,7 @@ const Steuerelement startzustand[] = {
 };
 
 TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   const auto& controls = s.f.Controls;
   ASSERT_EQ(controls.size(), std::size(startzustand));
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -172,7 +172,7 @@ TEST(FensterStart, JedesSteuerelementInDeklarationsreihenfolge) {
 }
 
 TEST(FensterStart, FensterBrettUndZustand) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   EXPECT_EQ(f.Caption, "Sudoku Knobelfix");
   EXPECT_EQ(s.p.Application.Title, "Sudoku Knobelfix");
@@ -231,7 +231,7 @@ TEST(FensterStart, FensterBrettUndZustand) {
 }
 
 TEST(FensterStart, Kandidatenfenster) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   const TForm2& f2 = s.p.Form2;
   EXPECT_FALSE(f2.Visible());
   EXPECT_EQ(f2.ShowSerial(), 0U);
@@ -265,80 +265,82 @@ TEST(FensterStart, Kandidatenfenster) {
 // program and looks for an effect that only its handler has.
 struct Bindung {
   const char* quelle;
-  std::function<void(Sitzung&)> ausloesen;
-  std::function<void(Sitzung&)> pruefen;
+  std::function<void(ProgrammMitMeldungen&)> ausloesen;
+  std::function<void(ProgrammMitMeldungen&)> pruefen;
 };
 
 const std::vector<Bindung>& bildeBindungen() {
   static const std::vector<Bindung> b = {
-      {"Button1 Berechnen", [](Sitzung& s) { s.f.Button1.Click(); },
-       [](Sitzung& s) { EXPECT_TRUE(s.f.Timer1.Enabled); }},
+      {"Button1 Berechnen", [](ProgrammMitMeldungen& s) { s.f.Button1.Click(); },
+       [](ProgrammMitMeldungen& s) { EXPECT_TRUE(s.f.Timer1.Enabled); }},
       {"Button2 Neu",
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          s.f.setzeZelle(3, 3, "5");
          s.f.Button2.Click();
        },
-       [](Sitzung& s) { EXPECT_EQ(s.f.liesZelle(3, 3), ""); }},
-      {"Button3 kontrollieren", [](Sitzung& s) { s.f.Button3.Click(); },
-       [](Sitzung& s) { EXPECT_EQ(s.meldungen, std::vector<std::string>{"Sudoku falsch"}); }},
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.liesZelle(3, 3), ""); }},
+      {"Button3 kontrollieren", [](ProgrammMitMeldungen& s) { s.f.Button3.Click(); },
+       [](ProgrammMitMeldungen& s) {
+         EXPECT_EQ(s.meldungen, std::vector<std::string>{"Sudoku falsch"});
+       }},
       {"Button4 Stopp",
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          s.f.Timer1.Enabled = true;
          s.f.Button4.Click();
        },
-       [](Sitzung& s) { EXPECT_FALSE(s.f.Timer1.Enabled); }},
-      {"Button5 neues Sudoku", [](Sitzung& s) { s.f.Button5.Click(); },
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) { EXPECT_FALSE(s.f.Timer1.Enabled); }},
+      {"Button5 neues Sudoku", [](ProgrammMitMeldungen& s) { s.f.Button5.Click(); },
+       [](ProgrammMitMeldungen& s) {
          EXPECT_EQ(s.f.rechenwerk().Generiermodus, 1);
          EXPECT_TRUE(s.f.Timer1.Enabled);
        }},
-      {"Button6 Loesungsraster", [](Sitzung& s) { s.f.Button6.Click(); },
-       [](Sitzung& s) { EXPECT_TRUE(s.p.Form2.Visible()); }},
+      {"Button6 Loesungsraster", [](ProgrammMitMeldungen& s) { s.f.Button6.Click(); },
+       [](ProgrammMitMeldungen& s) { EXPECT_TRUE(s.p.Form2.Visible()); }},
       {"Button7 Paarpruefung",
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          s.f.rechenwerk().setzeKandidat(2, 6, 4, 1);
          s.f.Button7.Click();
        },
-       [](Sitzung& s) { EXPECT_EQ(s.p.Form2.StringGrid1.Cell(2, 6), "4"); }},
-      {"Button8 Kontakt", [](Sitzung& s) { s.f.Button8.Click(); },
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.p.Form2.StringGrid1.Cell(2, 6), "4"); }},
+      {"Button8 Kontakt", [](ProgrammMitMeldungen& s) { s.f.Button8.Click(); },
+       [](ProgrammMitMeldungen& s) {
          ASSERT_EQ(s.meldungen.size(), 1U);
          EXPECT_EQ(s.meldungen[0].rfind("Email:  ", 0), 0U);
        }},
-      {"CheckBox1 Zufallsschritte", [](Sitzung& s) { s.f.CheckBox1.Click(); },
-       [](Sitzung& s) {
+      {"CheckBox1 Zufallsschritte", [](ProgrammMitMeldungen& s) { s.f.CheckBox1.Click(); },
+       [](ProgrammMitMeldungen& s) {
          EXPECT_FALSE(s.f.Label2.Visible);
          EXPECT_FALSE(s.f.Panel1.Visible);
        }},
       {"CheckBox4 einzelne Schritte",
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          s.f.rechenwerk().Sicherung_vorhanden = 1;
          s.f.CheckBox4.Click();
        },
-       [](Sitzung& s) { EXPECT_EQ(s.f.rechenwerk().Sicherung_vorhanden, 0); }},
-      {"Edit1", [](Sitzung& s) { s.f.Edit1.SetText("x"); },
-       [](Sitzung& s) { EXPECT_EQ(s.f.Edit1.Text(), "1"); }},
-      {"Edit2", [](Sitzung& s) { s.f.Edit2.SetText("5"); },
-       [](Sitzung& s) { EXPECT_EQ(s.f.Timer1.Interval(), 5U); }},
-      {"Edit3", [](Sitzung& s) { s.f.Edit3.SetText("x"); },
-       [](Sitzung& s) { EXPECT_EQ(s.f.Edit3.Text(), "20"); }},
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.rechenwerk().Sicherung_vorhanden, 0); }},
+      {"Edit1", [](ProgrammMitMeldungen& s) { s.f.Edit1.SetText("x"); },
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.Edit1.Text(), "1"); }},
+      {"Edit2", [](ProgrammMitMeldungen& s) { s.f.Edit2.SetText("5"); },
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.Timer1.Interval(), 5U); }},
+      {"Edit3", [](ProgrammMitMeldungen& s) { s.f.Edit3.SetText("x"); },
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.Edit3.Text(), "20"); }},
       {"Timer1",
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          s.f.CheckBox1.SetChecked(false);
          s.f.Timer1.Enabled = true;
          s.f.Timer1.Tick();
        },
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          EXPECT_EQ(s.meldungen, std::vector<std::string>{"keine rein logische Lösung möglich!"});
        }},
-      {"Form1 Groesse", [](Sitzung& s) { s.f.SetSize(800, 600); },
-       [](Sitzung& s) { EXPECT_EQ(s.f.StringGrid1.Width, 470); }},
+      {"Form1 Groesse", [](ProgrammMitMeldungen& s) { s.f.SetSize(800, 600); },
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.StringGrid1.Width, 470); }},
       {"StringGrid1 Auswahl und Taste",
-       [](Sitzung& s) {
+       [](ProgrammMitMeldungen& s) {
          s.f.StringGrid1.SelectCell(6, 1);
          s.f.StringGrid1.KeyPress('8');
        },
-       [](Sitzung& s) { EXPECT_EQ(s.f.liesZelle(6, 1), "8"); }},
+       [](ProgrammMitMeldungen& s) { EXPECT_EQ(s.f.liesZelle(6, 1), "8"); }},
   };
   return b;
 }
@@ -346,14 +348,14 @@ const std::vector<Bindung>& bildeBindungen() {
 TEST(FensterStart, JedeQuelleRuftIhrenHandler) {
   for (const Bindung& b : bildeBindungen()) {
     SCOPED_TRACE(b.quelle);
-    Sitzung s;
+    ProgrammMitMeldungen s;
     b.ausloesen(s);
     b.pruefen(s);
   }
 }
 
 TEST(FensterStart, OhneHandler) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   // "extrem schnell" and "Logikprinzip an" are read where they are used; the pair check's
   // field only shows findings.
   EXPECT_FALSE(s.f.CheckBox2.OnClick);
@@ -387,7 +389,7 @@ class FensterGroesse : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(FensterGroesse, BrettUndTrennlinien) {
   const Layout& e = GetParam();
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   const auto vorher = beschreibeGeometrie(f);
   f.SetSize(e.w, e.h);
@@ -436,12 +438,12 @@ TEST_P(FensterGroesse, BrettUndTrennlinien) {
 
 TEST_P(FensterGroesse, HaengtNichtVonDerVorigenGroesseAb) {
   const Layout& ziel = GetParam();
-  Sitzung Frisch;
+  ProgrammMitMeldungen Frisch;
   Frisch.f.SetSize(ziel.w, ziel.h);
   const auto erwartet = beschreibeGeometrie(Frisch.f);
   for (const Layout& vorher : beispiele) {
     SCOPED_TRACE(std::to_string(vorher.w) + "x" + std::to_string(vorher.h));
-    Sitzung s;
+    ProgrammMitMeldungen s;
     s.f.SetSize(vorher.w, vorher.h);
     s.f.SetSize(ziel.w, ziel.h);
     EXPECT_EQ(beschreibeGeometrie(s.f), erwartet);
@@ -463,7 +465,7 @@ TEST(FensterGroesseGrenzen, ExtremeFensterSchadenNicht) {
   const Mass masse[] = {{10, 10}, {0, 0}, {254, 551}, {662, 130}, {255, 131}, {100000, 100000}};
   for (const Mass& m : masse) {
     SCOPED_TRACE(std::to_string(m.w) + "x" + std::to_string(m.h));
-    Sitzung s;
+    ProgrammMitMeldungen s;
     const auto start = beschreibeGeometrie(s.f);
     s.f.SetSize(m.w, m.h);
     for (const TControl* c : s.f.Controls) {
@@ -486,7 +488,7 @@ TEST(FensterGroesseGrenzen, ExtremeFensterSchadenNicht) {
 // Board entry
 
 TEST(BrettEingabe, ZifferErsetztJedeAndereTasteLeert) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   f.StringGrid1.SelectCell(4, 6);
   for (int code = 0; code < 256; ++code) {
@@ -505,14 +507,14 @@ TEST(BrettEingabe, ZifferErsetztJedeAndereTasteLeert) {
 }
 
 TEST(BrettEingabe, OhneAuswahlGehtDieZifferNachObenLinks) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.f.StringGrid1.KeyPress('5');
   EXPECT_EQ(s.f.liesZelle(0, 0), "5");
   EXPECT_EQ(s.f.rechenwerk().zaehleGefuellteZellen(), 1);
 }
 
 TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   f.StringGrid1.SelectCell(7, 2);
   EXPECT_EQ(f.gewaehlte_Spalte, 7);
@@ -529,7 +531,7 @@ TEST(BrettEingabe, AuswahlMerktSpalteUndZeile) {
 }
 
 TEST(BrettEingabe, LaesstKandidatentabelleUndFensterStehen) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   f.rechenwerk().scannen();
   f.rechenwerk().Kandidaten_anzeigen();
@@ -546,7 +548,7 @@ TEST(BrettEingabe, LaesstKandidatentabelleUndFensterStehen) {
 // "Neu"
 
 TEST(BefehlNeu, LeertBrettUndZaehlerUndSonstNichts) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   f.Edit1.SetText("2");
   f.Button5.Click();  // a generation: its ticks fill the board like a paced solve
@@ -636,7 +638,7 @@ std::vector<Pruefung> bildePruefungen() {
 TEST(BefehlKontrollieren, Meldung) {
   for (const Pruefung& fall : bildePruefungen()) {
     SCOPED_TRACE(fall.name);
-    Sitzung s;
+    ProgrammMitMeldungen s;
     TForm1& f = s.f;
     setzeBrett(f, fall.brett);
     f.rechenwerk().Spaltensummen.fill(99);  // the sums are computed afresh
@@ -666,7 +668,7 @@ TEST(BefehlKontrollieren, Meldung) {
 // "Lösungsraster zeigen", "Kontakt", "Zufallsschritte"
 
 TEST(BefehlLoesungsraster, ZweimalZeigenLaesstEinFensterVorn) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.f.rechenwerk().scannen();
   s.f.rechenwerk().Kandidaten_anzeigen();
   const auto fenster = liesKandidatenfenster(s.p.Form2);
@@ -690,7 +692,7 @@ TEST(BefehlLoesungsraster, ZweimalZeigenLaesstEinFensterVorn) {
 }
 
 TEST(BefehlKontakt, ZeigtAdresseUndNummer) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.f.Button8.Click();
   ASSERT_EQ(s.meldungen.size(), 1U);
   EXPECT_TRUE(std::regex_match(s.meldungen[0], std::regex("Email:  [^ ]+ / ICQ: [^ ]+")))
@@ -698,7 +700,7 @@ TEST(BefehlKontakt, ZeigtAdresseUndNummer) {
 }
 
 TEST(OptionZufallsschritte, ZeigtUndVerstecktDenVersuchszaehler) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   f.rechenwerk().Versuche = 7;
   f.Panel1.Caption = "7";
@@ -728,7 +730,7 @@ TEST(OptionZufallsschritte, ZeigtUndVerstecktDenVersuchszaehler) {
 // The candidate window after a solve run
 
 TEST(KandidatenfensterNachLauf, ZeigtJedeZelleAnIhrerSpalteUndZeile) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   // Cell (3, 0) keeps 2, 5 and 9: 1, 3, 4 stand in its row, 6, 7 in its column, 8 in its
   // block. Cell (0, 3) has no such neighbours.
@@ -755,7 +757,7 @@ TEST(KandidatenfensterNachLauf, ZeigtJedeZelleAnIhrerSpalteUndZeile) {
 }
 
 TEST(KandidatenfensterNachLauf, NachEinemLaufMitZufallsschritt) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   setzeBrett(f, kf::test::top95Erstes);
   f.Button1.Click();

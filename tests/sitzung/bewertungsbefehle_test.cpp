@@ -22,7 +22,7 @@ using namespace kf;
 
 namespace {
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 // Everything the commands must leave alone: the board's texts and origins, the counters,
 // the random state, the timer and the fields.
@@ -62,7 +62,7 @@ const std::string& verstecktRaetsel = kf::test::nurVersteckteEiner;
 
 void tippeEin(TForm1& f, const std::string& puzzle) { test::eintippen(f, puzzle); }
 
-std::string tippText(Sitzung& s) {
+std::string tippText(ProgrammMitMeldungen& s) {
   s.meldungen.clear();
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Tipp));
   EXPECT_EQ(s.meldungen.size(), 1U);
@@ -70,7 +70,7 @@ std::string tippText(Sitzung& s) {
 }
 
 TEST(Bewertungsbefehle, TippNenntDenNaechstenEinerUndSchreibtNichts) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   tippeEin(s.f, verstecktRaetsel);
   const Laufstand vorher(s.f);
   EXPECT_EQ(tippText(s),
@@ -98,7 +98,7 @@ TEST(Bewertungsbefehle, TippsZifferIstImmerDieDerLoesung) {
         if (teil[i] == '.' && zufall.zieheUnter(3) == 0)
           teil[i] = static_cast<char>('0' + loesung[i]);
       }
-      Sitzung s;
+      ProgrammMitMeldungen s;
       tippeEin(s.f, teil);
       const std::string text = tippText(s);
       std::smatch m;
@@ -121,7 +121,7 @@ TEST(Bewertungsbefehle, TippNachDenKettenNenntDenWiderspruch) {
   const Loesungsweg weg = Bewerter::bewerteStufe(puzzle);
   ASSERT_EQ(weg.stufe, Stufe::Extrem);
 
-  Sitzung s;
+  ProgrammMitMeldungen s;
   tippeEin(s.f, Zwischenablagetext::schreibe(weg.endstand));
   const std::string text = tippText(s);
   std::smatch m;
@@ -141,7 +141,7 @@ TEST(Bewertungsbefehle, TippNachDenKettenNenntDenWiderspruch) {
 // A hint after a chain names the chain's links, marks the cells that lose a candidate apart
 // from the chain's own, and keeps the chain for the board to draw.
 TEST(Bewertungsbefehle, TippNachEinerKetteNenntIhreGlieder) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   tippeEin(s.f,
            "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6");
   const std::string text = tippText(s);
@@ -170,7 +170,7 @@ TEST(Bewertungsbefehle, TippNachEinerKetteNenntIhreGlieder) {
 // from each to the next (dashed from a true candidate, solid from a false one, the last
 // back to the first), the removed candidates crossed out; other steps draw nothing.
 TEST(Bewertungsbefehle, GewaehlteKetteWirdGezeichnet) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   tippeEin(s.f,
            "3..6....5.2975.36.6...93.4..37..6.54..6.3.7..28..476...6.31.5...9.46512.51..794.6");
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
@@ -223,7 +223,7 @@ TEST(Bewertungsbefehle, LoesungszelleIstDieErsteMitDenWenigstenKandidaten) {
 }
 
 TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   EXPECT_EQ(tippText(s), "Das Sudoku hat mehrere Lösungen.");
   s.meldungen.clear();
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Schwierigkeit));
@@ -243,7 +243,7 @@ TEST(Bewertungsbefehle, GeloestesUndMehrdeutigesBrett) {
 }
 
 TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   // A solve first, so that counters, the random state and the snapshot are not at 0.
   s.f.Button5Click();
   test::laufeTakte(s.f);
@@ -266,7 +266,7 @@ TEST(Bewertungsbefehle, SchwierigkeitUndWegAendernNichts) {
 }
 
 TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   tippeEin(s.f, test::liesPuzzles("graded_hard.txt", 1).at(0));
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Loesungsweg));
   const auto& zeilen = s.f.wegfenster.Wegliste.Items();
@@ -319,7 +319,7 @@ TEST(Bewertungsbefehle, GewaehlterSchrittMarkiertBisZurAenderung) {
   EXPECT_EQ(s.p.Application.Clipboard.AsText().rfind("Schwierigkeit: ", 0), 0U);
 }
 
-std::string erzeuge(Sitzung& s) {
+std::string erzeuge(ProgrammMitMeldungen& s) {
   s.meldungen.clear();
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
   return test::liesBrett(s.f);
@@ -332,7 +332,7 @@ TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
                                    Brettbefehl::Teuflisch, Brettbefehl::Extrem}) {
     std::vector<std::string> erste;
     for (int lauf = 0; lauf < 2; ++lauf) {
-      Sitzung s;
+      ProgrammMitMeldungen s;
       s.f.brettmenue.Click(s.f.punkt(befehl));
       const Stufe stufe = *s.f.sitzung().liesGewaehlteStufe();
       std::vector<std::string> puzzles;
@@ -357,8 +357,8 @@ TEST(Bewertungsbefehle, EindeutigesSudokuInJederStufe) {
 }
 
 TEST(Bewertungsbefehle, BeliebigMachtDieSelbenPuzzlesWieBisher) {
-  Sitzung mitWahl;
-  Sitzung ohneWahl;
+  ProgrammMitMeldungen mitWahl;
+  ProgrammMitMeldungen ohneWahl;
   mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Schwer));
   mitWahl.f.brettmenue.Click(mitWahl.f.punkt(Brettbefehl::Beliebig));
   EXPECT_FALSE(mitWahl.f.sitzung().liesGewaehlteStufe());
@@ -369,7 +369,7 @@ TEST(Bewertungsbefehle, BeliebigMachtDieSelbenPuzzlesWieBisher) {
 
 // A level that "Felder" rules out: a message naming both, and the board as it was.
 TEST(Bewertungsbefehle, StufeAusserReichweiteLaesstDasBrett) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.f.Edit3.SetText("81");
   tippeEin(s.f, leichtesRaetsel);
   const Laufstand vorher(s.f);

@@ -21,7 +21,7 @@ constexpr const char* mitZufall =
 constexpr const char* zweiLaeufe =
     ".8.2..4..57....1....23.....82..9...5...715...7...2..41.....67....3....18..7..9.5.";
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 using test::Zeile81;
 
 // The candidate table, entry row * 9 + column.
@@ -46,7 +46,7 @@ struct Momentaufnahme {
   bool operator==(const Momentaufnahme&) const = default;
 };
 
-Momentaufnahme nimmAuf(const Sitzung& l) {
+Momentaufnahme nimmAuf(const ProgrammMitMeldungen& l) {
   const TForm1& f = l.f;
   return {test::liesBrett(f),
           f.rechenwerk().Sicherung,
@@ -82,7 +82,7 @@ TEST_P(Optionsfeld, AlleDreiFelder) {
   };
   for (const Feld& feld :
        {Feld{&TForm1::Edit1, "1"}, Feld{&TForm1::Edit2, "1"}, Feld{&TForm1::Edit3, "20"}}) {
-    Sitzung l;
+    ProgrammMitMeldungen l;
     TEdit& e = l.f.*feld.edit;
     e.SetText("5");
     ASSERT_EQ(e.Text(), "5");
@@ -122,7 +122,7 @@ TEST(Optionsfeld, VerschachtelteAenderung) {
       {"5", {}},            // the text it already has: no change, no run
   };
   for (const Fall& f : faelle) {
-    Sitzung l;
+    ProgrammMitMeldungen l;
     l.f.Edit2.SetText("5");
     std::vector<std::string> gesehen;
     std::vector<unsigned> intervalle;
@@ -143,7 +143,7 @@ TEST(Optionsfeld, VerschachtelteAenderung) {
 
 // Typing 2 and then 0 over the selected text: each passing text counts.
 TEST(Optionsfeld, JederZwischenstandZaehlt) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   std::vector<unsigned> intervalle;
   const auto handler = l.f.Edit2.OnChange;
   l.f.Edit2.OnChange = [&] {
@@ -160,7 +160,7 @@ TEST(Optionsfeld, JederZwischenstandZaehlt) {
 // ====================================================================================
 
 TEST(Laufsteuerung, BerechnenStartetNurDenTimer) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   const Zeile81 vorher = test::liesBrett(l.f);
   l.f.Button1.Click();
@@ -174,7 +174,7 @@ TEST(Laufsteuerung, BerechnenStartetNurDenTimer) {
 // Edit1 = 5 and the second run fills the board: that run switches the timer off, so the
 // third to fifth repetitions make no run (each would show the message again).
 TEST(Laufsteuerung, VolleTafelBeendetDieWiederholungenEinesTicks) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, zweiLaeufe);
   l.f.Edit1.SetText("5");
   l.f.Button1.Click();
@@ -189,7 +189,7 @@ TEST(Laufsteuerung, VolleTafelBeendetDieWiederholungenEinesTicks) {
 
 // With Edit1 = 1 the same puzzle needs two ticks: one run per tick.
 TEST(Laufsteuerung, EinLaufProTick) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, zweiLaeufe);
   l.f.Button1.Click();
   l.f.Timer1.Tick();
@@ -203,7 +203,7 @@ TEST(Laufsteuerung, EinLaufProTick) {
 // Single steps: each click gives exactly one run on the next tick, whatever Edit1 says;
 // then the timer is off. The snapshot of the first step stays in force.
 TEST(Laufsteuerung, EinzelneSchritte) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.Edit1.SetText("5");
   l.f.CheckBox4.Click();
@@ -226,7 +226,7 @@ TEST(Laufsteuerung, EinzelneSchritte) {
 }
 
 TEST(Laufsteuerung, StoppImLeerlaufAendertNichts) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.Button1.Click();
   l.f.Timer1.Tick();
@@ -238,7 +238,7 @@ TEST(Laufsteuerung, StoppImLeerlaufAendertNichts) {
 }
 
 TEST(Laufsteuerung, StoppHaeltNurDenTimerAn) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.Button1.Click();
   l.f.Timer1.Tick();
@@ -252,7 +252,7 @@ TEST(Laufsteuerung, StoppHaeltNurDenTimerAn) {
 // fresh snapshot of it (the random digit of the earlier run included), the counters
 // going on from their values.
 TEST(Laufsteuerung, StoppDannBerechnenMitFrischerSicherung) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.Button1.Click();
   l.f.Timer1.Tick();
@@ -290,7 +290,7 @@ TEST(Laufsteuerung, StoppDannBerechnenMitFrischerSicherung) {
 // before anything is saved: the restart puts back what the snapshot still holds, the
 // earlier solve's board, and that becomes the snapshot of the resumed solve.
 TEST(Laufsteuerung, WiderspruchVorDerNeuenSicherungGehtZurAltenZurueck) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.Button1.Click();
   l.f.Timer1.Tick();
@@ -309,7 +309,7 @@ TEST(Laufsteuerung, WiderspruchVorDerNeuenSicherungGehtZurAltenZurueck) {
 // A click of "einzelne Schritte", in either direction, clears the snapshot flag and
 // changes nothing else.
 TEST(Laufsteuerung, EinzelneSchritteUmschaltenLoeschtNurDasSicherungsflag) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.Button1.Click();
   l.f.Timer1.Tick();
@@ -331,7 +331,7 @@ TEST(Laufsteuerung, EinzelneSchritteUmschaltenLoeschtNurDasSicherungsflag) {
 // "extrem schnell" and "einzelne Schritte": the click solves at once and keeps the
 // snapshot of the earlier step, so every restart goes back to it.
 TEST(Laufsteuerung, ExtremSchnellMitEinzelnenSchrittenBehaeltDieSicherung) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   test::eintippen(l.f, mitZufall);
   l.f.CheckBox4.Click();
   l.f.Button1.Click();
@@ -354,7 +354,7 @@ TEST(Laufsteuerung, ExtremSchnellMitEinzelnenSchrittenBehaeltDieSicherung) {
 // The full board a generation reaches before cells are cleared. Edit3 is read only once
 // the board is full, so Edit3 = 81 shows the very board a default generation cuts down.
 Zeile81 liesVolleGenerierung() {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   l.f.Edit3.SetText("81");
   l.f.Button5.Click();
   test::laufeTakte(l.f);
@@ -365,7 +365,7 @@ TEST(NeuesSudoku, StandardLaesstZwanzigPassendeFelder) {
   const Zeile81 voll = liesVolleGenerierung();
   ASSERT_TRUE(test::istGueltigeLoesung(voll));
 
-  Sitzung a;
+  ProgrammMitMeldungen a;
   a.f.Button5.Click();
   // The first run is part of the click: the first random step of the program.
   EXPECT_EQ(test::zaehleGefuellte(a.f), 1);
@@ -382,7 +382,7 @@ TEST(NeuesSudoku, StandardLaesstZwanzigPassendeFelder) {
   EXPECT_EQ(a.f.rechenwerk().Zufallszahlen + a.f.rechenwerk().Logikzahlen, 81);
 
   // A second fresh program gives the very same puzzle.
-  Sitzung b;
+  ProgrammMitMeldungen b;
   b.f.Button5.Click();
   test::laufeTakte(b.f);
   EXPECT_EQ(test::liesBrett(b.f), test::liesBrett(a.f));
@@ -395,7 +395,7 @@ TEST(NeuesSudoku, Felderzahl) {
     int gefuellt;
   };
   for (const Fall& f : {Fall{"80", 80}, Fall{"1", 1}, Fall{"81", 81}, Fall{"200", 81}}) {
-    Sitzung l;
+    ProgrammMitMeldungen l;
     l.f.Edit3.SetText(f.edit3);
     l.f.Button5.Click();
     test::laufeTakte(l.f);
@@ -409,7 +409,7 @@ TEST(NeuesSudoku, Felderzahl) {
 // A second click during a generation starts afresh: counters from 0, the partial board
 // gone, the snapshot of the empty board taken anew.
 TEST(NeuesSudoku, ZweimalHintereinander) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   l.f.Button5.Click();
   l.f.Timer1.Tick();
   l.f.Timer1.Tick();
@@ -431,7 +431,7 @@ TEST(NeuesSudoku, ZweimalHintereinander) {
 // while the full solution stands, the timer is off meanwhile, and the first tick cuts it
 // down.
 TEST(NeuesSudoku, ExtremSchnellZeigtDieLoesungVorDemErstenTick) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   int gefuelltBeiMeldung = -1;
   bool timerBeiMeldung = true;
   int generiermodusBeiMeldung = -1;
@@ -462,7 +462,7 @@ TEST(NeuesSudoku, ExtremSchnellZeigtDieLoesungVorDemErstenTick) {
 
 // "Stopp" before that first tick leaves the solution standing and ends the generation.
 TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   l.f.CheckBox2.Click();
   l.f.Button5.Click();
   l.f.Button4.Click();
@@ -474,7 +474,7 @@ TEST(NeuesSudoku, ExtremSchnellUndStoppVorDemErstenTick) {
 // "Neu" does not end a generation: the running timer fills the emptied board and the run
 // that finds it full cuts it down without a message.
 TEST(NeuesSudoku, NeuBeendetDieGenerierungNicht) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   l.f.Button5.Click();
   l.f.Timer1.Tick();
   l.f.Button2.Click();
@@ -491,7 +491,7 @@ TEST(NeuesSudoku, NeuBeendetDieGenerierungNicht) {
 // "Stopp" ends a generation: "Berechnen !" afterwards solves the board to the end like any
 // solve, with its message, and cuts nothing down.
 TEST(NeuesSudoku, StoppBeendetDieGenerierung) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   l.f.Button5.Click();
   l.f.Timer1.Tick();
   l.f.Button4.Click();
@@ -505,7 +505,7 @@ TEST(NeuesSudoku, StoppBeendetDieGenerierung) {
 
 // "neues Sudoku" checks "Zufallsschritte" by program, which shows the restart counter.
 TEST(NeuesSudoku, SchaltetZufallsschritteEin) {
-  Sitzung l;
+  ProgrammMitMeldungen l;
   l.f.CheckBox1.Click();
   ASSERT_FALSE(l.f.Panel1.Visible);
   l.f.Button5.Click();

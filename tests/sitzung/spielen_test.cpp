@@ -17,7 +17,7 @@
 namespace kf {
 namespace {
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 const test::Zeile81& raetsel = kf::test::klassiker;
 const test::Zeile81& loesung = kf::test::klassikerLoesung;
@@ -210,7 +210,7 @@ TEST(Spielerpruefung, FindetDieErsteFalscheZifferDesSpielersZeilenZuerst) {
 
 // Through the window: only with the puzzle held, and only the player's digits count.
 TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, raetsel);
   s.f.StringGrid1.SelectCell(3, 0);
   s.f.StringGrid1.KeyPress('6');  // a given of the puzzle now, not the player's
@@ -239,7 +239,7 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
 TEST(Spielen, StrgZifferSchaltetEineNotizUnabhaengigVonNotizen) {
   for (const bool notizen : {false, true}) {
     SCOPED_TRACE(notizen ? "Notizen on" : "Notizen off");
-    Sitzung s;
+    ProgrammMitMeldungen s;
     TForm1& f = s.f;
     test::eintippen(f, raetsel);
     f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
@@ -280,7 +280,7 @@ TEST(Spielen, StrgZifferSchaltetEineNotizUnabhaengigVonNotizen) {
 // ---- how the board draws a played puzzle ----
 
 TEST(Spielen, ZellstilZeigtFesteZiffernSpielerzifferUndNotizen) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   test::eintippen(f, raetsel);
   EXPECT_FALSE(f.bildeZellstil(0, 0).Bold);
@@ -347,7 +347,7 @@ const std::array<test::Zeile81, 3> puzzles = {
 enum class Art { Befehl, Rueckgaengig, Wiederholen };
 
 // One random thing a user can do.
-Art tueEtwas(Sitzung& s, std::mt19937& zufall) {
+Art tueEtwas(ProgrammMitMeldungen& s, std::mt19937& zufall) {
   TForm1& f = s.f;
   const auto bis = [&zufall](unsigned n) { return static_cast<int>(zufall() % n); };
   switch (bis(20)) {
@@ -413,7 +413,7 @@ Art tueEtwas(Sitzung& s, std::mt19937& zufall) {
 TEST(Spielen, RueckgaengigUndWiederholenGebenJedenStandWieErWar) {
   for (unsigned saat = 1; saat <= 60; ++saat) {
     SCOPED_TRACE("seed " + std::to_string(saat));
-    Sitzung s;
+    ProgrammMitMeldungen s;
     TForm1& f = s.f;
     f.rechenwerk().neustartgrenze = 20;
     std::mt19937 zufall(saat);

@@ -13,7 +13,7 @@
 namespace kf {
 namespace {
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 const test::Zeile81& raetsel = kf::test::top95Erstes;
 
@@ -25,7 +25,7 @@ std::string zellzeile(const Druckblatt& blatt) {
 }
 
 TEST(Raetselblatt, ZeigtDieGegebenenAlsZellenUndAlsZeile) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, raetsel);
   const Druckblatt blatt = s.f.bildeRaetselblatt();
   EXPECT_EQ(blatt.ueberschrift, "Sudoku Knobelfix");
@@ -36,7 +36,7 @@ TEST(Raetselblatt, ZeigtDieGegebenenAlsZellenUndAlsZeile) {
 }
 
 TEST(Raetselblatt, NenntKeineSchwierigkeitOhneEinzigeLoesung) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, "5" + std::string(80, '.'));
   EXPECT_EQ(s.f.bildeRaetselblatt().angabe, "");
 }
@@ -44,7 +44,7 @@ TEST(Raetselblatt, NenntKeineSchwierigkeitOhneEinzigeLoesung) {
 // After a solve the board is full, but the sheet still holds the puzzle: what logic and
 // random steps placed is for the one who solves it on paper.
 TEST(Raetselblatt, LaesstDieZiffernDesLoesersWeg) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, raetsel);
   s.f.CheckBox2.SetChecked(true);  // "extrem schnell"
   s.f.Button1.Click();
@@ -55,7 +55,7 @@ TEST(Raetselblatt, LaesstDieZiffernDesLoesersWeg) {
 }
 
 TEST(Raetselblatt, LeeresBrettGibtEinLeeresGitter) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   const Druckblatt blatt = s.f.bildeRaetselblatt();
   EXPECT_EQ(blatt.kurzform, std::string(81, '.'));
   EXPECT_EQ(zellzeile(blatt), std::string(81, '.'));
@@ -90,7 +90,7 @@ struct Druckprotokoll {
 };
 
 TEST(Raetseldruck, OhneFenstersystemGeschiehtNichts) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, raetsel);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Drucken));
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Pdf));
@@ -143,7 +143,7 @@ TEST(Raetseldruck, AbbruchUndFehlerMeldenNurDasZiel) {
   };
   for (const Fall& fall : faelle) {
     SCOPED_TRACE(fall.name);
-    Sitzung s;
+    ProgrammMitMeldungen s;
     test::eintippen(s.f, raetsel);
     s.f.StringGrid1.SelectCell(4, 4);
     Druckprotokoll d(s.p.Application.druckdienst);

@@ -13,7 +13,7 @@ TEST(RechenwerkHinterBeidenFenstern, LoestDieSchwerenPuzzlesGleich) {
   const auto puzzles = liesPuzzles("diabolical_top95.txt", 30);
   ASSERT_EQ(puzzles.size(), 30U);
   for (const bool extremSchnell : {true, false}) {
-    Sitzung s;
+    ProgrammMitMeldungen s;
     Testfenster t;
     s.f.CheckBox2.SetChecked(extremSchnell);
     t.an(Kontrollkaestchen::ExtremSchnell) = extremSchnell;
@@ -37,7 +37,7 @@ TEST(RechenwerkHinterBeidenFenstern, LoestDieSchwerenPuzzlesGleich) {
 }
 
 TEST(RechenwerkHinterBeidenFenstern, ErzeugtDieGleichenNeuenSudokus) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   Testfenster t;
   for (int k = 0; k < 20; ++k) {
     s.f.Button5Click();

@@ -36,7 +36,7 @@ TEST(Brettbefehle, KeineZweiBefehleTeilenBeschriftungNameOderTaste) {
 }
 
 TEST(Brettbefehle, DasMenueHaeltDieBefehleDerTabelleInIhrerFolge) {
-  test::Sitzung s;
+  test::ProgrammMitMeldungen s;
   const TPopupMenu& menue = s.f.brettmenue;
   std::size_t oben = 0;
   const TMenuItem* untermenue = nullptr;

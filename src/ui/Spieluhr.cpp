@@ -1,5 +1,5 @@
 // The playing time of a puzzle.
-#include "brett/Spieluhr.h"
+#include "ui/Spieluhr.h"
 
 #include <limits>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "spielstand/Datenordner.h"
-#include "brett/Spieluhr.h"
+#include "ui/Spieluhr.h"
 
 namespace kf {
 namespace {

@@ -13,7 +13,7 @@
 namespace kf {
 namespace {
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 // The origins of all cells as one line (row 0 first): '.', 'G', 'L' or 'Z'.
 std::string liesHerkunftszeile(const TForm1& f) {
@@ -34,7 +34,7 @@ const std::array<test::Zeile81, 4> puzzles = {
 };
 
 // One random thing a user can do, drawn from `zufall`.
-void tueEtwas(Sitzung& s, std::mt19937& zufall) {
+void tueEtwas(ProgrammMitMeldungen& s, std::mt19937& zufall) {
   TForm1& f = s.f;
   const auto bis = [&zufall](unsigned n) { return static_cast<int>(zufall() % n); };
   switch (bis(12)) {
@@ -80,7 +80,7 @@ void tueEtwas(Sitzung& s, std::mt19937& zufall) {
 // digit, and it is marked as a conflict exactly when its digit stands twice in a unit.
 TEST(Herkunft, StimmtNachJedemSchrittMitBrettUndKonfliktenUeberein) {
   for (unsigned saat = 1; saat <= 200; ++saat) {
-    Sitzung s;
+    ProgrammMitMeldungen s;
     s.f.rechenwerk().neustartgrenze = 20;
     std::mt19937 zufall(saat);
     for (int schritt = 0; schritt < 40; ++schritt) {
@@ -95,7 +95,7 @@ TEST(Herkunft, StimmtNachJedemSchrittMitBrettUndKonfliktenUeberein) {
 // cell's origin together with its text.
 TEST(Herkunft, NeustartBringtDieHerkunftDerSicherungZurueck) {
   for (unsigned saat = 1; saat <= 50; ++saat) {
-    Sitzung s;
+    ProgrammMitMeldungen s;
     s.f.rechenwerk().neustartgrenze = 20;  // the snapshot may hold a wrong guess: no endless solve
     std::mt19937 zufall(saat);
     test::eintippen(s.f, puzzles[saat % 2]);
@@ -123,7 +123,7 @@ TEST(Herkunft, NeustartBringtDieHerkunftDerSicherungZurueck) {
 // The last digit of the solver is framed while it stands; the colours and the frame show
 // only with "Herkunft zeigen", a conflict always.
 TEST(Herkunft, ZellstilFolgtHerkunftKonfliktUndSchalter) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   test::eintippen(f, puzzles[0]);
   f.Button1.Click();

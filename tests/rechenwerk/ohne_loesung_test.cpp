@@ -42,7 +42,7 @@ class BrettOhneLoesung : public testing::TestWithParam<Fall> {};
 
 TEST_P(BrettOhneLoesung, EndetMitDerMeldungUndBehaeltDasBrett) {
   const Fall& fall = GetParam();
-  test::Sitzung s;
+  test::ProgrammMitMeldungen s;
   TForm1& f = s.f;
   if (fall.extremSchnell) f.CheckBox2.Click();
   if (fall.vorherGeloest) {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SicherungOhneLoesung : public testing::TestWithParam<bool> {};
 
 TEST_P(SicherungOhneLoesung, EndetBeimErstenNeustart) {
-  test::Sitzung s;
+  test::ProgrammMitMeldungen s;
   TForm1& f = s.f;
   if (GetParam()) f.CheckBox2.Click();
   const Zeile81& puzzle = test::ohneNeunInZeile0;
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Neustart, SicherungOhneLoesung, testing::Bool(),
 // "Neu" during a generation empties the board; its restarts, after a contradiction with no
 // random digit left on the board, find the empty board solvable and go on as always.
 TEST(Neustart, NeuWaehrendDerGenerierungLaesstSieWeiterlaufen) {
-  test::Sitzung s;
+  test::ProgrammMitMeldungen s;
   TForm1& f = s.f;
   f.Button5.Click();  // "neues Sudoku"
   for (int i = 0; i < 5; ++i) f.Timer1.Tick();

@@ -15,7 +15,7 @@ using namespace kf;
 
 namespace {
 
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 using Zelle = std::pair<int, int>;                    // column, row
 using Kandidatenbild = std::map<Zelle, std::string>;  // cells not listed have no candidates
@@ -131,7 +131,7 @@ std::vector<Fall> bildeFaelle() {
 TEST(Paarpruefung, Faelle) {
   for (const Fall& fall : bildeFaelle()) {
     SCOPED_TRACE(fall.name);
-    Sitzung s;
+    ProgrammMitMeldungen s;
     TForm1& f = s.f;
     setzeKandidaten(f, fall.vorher);
     ASSERT_EQ(liesKandidatenbild(f), fall.vorher);
@@ -155,7 +155,7 @@ TEST(Paarpruefung, Faelle) {
 }
 
 TEST(Paarpruefung, GefuellteZellenBleiben) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   // Row 2: a pair in (0, 2) and (1, 2); every other cell of the row is filled, and (3, 2)
   // still carries candidates from before it was filled.
@@ -180,7 +180,7 @@ TEST(Paarpruefung, ZeigtGefundenesAuchNachVorigerMeldungUndVerstecktNichts) {
   // call and by Button7.
   for (const bool knopf : {false, true}) {
     SCOPED_TRACE(knopf ? "Button7" : "Paarpruefung");
-    Sitzung s;
+    ProgrammMitMeldungen s;
     TForm1& f = s.f;
     setzeKandidaten(f, {{{0, 2}, "12"}, {{1, 2}, "12"}, {{2, 2}, "12"}});
     f.Edit4.SetText("3 senkrecht 1");
@@ -196,7 +196,7 @@ TEST(Paarpruefung, ZeigtGefundenesAuchNachVorigerMeldungUndVerstecktNichts) {
 }
 
 TEST(Paarpruefung, Button7PrueftUndZeigtDasErgebnis) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   TForm1& f = s.f;
   setzeKandidaten(f, {{{0, 3}, "37"}, {{4, 3}, "37"}, {{6, 3}, "1357"}});
   f.Button7.Click();
@@ -242,7 +242,7 @@ const std::vector<std::string> paarUndDreier = {
 const std::vector<std::string> kette = {"12", "12", "134", "34", "3456", "56", "15", "", ""};
 
 struct Lauf {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   explicit Lauf(const std::vector<std::string>& zeile0, bool logikprinzip) {
     s.f.CheckBox1.SetChecked(false);
     s.f.CheckBox3.SetChecked(logikprinzip);
@@ -283,7 +283,7 @@ TEST(PaarpruefungImLauf, Edit4VorJederPruefungVersteckt) {
 
 TEST(PaarpruefungImLauf, OhneLogikprinzipBleibtDieTabelle) {
   for (const auto* zeile0 : {&paarUndDreier, &kette}) {
-    Sitzung s;
+    ProgrammMitMeldungen s;
     TForm1& f = s.f;
     f.CheckBox1.SetChecked(false);
     setzeKandidaten(f, bildeZweiDurchgaenge(*zeile0));

@@ -19,13 +19,13 @@ namespace kf {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 const test::Zeile81& raetsel = test::klassiker;
 const test::Zeile81& loesung = test::klassikerLoesung;
 
 // A window whose clock runs on a time the test sets, in milliseconds.
-struct Uhrsitzung : Sitzung {
+struct Uhrsitzung : ProgrammMitMeldungen {
   std::int64_t jetzt = 1'000'000;
   Uhrsitzung() {
     f.schalteSpieluhrEin([this] { return jetzt; });
@@ -177,7 +177,7 @@ TEST(Spielzeit, JedesNeueRaetselBeginntBeiNull) {
 // The scenario runner gives the window no clock: the message is as it always was, and no
 // time is shown.
 TEST(Spielzeit, OhneUhrWieBisher) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, raetsel);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
   EXPECT_FALSE(s.f.Uhrtakt.Enabled);
@@ -313,7 +313,7 @@ std::vector<TCellStyle> stile(const TForm1& f) {
 TEST(Hervorheben, TontZeileSpalteBlockZifferUndNotizen) {
   Uhrsitzung s;
   const auto ohne = [&] {
-    Sitzung frisch;
+    ProgrammMitMeldungen frisch;
     test::eintippen(frisch.f, raetsel);
     frisch.f.StringGrid1.SelectCell(4, 1);
     return stile(frisch.f);
@@ -389,7 +389,7 @@ TEST(Hervorheben, JedeZifferBleibtLesbar) {
 // ---- numbered puzzles ----
 
 TEST(Raetselnummer, JedesRaetselHatSeineNummerImTitelUndAufDemBlatt) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.f.beginneZufaelligeRaetsel(2024);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Eindeutig));
   const auto nummer = s.f.sitzung().liesRaetselnummer();
@@ -412,7 +412,7 @@ TEST(Raetselnummer, JedesRaetselHatSeineNummerImTitelUndAufDemBlatt) {
 
   // A window started with another seed makes another puzzle, and "Rätsel Nr. …" there
   // makes this one again.
-  Sitzung andere;
+  ProgrammMitMeldungen andere;
   andere.f.beginneZufaelligeRaetsel(7);
   andere.f.brettmenue.Click(andere.f.punkt(Brettbefehl::Eindeutig));
   EXPECT_NE(test::liesBrett(andere.f), puzzle);
@@ -443,7 +443,7 @@ TEST(Raetselnummer, FalscheEingabenAendernNichts) {
        "besteht aus 1 bis 18 Ziffern."},
   };
   for (const Fall& f : faelle) {
-    Sitzung s;
+    ProgrammMitMeldungen s;
     test::eintippen(s.f, raetsel);
     s.p.Application.OnInputQuery = [&](const std::string&, const std::string&) {
       return std::optional<std::string>(f.eingabe);
@@ -454,7 +454,7 @@ TEST(Raetselnummer, FalscheEingabenAendernNichts) {
     EXPECT_EQ(s.meldungen[0], f.meldung);
   }
   // A level the number cannot give within the bound.
-  Sitzung s;
+  ProgrammMitMeldungen s;
   test::eintippen(s.f, raetsel);
   s.f.sitzung().stufenversuchsgrenze = 2;
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Extrem));

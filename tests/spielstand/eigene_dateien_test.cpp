@@ -26,7 +26,7 @@ namespace kf {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Sitzung;
+using test::ProgrammMitMeldungen;
 
 // A fresh folder on the real file system, removed with everything in it afterwards.
 class Ordner {
@@ -61,7 +61,7 @@ std::string liesDatei(const fs::path& pfad) {
 
 // A held puzzle with a digit and a note of the player's, as the window saves it.
 Spielstand bildeSpiel(std::optional<Stufe> stufe, bool rechnerhilfe, long long sekunden) {
-  Sitzung s;
+  ProgrammMitMeldungen s;
   s.p.Application.Clipboard.SetAsText(test::klassiker);
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Einfuegen));
   s.f.brettmenue.Click(s.f.punkt(Brettbefehl::Festhalten));
@@ -204,7 +204,7 @@ TEST(EigeneDateien, EineAbweisungZitiertHoechstensEinStueck) {
 // ---- the save's own files ----
 
 // The window of a program start with the automatic save in `ordner`.
-struct Programmstart : Sitzung {
+struct Programmstart : ProgrammMitMeldungen {
   explicit Programmstart(const fs::path& ordner) {
     f.richteAutosicherungEin(ordner);
     f.setzeGesichertesSpielFort();
@@ -346,7 +346,7 @@ TEST(EigeneDateien, SpeichernErsetztNurEineGewoehnlicheDatei) {
     const fs::path ziel = o / fall.name;
     const fs::path draussen = o / "draussen";
     fall.richteEin(ziel, draussen);
-    Sitzung s;
+    ProgrammMitMeldungen s;
     s.p.Application.dateidienst.beimWaehlen = [&](Dateidialog, const std::string&) {
       return std::optional<std::string>(ziel.string());
     };

@@ -28,8 +28,7 @@ struct Sitzungsfall {
   }
   // Runs the paced solve to its end as the window's timer would, one tick a step.
   void laufeTakteImSchritt() {
-    for (int i = 0; i < 100000 && fenster.taktgeber; ++i)
-      sitzung.setzeLaufschrittFort([this] { werk.Berechnung(); });
+    for (int i = 0; i < 100000 && fenster.taktgeber; ++i) sitzung.takt();
   }
 };
 
@@ -41,8 +40,8 @@ TEST(Sitzung, NeuesBrettStopptDenLaufUndBeginntVonVorn) {
     SCOPED_TRACE(static_cast<int>(weg));
     Sitzungsfall s;
     ASSERT_TRUE(s.sitzung.fuegeEin(test::diabolischesErstes));
-    s.sitzung.beginneLaufschritt([&s] { s.werk.starteBerechnung(); });
-    for (int i = 0; i < 3; ++i) s.sitzung.setzeLaufschrittFort([&s] { s.werk.Berechnung(); });
+    s.sitzung.berechne();
+    for (int i = 0; i < 3; ++i) s.sitzung.takt();
     ASSERT_TRUE(s.fenster.taktgeber);
     ASSERT_GT(s.werk.Logikzahlen, 0);
     std::string erwartet = Sitzungsfall::alsZeile(test::klassiker);
@@ -119,8 +118,8 @@ TEST(Sitzung, NaechstesRaetselDerDatei) {
 // and leaves the counters and the random state as they are.
 TEST(Sitzung, LaufIstEinSchrittUndRueckgaengigLaesstDieZaehler) {
   Sitzungsfall s;
-  s.sitzung.fuehreAlsSchrittAus([&s] { ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker)); });
-  s.sitzung.beginneLaufschritt([&s] { s.werk.starteBerechnung(); });
+  ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+  s.sitzung.berechne();
   s.laufeTakteImSchritt();
   ASSERT_FALSE(s.fenster.taktgeber);
   ASSERT_EQ(s.werk.zaehleGefuellteZellen(), 81);
@@ -139,12 +138,12 @@ TEST(Sitzung, LaufIstEinSchrittUndRueckgaengigLaesstDieZaehler) {
 TEST(Sitzung, StoppSchliesstDenLaufschritt) {
   Sitzungsfall s;
   ASSERT_TRUE(s.sitzung.fuegeEin(test::diabolischesErstes));
-  s.sitzung.beginneLaufschritt([&s] { s.werk.starteBerechnung(); });
-  for (int i = 0; i < 3; ++i) s.sitzung.setzeLaufschrittFort([&s] { s.werk.Berechnung(); });
+  s.sitzung.berechne();
+  for (int i = 0; i < 3; ++i) s.sitzung.takt();
   ASSERT_TRUE(s.fenster.taktgeber);
   s.sitzung.stoppeLaufschritt();
   EXPECT_FALSE(s.fenster.taktgeber);
-  EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), 1U);
+  EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), 2U) << "the paste and the solve";
   ASSERT_TRUE(s.sitzung.macheRueckgaengig());
   EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(test::diabolischesErstes));
 }
@@ -161,10 +160,7 @@ TEST(Sitzung, RueckgaengigVonNeuHaeltDasRaetselWieder) {
   const auto nummer = s.sitzung.liesRaetselnummer();
   ASSERT_TRUE(nummer);
   const std::string raetsel = s.liesBrett();
-  s.sitzung.fuehreAlsSchrittAus([&s] {
-    s.sitzung.leere();
-    s.sitzung.halteRaetselFest(false);
-  });
+  s.sitzung.neu();
   EXPECT_FALSE(s.sitzung.brett().istFestgehalten());
   EXPECT_FALSE(s.sitzung.liesRaetselnummer());
   ASSERT_TRUE(s.sitzung.macheRueckgaengig());
@@ -175,8 +171,9 @@ TEST(Sitzung, RueckgaengigVonNeuHaeltDasRaetselWieder) {
 }
 
 // Keys on a held puzzle: its own digits take none, a digit is the player's (a note where
-// asked for in an empty cell), any other key empties the cell, and the key that completes
-// the board correctly says so once.
+// asked for in an empty cell), only the keys that mean "empty" empty the cell, and the key
+// that completes the board correctly says so once. Without a held puzzle any key that is no
+// digit empties the cell, as always.
 TEST(Sitzung, TastenAufDemFestgehaltenenRaetsel) {
   Sitzungsfall s;
   std::string fast = test::klassikerLoesung;
@@ -185,18 +182,69 @@ TEST(Sitzung, TastenAufDemFestgehaltenenRaetsel) {
   s.sitzung.halteRaetselFest(true);
   const auto zelle = berechneZellindex(2, 0);
 
-  EXPECT_EQ(s.sitzung.tippe(0, 0, '9', false), Tastenwirkung::Nichts);
+  EXPECT_EQ(s.sitzung.drueckeTaste(0, 0, '9', false), Tastenwirkung::Nichts);
   EXPECT_EQ(s.liesBrett(), Sitzungsfall::alsZeile(fast));
-  EXPECT_EQ(s.sitzung.tippe(2, 0, '7', true), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '7', true), Tastenwirkung::Geschrieben);
   EXPECT_EQ(s.sitzung.brett().beschreibeNotizen(zelle), "7");
-  EXPECT_EQ(s.sitzung.tippe(2, 0, '7', false), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '7', false), Tastenwirkung::Geschrieben);
   EXPECT_EQ(s.sitzung.brett().liesHerkunft(zelle), Herkunft::Spieler);
   EXPECT_TRUE(s.sitzung.istBegonnenesSpiel());
-  EXPECT_EQ(s.sitzung.tippe(2, 0, 'x', false), Tastenwirkung::Geschrieben);
-  EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0);
-  EXPECT_EQ(s.sitzung.tippe(2, 0, '4', false), Tastenwirkung::Geloest);
+  // In a held game Esc and other keys that are no digit leave the player's digit alone;
+  // Backspace, Delete, Space and 0 empty it.
+  for (const char taste : {'\x1b', 'x', '\r', '?', '.'}) {
+    EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, taste, false), Tastenwirkung::Nichts)
+        << static_cast<int>(taste);
+    EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 7) << static_cast<int>(taste);
+  }
+  for (const char taste : {'\b', '\x7f', ' ', '0'}) {
+    EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '7', false), Tastenwirkung::Geschrieben);
+    EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, taste, false), Tastenwirkung::Geschrieben)
+        << static_cast<int>(taste);
+    EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0) << static_cast<int>(taste);
+  }
+  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '4', false), Tastenwirkung::Geloest);
   EXPECT_FALSE(s.sitzung.istLaufendesSpiel());
-  EXPECT_EQ(s.sitzung.tippe(2, 0, '4', false), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '4', false), Tastenwirkung::Geschrieben);
+  s.sitzung.schalteFesthalten(false);
+  EXPECT_EQ(s.sitzung.drueckeTaste(2, 0, '\x1b', false), Tastenwirkung::Geschrieben);
+  EXPECT_EQ(s.sitzung.brett().liesInhalt(zelle), 0) << "Esc on a free board";
+}
+
+// Each command of the window is one step of the history by itself, and under "Pause" none
+// of the ways in changes the board.
+TEST(Sitzung, JederBefehlIstEinSchrittUndPauseSperrtJedenWeg) {
+  struct Befehl {
+    const char* name;
+    void (*fuehreAus)(Sitzung& s);
+  };
+  const std::vector<Befehl> befehle = {
+      {"Taste", [](Sitzung& s) { (void)s.drueckeTaste(2, 0, '4', false); }},
+      {"Notiz als Taste", [](Sitzung& s) { (void)s.drueckeTaste(2, 0, '4', true); }},
+      {"Strg+Ziffer", [](Sitzung& s) { s.schalteNotiz(2, 0, 6); }},
+      {"Neu", [](Sitzung& s) { s.neu(); }},
+      {"Einfügen", [](Sitzung& s) { (void)s.fuegeEin(test::diabolischesErstes); }},
+  };
+  for (const Befehl& befehl : befehle) {
+    for (const bool pause : {false, true}) {
+      Sitzungsfall s;
+      ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+      s.sitzung.schalteFesthalten(true);
+      (void)s.sitzung.drueckeTaste(3, 0, '6', false);
+      const std::string vorher = s.liesBrett();
+      const std::size_t schritte = s.sitzung.liesVerlauf().zaehleSchritte();
+      s.sitzung.setzePause(pause);
+      befehl.fuehreAus(s.sitzung);
+      if (!pause || std::string(befehl.name) == "Neu" || std::string(befehl.name) == "Einfügen") {
+        EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), schritte + 1) << befehl.name;
+        continue;
+      }
+      EXPECT_EQ(s.liesBrett(), vorher) << befehl.name << " under Pause";
+      EXPECT_EQ(s.sitzung.brett().liesNotizen(berechneZellindex(2, 0)), 0) << befehl.name;
+      EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), schritte) << befehl.name;
+      EXPECT_FALSE(s.sitzung.macheRueckgaengig()) << "undo under Pause";
+      EXPECT_EQ(s.liesBrett(), vorher);
+    }
+  }
 }
 
 // A hint marks its cell until a cell's content changes; a write of the same digit again

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "hilfen/Fensterhilfen.h"
-#include "reference/Referenz.h"
+#include "referenz/Referenz.h"
 
 namespace kf {
 namespace {
