@@ -21,6 +21,21 @@ qtansicht::Formularfenster& hauptfenster(QtBruecke& bruecke, const TForm& form) 
   return *fenster;
 }
 
+// A further window of the program (the candidate window, the solving path) opens at its
+// form's place where that is wholly on a screen, else moved, and where it is larger than
+// the screen a sizeable one made smaller, until it is.
+void legeAufBildschirm(TForm& form) {
+  const QRect rahmen(form.Left, form.Top, form.Width(), form.Height());
+  const QSize kleinste = form.BorderStyle == TBorderStyle::Dialog
+                             ? rahmen.size()
+                             : QSize(form.kleinsteInnenbreite + form.FrameWidth,
+                                     form.kleinsteInnenhoehe + form.FrameHeight);
+  const QRect platz = fensterplatz::passeEin(rahmen, fensterplatz::findeFlaeche(rahmen), kleinste);
+  form.Left = platz.x();
+  form.Top = platz.y();
+  if (platz.size() != rahmen.size()) form.SetSize(platz.width(), platz.height());
+}
+
 }  // namespace
 
 Programmeinstellungen::Programmeinstellungen(Programm& programm, QtBruecke& bruecke, QString datei)
@@ -54,6 +69,8 @@ Programmeinstellungen::Programmeinstellungen(Programm& programm, QtBruecke& brue
   normalerRahmen_ = platz;
   rahmenbreite_ = form_.FrameWidth;
   rahmenhoehe_ = form_.FrameHeight;
+  legeAufBildschirm(programm.Form2);
+  legeAufBildschirm(form_.wegfenster);
   // The window takes its place and size before it is maximised: a change of either
   // would end that state again, and restored it returns there.
   bruecke.spiegle();

@@ -26,7 +26,8 @@ class Programmeinstellungen final : public QObject {
   // size and maximised state. The window opens wholly on a screen: at its remembered
   // place, or at a first start at its form's own place, where that fits, else moved and
   // where needed made smaller until it does. A copy of the program started while another
-  // runs opens `fensterplatz::versatz` apart from it, in its normal state.
+  // runs opens `fensterplatz::versatz` apart from it, in its normal state. The further
+  // windows (candidate window, solving path) open wholly on a screen as well.
   // Made once the bridge has the program's windows, before they show.
   Programmeinstellungen(Programm& programm, QtBruecke& bruecke, QString datei);
 

@@ -396,6 +396,14 @@ TEST(Programmeinstellungen, EinBeschaedigtesFensterStartetWieBeimErstenMal) {
             fensterplatz::passeEin({200, 119, 662, 551}, flaeche, {641, 521}));
   ASSERT_TRUE(g.einstellungen->sichere());
   EXPECT_TRUE(Einstellungen::lies(k.datei()).fenster.has_value());
+  // The further windows open wholly on the screen as well (the offscreen screen is
+  // 800 x 600: the candidate window's own place reaches beyond it).
+  for (const TForm* weiteres :
+       {static_cast<const TForm*>(&g.p.Form2), static_cast<const TForm*>(&g.p.Form1.wegfenster)}) {
+    const QRect rahmen(weiteres->Left, weiteres->Top, weiteres->Width(), weiteres->Height());
+    EXPECT_TRUE(flaeche.contains(rahmen)) << weiteres->Name;
+  }
+  EXPECT_EQ(g.p.Form2.Top, 251);
 }
 
 // A place remembered far off every screen: the window opens wholly on its screen, as

@@ -1,10 +1,10 @@
 // The built program on the screen, started as a user starts it (a process of its own,
-// with its own configuration and data folders) under a window manager: the window
-// wholly on the screen at its first start, also on a small screen (scripts/wm-test.sh with
-// KNOBELFIX_BILDSCHIRM=1024x600x24) and at a scale factor of 2; its place, size and
-// maximised state back after a restart; a second copy apart from the first; the file
-// named on the command line opened; the manual beside the window.
-// Every place here is in the X server's pixels, frame included.
+// with its own configuration and data folders) under a window manager: the window and
+// the candidate window wholly on the screen at the first start, also on a small screen
+// (scripts/wm-test.sh with KNOBELFIX_BILDSCHIRM=1024x600x24) and at a scale factor of 2; its place,
+// size and maximised state back after a restart; a second copy apart from the first; the file named
+// on the command line opened; the manual beside the window. Every place here is in the X server's
+// pixels, frame included.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -225,6 +225,16 @@ TEST(QtBildschirm, ErsterStartGanzAufDemBildschirm) {
     EXPECT_LE((rahmen.topLeft() - erwartet.topLeft() * skalierung).manhattanLength(), 2) << fall;
     EXPECT_LE(std::abs(rahmen.width() - erwartet.width() * skalierung), 2) << fall;
     EXPECT_LE(std::abs(rahmen.height() - erwartet.height() * skalierung), 2) << fall;
+    // "Lösungsraster zeigen" (at 280, 52 in the window's client area): the candidate
+    // window opens wholly on the screen too.
+    ASSERT_EQ(QProcess::execute("xdotool", {"mousemove", "--window", programm.id(),
+                                            QString::number(280 * skalierung),
+                                            QString::number(52 * skalierung), "click", "1"}),
+              0);
+    const QString kandidaten = findeGroesstesFenster(programm.pid(), "^Form2$");
+    ASSERT_FALSE(kandidaten.isEmpty()) << fall;
+    const QRect kandidatenRahmen = warteBisRuhig(kandidaten);
+    EXPECT_TRUE(bildschirm().contains(kandidatenRahmen)) << zeige(kandidatenRahmen);
     sichereBild(QStringLiteral("bildschirm-%1x%2-skalierung%3")
                     .arg(bildschirm().width())
                     .arg(bildschirm().height())
