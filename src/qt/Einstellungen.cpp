@@ -106,7 +106,9 @@ bool Einstellungen::schreibe(const QString& datei) const {
   const QFileInfo info(datei);
   // A file this large is none of the program's: it stays as it is.
   if (info.size() > groessteDatei) return false;
-  if (!QDir().mkpath(info.absolutePath()) || info.isDir()) return false;
+  // Nor is anything but a plain file (a folder, a named pipe that would wait for a writer).
+  if (info.exists() && !info.isFile()) return false;
+  if (!QDir().mkpath(info.absolutePath())) return false;
   // What a damaged file held goes; the settings of a sound one that this program does
   // not know stay.
   if (info.isFile() && istBeschaedigt(QSettings(datei, QSettings::IniFormat)) &&

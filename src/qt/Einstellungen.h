@@ -43,8 +43,8 @@ struct Einstellungen {
   [[nodiscard]] static QString bestimmeDatei();
   [[nodiscard]] static Einstellungen lies(const QString& datei);
   // Writes every value, making the folder where it is missing; the file's other settings
-  // stay. False when the file cannot be written: its folder cannot be made, a folder
-  // stands in its place, or it may not be written.
+  // stay. False when the file cannot be written: its folder cannot be made, something
+  // other than a plain file stands in its place, or it may not be written.
   [[nodiscard]] bool schreibe(const QString& datei) const;
 };
 

@@ -2,6 +2,7 @@
 #include "qt/Fensterplatz.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
@@ -71,8 +72,12 @@ QRect stelleDaneben(const QRect& haupt, const QSize& groesse, const QRect& flaec
 Fensterreihe::Fensterreihe(const QString& ordner) {
   if (!QDir().mkpath(ordner)) return;
   for (int platz = 0; platz < plaetze; ++platz) {
-    auto sperre = std::make_unique<QLockFile>(
-        QDir(ordner).filePath(QStringLiteral("fenster-%1.sperre").arg(platz + 1)));
+    const QString datei = QDir(ordner).filePath(QStringLiteral("fenster-%1.sperre").arg(platz + 1));
+    // Something other than a file in its place (a named pipe would keep the lock waiting
+    // when it reads it) holds that place.
+    const QFileInfo info(datei);
+    if (info.exists() && !info.isFile()) continue;
+    auto sperre = std::make_unique<QLockFile>(datei);
     // A lock is old only when the copy that took it no longer runs, however long ago
     // that was.
     sperre->setStaleLockTime(0);

@@ -5,6 +5,7 @@
 // on the screen, a further copy apart from the first.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QAction>
 #include <QFile>
@@ -188,6 +189,14 @@ TEST(Einstellungen, KeineDateiAnIhrerStelleIstKeinFehler) {
     EXPECT_FALSE(bildeAndere().schreibe(k.datei()));
     EXPECT_EQ(k.lies().size(), 21 + (1 << 20));
   }
+  // A named pipe: read without waiting for a writer.
+  {
+    const Konfigurationsordner k;
+    fs::create_directories(fs::path(k.datei().toStdString()).parent_path());
+    ASSERT_EQ(::mkfifo(k.datei().toLocal8Bit().constData(), 0600), 0);
+    EXPECT_EQ(Einstellungen::lies(k.datei()), Einstellungen{});
+    EXPECT_FALSE(bildeAndere().schreibe(k.datei()));
+  }
   // A link that leads nowhere and a link into a loop.
   for (const char* ziel : {"nirgends/knobelfix.conf", "knobelfix.conf"}) {
     const Konfigurationsordner k;
@@ -325,6 +334,10 @@ TEST(Fensterplatz, DieReiheDerLaufendenKopien) {
       << "999999999\nknobelfix\n"
       << QSysInfo::machineHostName().toStdString() << "\n";
   EXPECT_EQ(fensterplatz::Fensterreihe(ordner.path()).platz(), 0);
+  // A place held by something that is no file is passed over.
+  std::filesystem::remove((ordner.path() + "/fenster-1.sperre").toStdString());
+  ASSERT_EQ(::mkfifo((ordner.path() + "/fenster-1.sperre").toLocal8Bit().constData(), 0600), 0);
+  EXPECT_EQ(fensterplatz::Fensterreihe(ordner.path()).platz(), 1);
   // Where no lock can be made, every copy is the first.
   const QString keinOrdner = ordner.path() + "/datei";
   std::ofstream(keinOrdner.toStdString()) << "kein Ordner";
