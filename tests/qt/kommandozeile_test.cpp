@@ -136,13 +136,9 @@ TEST(QtKommandozeile, EinBegonnenesSpielBleibtAufNein) {
   TForm1& f = w.p.Form1;
   test::eintippen(f, test::top95Erstes);
   f.brettmenue.Click(f.punkt(Brettbefehl::Festhalten));
-  for (int c = 0; c < 9; ++c) {
-    if (f.rechenwerk().liesInhalt(c, 0) == 0) {
-      f.StringGrid1.SelectCell(c, 0);
-      f.StringGrid1.KeyPress('5');
-      break;
-    }
-  }
+  // A digit of the player's in the empty cell (1, 0).
+  f.StringGrid1.SelectCell(1, 0);
+  f.StringGrid1.KeyPress('5');
   w.bruecke.spiegle();
   const std::string vorher = w.brettText();
   Meldungsfaenger m;  // closes the question without "Ja"
