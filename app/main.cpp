@@ -14,6 +14,7 @@
 #include "qt/Programmfenster.h"
 #include "qt/Programmsymbol.h"
 #include "qt/QtBruecke.h"
+#include "qt/QtUebersetzer.h"
 #include "ui/Aufruf.h"
 #include "ui/Programm.h"
 #include "ui/Programmangaben.h"
@@ -49,9 +50,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("knobelfix");
   QApplication::setDesktopFileName(KNOBELFIX_ANWENDUNGS_ID);
   kf::QtBruecke::installiereSchriftersatz();
-  kf::QtBruecke::installiereQtUebersetzung();
+  // The language of the windows, Qt's own dialogs included.
+  const auto sprache = kf::QtUebersetzer::installiere();
 
-  const auto programm = std::make_unique<kf::Programm>();
+  const auto programm = std::make_unique<kf::Programm>(*sprache);
   kf::QtBruecke bruecke(programm->Application, programm->Form1);
   kf::verbindeProgramm(bruecke, *programm);
   kf::richteSpielEin(*programm, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));

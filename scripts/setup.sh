@@ -16,7 +16,7 @@ set -euo pipefail
 # Building the program and its package.
 bauen=(
   build-essential cmake g++
-  qt6-base-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev libgl-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   scdoc dpkg-dev file
 )
 # Everything else the test command runs: unit, scenario and Qt tests, the window under a

@@ -1,10 +1,9 @@
 // The solving path the rater records: its steps, what each placed or removed and the
-// cells of its reason, and the lines the program shows for it.
+// cells of its reason. The text layer (src/texte/Wegtexte.h) puts it into words.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "analyse/Technik.h"
@@ -78,29 +77,8 @@ struct Loesungsweg {
   [[nodiscard]] Technik findeSchwersteTechnik() const;
 };
 
-// A step as one line of the path, without its number: "Nackter Einer: Zeile 3, Spalte 5 = 7",
-// or for a step that only removes candidates its technique, a colon and what it removes
-// where and why, with no "=".
-std::string beschreibeSchritt(const Loesungsschritt& schritt);
-
-// A step in words a player can follow, with the cells named in full: its technique, the
-// pattern (a chain as its links in order, a contradiction as its assumption and where it
-// breaks) and what it removes: "X-Kette: wenn Zeile 2, Spalte 5 die 4 ist, …; weg fällt die
-// 4 in Zeile 2, Spalte 5".
-std::string erklaereSchritt(const Loesungsschritt& schritt);
-
 // Where every technique stops: the first empty cell (rows first) with the fewest candidates
 // left at the path's end; 81 when the board is full.
 std::size_t findeLoesungszelle(const Loesungsweg& weg);
-
-// The lines of the path window: "Schwierigkeit: LEVEL.", one numbered line per step, and
-// "Weiter nur durch Probieren." where every technique stops before the board is full.
-std::vector<std::string> schreibeWeg(const Loesungsweg& weg);
-
-// "Zeile R, Spalte C" of a cell index, counted from 1.
-std::string benenneZelle(std::size_t zelle);
-
-// A unit as the messages name it: "Zeile 3", "Spalte 5", "Block 7" (blocks row by row).
-std::string benenneEinheit(int einheit);
 
 }  // namespace kf

@@ -23,34 +23,15 @@ Loesungszaehler::Ergebnis Loesungszaehler::zaehleLoesungen(const Ziffernbrett& b
   return ergebnis;
 }
 
-std::optional<std::string> Loesungszaehler::begruendeKeineLoesung(const Ziffernbrett& brett) {
+std::optional<Loesungszaehler::Ergebnis> Loesungszaehler::begruendeKeineLoesung(
+    const Ziffernbrett& brett) {
   Ergebnis ergebnis;
   ergebnis.konflikt = findeErstenKonflikt(brett);
   if (!ergebnis.konflikt) {
     Sudokusuche suche;
     if (suche.setzeBrett(brett) && suche.zaehleLoesungen(1) > 0) return std::nullopt;
   }
-  return beschreibe(ergebnis);
-}
-
-std::string Loesungszaehler::beschreibe(const Ergebnis& ergebnis) {
-  if (ergebnis.konflikt) {
-    const Konflikt& k = *ergebnis.konflikt;
-    const char* einheit = k.art == Einheitsart::Zeile    ? "Zeile"
-                          : k.art == Einheitsart::Spalte ? "Spalte"
-                                                         : "Block";
-    return "Das Sudoku hat keine Lösung: Die Ziffer " + std::to_string(k.ziffer) +
-           " steht mehrfach in " + einheit + " " + std::to_string(k.nummer) + ".";
-  }
-  switch (ergebnis.zahl) {
-    case Loesungszahl::GenauEine:
-      return "Das Sudoku hat genau eine Lösung.";
-    case Loesungszahl::Mehrere:
-      return "Das Sudoku hat mehrere Lösungen.";
-    case Loesungszahl::Keine:
-      break;
-  }
-  return "Das Sudoku hat keine Lösung.";
+  return ergebnis;
 }
 
 }  // namespace kf

@@ -1,5 +1,5 @@
 // "Lösungen zählen": whether a board has no, exactly one or several solutions, and the
-// message that says so. An exact search of its own, independent of the solve runs.
+// clash that rules out any. An exact search of its own, independent of the solve runs.
 #pragma once
 
 #include <optional>
@@ -27,17 +27,13 @@ class Loesungszaehler {
   // Counts the solutions of `brett` (values other than 1 to 9 are empty cells), up to two.
   static Ergebnis zaehleLoesungen(const Ziffernbrett& brett);
 
-  // The message of a count that finds no solution, when `brett` has none; otherwise none.
+  // Why `brett` has no solution (its clash, if any), when it has none; otherwise none.
   // Looks for one solution only, so it costs less than a count where there is one.
-  static std::optional<std::string> begruendeKeineLoesung(const Ziffernbrett& brett);
+  static std::optional<Ergebnis> begruendeKeineLoesung(const Ziffernbrett& brett);
 
   // The first unit in which a digit of `brett` stands twice: rows 1 to 9, then columns 1
   // to 9, then blocks 1 to 9. None when no digit does.
   static std::optional<Konflikt> findeErstenKonflikt(const Ziffernbrett& brett);
-
-  // The message box text for a count, in UTF-8, e.g. "Das Sudoku hat genau eine Lösung."
-  // or "Das Sudoku hat keine Lösung: Die Ziffer 5 steht mehrfach in Spalte 3."
-  static std::string beschreibe(const Ergebnis& ergebnis);
 };
 
 }  // namespace kf

@@ -39,10 +39,4 @@ std::optional<FalscheZiffer> findeFalscheSpielerziffer(const Ziffernbrett& fest,
   return std::nullopt;
 }
 
-std::string beschreibe(const FalscheZiffer& falsch) {
-  return "Tipp: Die " + std::to_string(falsch.ziffer) + " in Zeile " +
-         std::to_string(falsch.zeile + 1) + ", Spalte " + std::to_string(falsch.spalte + 1) +
-         " ist falsch.";
-}
-
 }  // namespace kf

@@ -26,8 +26,4 @@ struct FalscheZiffer {
 [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer(const Ziffernbrett& fest,
                                                                      const Ziffernbrett& spieler);
 
-// What "Tipp" says about it, rows and columns counted from 1:
-// "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch."
-[[nodiscard]] std::string beschreibe(const FalscheZiffer& falsch);
-
 }  // namespace kf

@@ -214,10 +214,6 @@ std::size_t Zwischenablagetext::zaehleReihen(std::string_view zeile) {
   return liesGezeichneteZeile(zeile).size();
 }
 
-std::string Zwischenablagetext::meldeFehlendesSudoku(std::size_t felder) {
-  return "Die Zwischenablage enthält kein Sudoku (" + std::to_string(felder) + " Felder statt 81).";
-}
-
 std::string Zwischenablagetext::schreibe(const Ziffernbrett& brett) {
   std::string zeile(brett.size(), '.');
   for (std::size_t i = 0; i < brett.size(); ++i) {

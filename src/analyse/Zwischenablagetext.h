@@ -46,10 +46,6 @@ class Zwischenablagetext {
   // line of 81 written-out cells).
   static std::size_t zaehleReihen(std::string_view zeile);
 
-  // The message for a text that holds no Sudoku, in UTF-8:
-  // "Die Zwischenablage enthält kein Sudoku (N Felder statt 81)."
-  static std::string meldeFehlendesSudoku(std::size_t felder);
-
   // The board as one line of 81 characters, row 0 first, columns 0 to 8 within a row: the
   // digit, or '.' for an empty cell (and for any value that is not 1 to 9). No line break.
   static std::string schreibe(const Ziffernbrett& brett);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analyse/Meldung.h"
+
 namespace kf {
 
 // The check boxes the engine reads or sets.
@@ -47,7 +49,8 @@ class Fensterschnittstelle {
   virtual void zeigeZaehler(Zaehler zaehler, std::int64_t wert) = 0;
   virtual void schalteTaktgeber(bool an) = 0;
   [[nodiscard]] virtual bool istTaktgeberAn() const = 0;
-  virtual void zeigeMeldung(const std::string& text) = 0;
+  // A message to the player, as a value; the window puts it into words.
+  virtual void zeigeMeldung(const Meldung& meldung) = 0;
   // Cell (c, r) of the candidate window.
   virtual void schreibeKandidatenzelle(int c, int r, const std::string& text) = 0;
   // The pair check's report field: shown with a text, or hidden.

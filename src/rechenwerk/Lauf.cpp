@@ -37,19 +37,23 @@ Ziffernbrett Rechenwerk::bildeZiffernbrett() const {
 
 // Without a digit of a random step on the board, every digit there is a given or follows
 // from the givens by logic; if that board has no solution, no restart can find one.
-std::optional<std::string> Rechenwerk::begruendeBrettOhneLoesung() const {
+std::optional<Zaehlbefund> Rechenwerk::begruendeBrettOhneLoesung() const {
   for (const Herkunft h : brett_.liesHerkunftstafel()) {
     if (h == Herkunft::Zufall) return std::nullopt;
   }
-  return Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+  const auto ergebnis = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+  if (!ergebnis) return std::nullopt;
+  return Zaehlbefund::aus(*ergebnis);
 }
 
 // A restart has just put the snapshot back. If the snapshot has no solution, every
 // further restart would put back the same board, and the solve would never end.
-const std::optional<std::string>& Rechenwerk::begruendeSicherungOhneLoesung() {
+const std::optional<Zaehlbefund>& Rechenwerk::begruendeSicherungOhneLoesung() {
   if (sicherungGeprueft_ && gepruefteSicherung_ == brett_.liesInhaltstafel())
     return sicherungOhneLoesung_;
-  sicherungOhneLoesung_ = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+  const auto ergebnis = Loesungszaehler::begruendeKeineLoesung(bildeZiffernbrett());
+  sicherungOhneLoesung_.reset();
+  if (ergebnis) sicherungOhneLoesung_ = Zaehlbefund::aus(*ergebnis);
   gepruefteSicherung_ = brett_.liesInhaltstafel();
   sicherungGeprueft_ = true;
   return sicherungOhneLoesung_;
@@ -57,11 +61,11 @@ const std::optional<std::string>& Rechenwerk::begruendeSicherungOhneLoesung() {
 
 // The board has no solution: the run stops, the timer with it, and the message of
 // "Lösungen zählen" says why.
-void Rechenwerk::beendeLaufOhneLoesung(const std::string& meldung) {
+void Rechenwerk::beendeLaufOhneLoesung(const Zaehlbefund& befund) {
   fenster_.beendeLangenLauf();
   fenster_.schalteTaktgeber(false);
   Generiermodus = 0;
-  fenster_.zeigeMeldung(meldung);
+  fenster_.zeigeMeldung(befund);
 }
 
 void Rechenwerk::Berechnung() {
@@ -116,7 +120,7 @@ void Rechenwerk::Berechnung() {
           for (std::int32_t k = 81 - n; k > 0; --k) neues_Sudoku();
           brett_.macheZiffernZuGegebenen();
         } else {
-          fenster_.zeigeMeldung("Berechnung beendet!");
+          fenster_.zeigeMeldung(Festmeldung::BerechnungBeendet);
         }
         Generiermodus = 0;
         zustand = Laufzustand::Ende;
@@ -124,7 +128,7 @@ void Rechenwerk::Berechnung() {
       case Laufzustand::Aufgeben:
         fenster_.beendeLangenLauf();
         fenster_.schalteTaktgeber(false);
-        fenster_.zeigeMeldung("keine rein logische Lösung möglich!");
+        fenster_.zeigeMeldung(Festmeldung::KeineLogischeLoesung);
         zustand = Laufzustand::Ende;
         break;
       case Laufzustand::Zufallsschritt:

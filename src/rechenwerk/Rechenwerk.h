@@ -141,12 +141,12 @@ class Rechenwerk {
   // The message of "Lösungen zählen" when no digit on the board was placed by a random
   // step and the board has no solution (a digit twice in a unit, or none found); then the
   // solve run makes no restart. Otherwise none.
-  [[nodiscard]] std::optional<std::string> begruendeBrettOhneLoesung() const;
+  [[nodiscard]] std::optional<Zaehlbefund> begruendeBrettOhneLoesung() const;
   // Right after a restart, the board being the snapshot: the message of "Lösungen zählen"
   // when the snapshot has no solution (a digit twice in a unit, or none found); then no
   // further restart can help and the solve run ends. Otherwise none. Decided once for each
   // snapshot: the answer is kept with the digits it was found for.
-  [[nodiscard]] const std::optional<std::string>& begruendeSicherungOhneLoesung();
+  [[nodiscard]] const std::optional<Zaehlbefund>& begruendeSicherungOhneLoesung();
   void Paarpruefung();
   void neues_Sudoku();
 
@@ -163,7 +163,7 @@ class Rechenwerk {
   // decided, and what it found; nothing decided yet while the flag is false.
   std::array<std::uint8_t, 81> gepruefteSicherung_{};
   bool sicherungGeprueft_ = false;
-  std::optional<std::string> sicherungOhneLoesung_;
+  std::optional<Zaehlbefund> sicherungOhneLoesung_;
 
   // State derived from the board and the table, kept in step with every cell write and
   // every change of the table, so that a logic pass reads it instead of counting afresh.
@@ -179,7 +179,7 @@ class Rechenwerk {
   void aendereKandidaten(std::size_t i, Ziffernmenge neu);
   // A logic pass or a random step has just written cell (c, r).
   void merkeSolverziffer(int c, int r, Herkunft herkunft);
-  void beendeLaufOhneLoesung(const std::string& meldung);
+  void beendeLaufOhneLoesung(const Zaehlbefund& befund);
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) { fenster_.zeigeZaehler(zaehler, wert); }
 };
 

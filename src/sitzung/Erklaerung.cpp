@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "analyse/Bewerter.h"
 #include "analyse/Loesungszaehler.h"
@@ -17,7 +16,7 @@ namespace kf {
 std::optional<Ziffernbrett> Sitzung::findeEinzigeLoesung() {
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
   if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine) {
-    fenster_.zeigeMeldung(Loesungszaehler::beschreibe(ergebnis));
+    fenster_.zeigeMeldung(Zaehlbefund::aus(ergebnis));
     return std::nullopt;
   }
   return ergebnis.loesung;
@@ -30,38 +29,32 @@ std::optional<Ziffernbrett> Sitzung::findeEinzigeLoesung() {
 // rules out is named instead.
 void Sitzung::gibTipp() {
   if (const auto falsch = findeFalscheSpielerziffer()) {
-    fenster_.zeigeMeldung(beschreibe(*falsch));
+    fenster_.zeigeMeldung(*falsch);
     return;
   }
   const auto loesung = findeEinzigeLoesung();
   if (!loesung) return;
   const Ziffernbrett ziffern = liesZiffernbrett();
   if (ziffern == *loesung) {
-    fenster_.zeigeMeldung("Das Sudoku ist gelöst.");
+    fenster_.zeigeMeldung(Festmeldung::SudokuGeloest);
     return;
   }
   const Loesungsweg weg = Bewerter::bewerteBisZurErstenZiffer(ziffern);
 
-  std::size_t zelle = 81;
-  int ziffer = 0;
-  std::string technik = "Lösung";
-  std::string erklaerung;
+  Tippbefund tipp;
   const bool gesetzt = !weg.schritte.empty() && weg.schritte.back().setztZiffer();
   if (gesetzt) {
     const Loesungsschritt& letzter = weg.schritte.back();
-    zelle = static_cast<std::size_t>(letzter.zelle);
-    ziffer = letzter.ziffer;
-    technik = benenneTechnik(weg.findeSchwersteTechnik());
+    tipp.zelle = static_cast<std::size_t>(letzter.zelle);
+    tipp.ziffer = letzter.ziffer;
+    tipp.technik = weg.findeSchwersteTechnik();
     const std::size_t vorher = weg.schritte.size() - 1;
     if (letzter.technik == Technik::NackterEiner) {
-      erklaerung = vorher == 0
-                       ? "Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block"
-                       : "Keine andere Ziffer bleibt in diesem Feld";
+      tipp.art = vorher == 0 ? Tippbefund::Art::NackterEinerSofort : Tippbefund::Art::NackterEiner;
     } else {
-      erklaerung = "In " + benenneEinheit(letzter.einheit) + " hat die " + std::to_string(ziffer) +
-                   " nur diesen Platz";
+      tipp.art = Tippbefund::Art::VersteckterEiner;
+      tipp.einheit = letzter.einheit;
     }
-    erklaerung += ".";
     if (vorher > 0) {
       // Of the steps before the single, the last of the hardest technique: the one the
       // hint is named after.
@@ -70,63 +63,47 @@ void Sitzung::gibTipp() {
         if (weg.schritte[i].technik >= weg.schritte[schwerster].technik) schwerster = i;
       }
       const Loesungsschritt& grund = weg.schritte[schwerster];
-      erklaerung += " Zuvor " + erklaereSchritt(grund) + ".";
-      if (vorher > 1) {
-        erklaerung += " Dazu " + std::to_string(vorher - 1) +
-                      (vorher == 2 ? " weiterer Schritt" : " weitere Schritte") +
-                      ", siehe Lösungsweg.";
-      }
+      tipp.zuvor = grund;
+      tipp.weitere = vorher - 1;
       markiereSchritt(grund);
-      markierung_.ziele = Zellmenge::ausZelle(zelle);
+      markierung_.ziele = Zellmenge::ausZelle(tipp.zelle);
       markierung_.gruende = markierung_.gruende.ohne(markierung_.ziele);
       markierung_.streichzellen = markierung_.streichzellen.ohne(markierung_.ziele);
     } else {
       markiereSchritt(letzter);
     }
   } else {
-    zelle = findeLoesungszelle(weg);
-    if (zelle == 81) return;
-    ziffer = (*loesung)[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
-    erklaerung = "Weder Ketten noch Widersprüche kommen hier weiter; von den " +
-                 std::to_string(zaehleZiffern(weg.restkandidaten[zelle])) +
-                 " Kandidaten dieses Felds ist das die richtige.";
+    tipp.zelle = findeLoesungszelle(weg);
+    if (tipp.zelle == 81) return;
+    tipp.art = Tippbefund::Art::AusDerLoesung;
+    tipp.ziffer =
+        (*loesung)[berechneIndexZeilenweise(liesSpalte(tipp.zelle), liesZeile(tipp.zelle))];
+    tipp.kandidaten = zaehleZiffern(weg.restkandidaten[tipp.zelle]);
     beginneMarkierung();
-    markierung_.ziele = Zellmenge::ausZelle(zelle);
+    markierung_.ziele = Zellmenge::ausZelle(tipp.zelle);
   }
-  fenster_.zeigeMeldung("Tipp: In " + benenneZelle(zelle) + " steht die " + std::to_string(ziffer) +
-                        " (" + technik + "). " + erklaerung);
+  fenster_.zeigeMeldung(tipp);
 }
 
-// On a held puzzle the puzzle is rated, from its fixed digits, whatever the player has
-// written since, and once the player has written anything the message says so; on a free
-// board the board as it stands.
+// The level, its hardest technique and its steps. Where the techniques up to teuflisch
+// stop, the whole path says whether contradictions carry it to the end or it ends with
+// trying, as "Lösungsweg zeigen" shows it. On a held puzzle the puzzle is rated, from its
+// fixed digits, whatever the player has written since, and once the player has written
+// anything the message says so; on a free board the board as it stands.
 void Sitzung::bestimmeSchwierigkeit() {
   const bool gehalten = brett().istFestgehalten();
-  const bool ohneEigene = gehalten && liesZiffernVon(false) != liesZiffernbrett();
   const Ziffernbrett raetsel = gehalten ? liesZiffernVon(false) : liesZiffernbrett();
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(raetsel);
   if (ergebnis.zahl != Loesungszaehler::Loesungszahl::GenauEine) {
-    fenster_.zeigeMeldung(Loesungszaehler::beschreibe(ergebnis));
+    fenster_.zeigeMeldung(Zaehlbefund::aus(ergebnis));
     return;
   }
   const Loesungsweg weg = Bewerter::bewerteStufe(raetsel);
-  std::string text = std::string(ohneEigene ? "Schwierigkeit des Rätsels (aus seinen festen "
-                                              "Ziffern, ohne die eigenen): "
-                                            : "Schwierigkeit: ") +
-                     std::string(benenneStufe(weg.stufe)) + ".";
-  const auto schritte = std::to_string(weg.schritte.size());
-  if (weg.schritte.empty()) {
-    text += weg.stufe == Stufe::Extrem ? " Keine Technik bis teuflisch macht einen ersten Schritt."
-                                       : " Das Sudoku ist schon gelöst.";
-  } else if (weg.stufe == Stufe::Extrem) {
-    text += " Die Techniken bis teuflisch schaffen " + schritte + " Schritte (die schwerste: " +
-            std::string(benenneTechnik(weg.findeSchwersteTechnik())) +
-            "), dann geht es nur mit Widersprüchen weiter.";
-  } else {
-    text += " Schwerste Technik: " + std::string(benenneTechnik(weg.findeSchwersteTechnik())) +
-            ", " + schritte + (weg.schritte.size() == 1 ? " Schritt." : " Schritte.");
-  }
-  fenster_.zeigeMeldung(text);
+  Schwierigkeitsbefund befund{weg.stufe, weg.schritte.size(), weg.findeSchwersteTechnik()};
+  if (weg.stufe == Stufe::Extrem && !weg.schritte.empty())
+    befund.nurDurchProbieren = Bewerter::bewerte(raetsel).festgefahren;
+  befund.ausFestenZiffern = gehalten && raetsel != liesZiffernbrett();
+  fenster_.zeigeMeldung(befund);
 }
 
 std::optional<Stufe> Sitzung::bestimmeStufeVon(const Ziffernbrett& raetsel) {
@@ -136,11 +113,11 @@ std::optional<Stufe> Sitzung::bestimmeStufeVon(const Ziffernbrett& raetsel) {
   return Bewerter::bewerteStufe(raetsel).stufe;
 }
 
-std::optional<std::vector<std::string>> Sitzung::bildeLoesungsweg() {
+std::optional<Loesungsweg> Sitzung::bildeLoesungsweg() {
   if (!findeEinzigeLoesung()) return std::nullopt;
   gezeigtesBrett_ = liesZiffernbrett();
   gezeigterWeg_ = Bewerter::bewerte(gezeigtesBrett_);
-  return schreibeWeg(gezeigterWeg_);
+  return gezeigterWeg_;
 }
 
 // The marks of one step: the cell it places a digit in, the cells of its pattern, the cells

@@ -149,7 +149,7 @@ void Sitzung::legeRaetselVor(const Ziffernbrett& raetsel) {
 bool Sitzung::fuegeEin(const std::string& text) {
   const auto gelesen = Zwischenablagetext::lese(text);
   if (!gelesen.istSudoku()) {
-    fenster_.zeigeMeldung(Zwischenablagetext::meldeFehlendesSudoku(gelesen.felder));
+    fenster_.zeigeMeldung(FehlendesSudoku{gelesen.felder});
     return false;
   }
   fuehreAlsSchrittAus([&] { legeRaetselVor(gelesen.brett); });
@@ -165,7 +165,7 @@ std::string Sitzung::bildeZwischenablagetext() const {
 
 void Sitzung::zaehleLoesungen() {
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(liesZiffernbrett());
-  fenster_.zeigeMeldung(Loesungszaehler::beschreibe(ergebnis));
+  fenster_.zeigeMeldung(Zaehlbefund::aus(ergebnis));
 }
 
 // ---- the puzzles it makes ----
@@ -185,10 +185,7 @@ bool Sitzung::erzeugeEindeutigesSudoku(std::int32_t felder) {
       schreibeNummeriertesRaetsel(*raetsel);
       gemacht = true;
     } else {
-      fenster_.zeigeMeldung("Kein Sudoku der Schwierigkeit " +
-                            std::string(benenneStufe(*gewaehlteStufe_)) + " mit Felder " +
-                            std::to_string(felder) + " in " + std::to_string(stufenversuchsgrenze) +
-                            " Versuchen gefunden. Das Brett bleibt, wie es war.");
+      fenster_.zeigeMeldung(StufeNichtErreicht{*gewaehlteStufe_, felder, stufenversuchsgrenze});
     }
     halteRaetselFest(true);
   });
@@ -203,16 +200,12 @@ std::optional<Raetselquelle::Nummerierung> Sitzung::findeRaetselNachNummer(
     const std::string& antwort) {
   const auto nummer = Raetselquelle::liesNummer(antwort);
   if (!nummer) {
-    fenster_.zeigeMeldung("„" + zitiere(antwort) +
-                          "“ ist keine Rätselnummer: Sie besteht aus 1 bis 18 Ziffern.");
+    fenster_.zeigeMeldung(KeineRaetselnummer{zitiere(antwort)});
     return std::nullopt;
   }
   auto raetsel = Raetselquelle::erzeugeNummer(*nummer, gewaehlteStufe_, stufenversuchsgrenze);
   if (!raetsel) {
-    fenster_.zeigeMeldung(
-        "Rätsel Nr. " + std::to_string(*nummer) + " gibt kein Sudoku der Schwierigkeit " +
-        std::string(gewaehlteStufe_ ? benenneStufe(*gewaehlteStufe_) : "beliebig") + " in " +
-        std::to_string(stufenversuchsgrenze) + " Versuchen. Das Brett bleibt, wie es war.");
+    fenster_.zeigeMeldung(NummerOhneRaetsel{*nummer, gewaehlteStufe_, stufenversuchsgrenze});
   }
   return raetsel;
 }
@@ -247,12 +240,11 @@ void Sitzung::oeffneDateiraetsel(std::vector<std::string> raetsel, std::string d
 
 bool Sitzung::pruefeNaechstesRaetsel() {
   if (dateiraetsel_.empty()) {
-    fenster_.zeigeMeldung("Es ist keine Datei mit Rätseln geöffnet („Spiel öffnen…“).");
+    fenster_.zeigeMeldung(Festmeldung::KeineRaetseldatei);
     return false;
   }
   if (dateiraetselNummer_ + 1 >= dateiraetsel_.size()) {
-    fenster_.zeigeMeldung("Die Datei „" + raetseldatei_ + "“ hat nach Rätsel " +
-                          std::to_string(dateiraetsel_.size()) + " kein weiteres.");
+    fenster_.zeigeMeldung(KeinWeiteresRaetsel{raetseldatei_, dateiraetsel_.size()});
     return false;
   }
   return true;

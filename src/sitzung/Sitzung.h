@@ -222,8 +222,8 @@ class Sitzung {
   // The level of the puzzle `raetsel`, as the sheet and the best times take it: none for a
   // board without exactly one solution.
   [[nodiscard]] static std::optional<Stufe> bestimmeStufeVon(const Ziffernbrett& raetsel);
-  // "Lösungsweg zeigen": the path's lines, or none after that message.
-  [[nodiscard]] std::optional<std::vector<std::string>> bildeLoesungsweg();
+  // "Lösungsweg zeigen": the path, or none after that message.
+  [[nodiscard]] std::optional<Loesungsweg> bildeLoesungsweg();
   // Line `zeile` of the path shown last was chosen: its step is marked and the board shows
   // how it stood before it (line 0 is the level: no mark).
   void markiereWegschritt(int zeile);

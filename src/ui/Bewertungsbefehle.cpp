@@ -5,6 +5,7 @@
 #include <array>
 #include <utility>
 
+#include "texte/Wegtexte.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
@@ -30,7 +31,8 @@ void TForm1::waehleStufe(std::optional<Stufe> stufe) {
 }
 
 void TForm1::zeigeLoesungsweg() {
-  if (auto zeilen = sitzung_.bildeLoesungsweg()) wegfenster.zeigeWeg(std::move(*zeilen));
+  if (const auto weg = sitzung_.bildeLoesungsweg())
+    wegfenster.zeigeWeg(schreibeWeg(*weg, uebersetzer()));
 }
 
 }  // namespace kf

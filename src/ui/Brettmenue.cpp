@@ -21,8 +21,13 @@ void TForm1::baueBrettmenueAuf() {
     auswahl.clear();
   };
   for (const Befehlseintrag& e : Brettbefehle::tabelle) {
+    // The caption in the window's language; the table keeps the German one.
+    const std::string beschriftung =
+        e.befehl == Brettbefehl::Ueber
+            ? fuelle(uebersetzer().uebersetze("Brettbefehl", "Über %1…"), {kurzname})
+            : uebersetzer().uebersetze("Brettbefehl", std::string(e.beschriftung).c_str());
     TMenuItem& p = brettpunkte_[static_cast<std::size_t>(e.befehl)].emplace(
-        std::string(e.name), std::string(e.beschriftung), std::string(e.kuerzel));
+        std::string(e.name), beschriftung, std::string(e.kuerzel));
     if (!e.weiteresKuerzel.empty()) p.SecondaryShortCuts = {std::string(e.weiteresKuerzel)};
     p.AutoCheck = e.art == Befehlsart::Ankreuzpunkt;
     p.RadioItem = e.art == Befehlsart::Auswahl;

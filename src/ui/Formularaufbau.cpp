@@ -63,8 +63,9 @@ void TForm1::richteFormularEin() {
 
 // The title line: "Kontakt", the program's name and its author.
 void TForm1::platziereTitelzeile() {
+  const Uebersetzer& u = *uebersetzer_;
   Button8.SetBounds(0, 0, 57, 25);
-  Button8.Caption = "Kontakt";
+  Button8.Caption = u.uebersetze("Fenster", "Kontakt");
   Label1.SetBounds(200, 0, 228, 33);
   Label1.AutoSize = true;
   Label1.Caption = programmname;
@@ -103,60 +104,62 @@ void TForm1::platziereBrett() {
 
 // The commands' buttons and the options' check boxes.
 void TForm1::platziereBefehleUndOptionen() {
+  const Uebersetzer& u = *uebersetzer_;
   // Commands
-  const auto knopf = [](TButton& b, int l, int t, int w, const char* text) {
+  const auto knopf = [&u](TButton& b, int l, int t, int w, const char* text) {
     b.SetBounds(l, t, w, 25);
-    b.Caption = text;
+    b.Caption = u.uebersetze("Fenster", text);
   };
-  knopf(Button6, 216, 40, 129, "Lösungsraster zeigen");
-  knopf(Button3, 16, 128, 75, "kontrollieren");
-  knopf(Button1, 104, 128, 75, "Berechnen !");
-  knopf(Button2, 16, 160, 75, "Neu");
-  knopf(Button4, 104, 160, 75, "Stopp");
-  knopf(Button5, 16, 272, 89, "neues Sudoku");
+  knopf(Button6, 216, 40, 129, merkeText("Fenster", "Lösungsraster zeigen"));
+  knopf(Button3, 16, 128, 75, merkeText("Fenster", "kontrollieren"));
+  knopf(Button1, 104, 128, 75, merkeText("Fenster", "Berechnen !"));
+  knopf(Button2, 16, 160, 75, merkeText("Fenster", "Neu"));
+  knopf(Button4, 104, 160, 75, merkeText("Fenster", "Stopp"));
+  knopf(Button5, 16, 272, 89, merkeText("Fenster", "neues Sudoku"));
   knopf(Button7, 112, 16, 75, "Button7");
   Button7.Visible = false;
 
   // Options
-  const auto box = [](TCheckBox& b, int l, int t, int w, const char* text) {
+  const auto box = [&u](TCheckBox& b, int l, int t, int w, const char* text) {
     b.SetBounds(l, t, w, 17);
-    b.Caption = text;
+    b.Caption = u.uebersetze("Fenster", text);
   };
-  box(CheckBox1, 24, 208, 113, "Zufallsschritte");
+  box(CheckBox1, 24, 208, 113, merkeText("Fenster", "Zufallsschritte"));
   CheckBox1.InitChecked(true);
-  box(CheckBox2, 24, 224, 97, "extrem schnell");
-  box(CheckBox4, 24, 240, 97, "einzelne Schritte");
-  box(CheckBox3, 24, 192, 97, "Logikprinzip an");
+  box(CheckBox2, 24, 224, 97, merkeText("Fenster", "extrem schnell"));
+  box(CheckBox4, 24, 240, 97, merkeText("Fenster", "einzelne Schritte"));
+  box(CheckBox3, 24, 192, 97, merkeText("Fenster", "Logikprinzip an"));
   CheckBox3.Visible = false;
 }
 
 // The labels, and the names by which a screen reader calls the fields and counters.
 void TForm1::platziereBeschriftungen() {
-  const auto beschriftung = [](TLabel& l, int x, int y, int w, int h, const char* text,
-                               const TFont& f) {
+  const Uebersetzer& u = *uebersetzer_;
+  const auto beschriftung = [&u](TLabel& l, int x, int y, int w, int h, const char* text,
+                                 const TFont& f) {
     l.SetBounds(x, y, w, h);
     l.WordWrap = true;
-    l.Caption = text;
+    l.Caption = u.uebersetze("Fenster", text);
     l.Font = f;
   };
-  beschriftung(Label4, 48, 40, 136, 22, "Geschwindigkeit", bildeTimes(19, true));
-  beschriftung(Label7, 16, 64, 24, 19, "alle", bildeTimes(16, true));
-  beschriftung(Label8, 88, 64, 100, 19, "Millisekunde/n", bildeTimes(16, true));
-  beschriftung(Label9, 88, 88, 100, 19, "Berechnung/en", bildeTimes(16, true));
-  beschriftung(Label11, 152, 272, 43, 19, "Felder", bildeTimes(16, true));
-  beschriftung(Label2, 0, 296, 208, 19, "Anzahl erforderlicher Versuche", bildeTimes(16, true));
-  beschriftung(Label6, 8, 352, 110, 34, "gesamt gesetzte Zahlen", bildeTimes(15, true));
-  beschriftung(Label3, 8, 392, 143, 34, "Durch Zufall gesetzte Zahlen:", bildeTimes(15, true));
-  beschriftung(Label5, 8, 440, 143, 34, "durch Logik gesetzte Zahlen:", bildeTimes(15, true));
+  beschriftung(Label4, 48, 40, 136, 22, merkeText("Fenster", "Geschwindigkeit"), bildeTimes(19, true));
+  beschriftung(Label7, 16, 64, 24, 19, merkeText("Fenster", "alle"), bildeTimes(16, true));
+  beschriftung(Label8, 88, 64, 100, 19, merkeText("Fenster", "Millisekunde/n"), bildeTimes(16, true));
+  beschriftung(Label9, 88, 88, 100, 19, merkeText("Fenster", "Berechnung/en"), bildeTimes(16, true));
+  beschriftung(Label11, 152, 272, 43, 19, merkeText("Fenster", "Felder"), bildeTimes(16, true));
+  beschriftung(Label2, 0, 296, 208, 19, merkeText("Fenster", "Anzahl erforderlicher Versuche"), bildeTimes(16, true));
+  beschriftung(Label6, 8, 352, 110, 34, merkeText("Fenster", "gesamt gesetzte Zahlen"), bildeTimes(15, true));
+  beschriftung(Label3, 8, 392, 143, 34, merkeText("Fenster", "Durch Zufall gesetzte Zahlen:"), bildeTimes(15, true));
+  beschriftung(Label5, 8, 440, 143, 34, merkeText("Fenster", "durch Logik gesetzte Zahlen:"), bildeTimes(15, true));
   // A screen reader names the fields and the counters by the labels beside them.
   Edit2.AccessibleName = Label8.Caption;
   Edit1.AccessibleName = Label9.Caption;
   Edit3.AccessibleName = Label11.Caption;
   Panel1.AccessibleName = Label2.Caption;
   Panel12.AccessibleName = Label6.Caption;
-  Panel10.AccessibleName = "Durch Zufall gesetzte Zahlen";
-  Panel11.AccessibleName = "durch Logik gesetzte Zahlen";
-  StringGrid1.AccessibleName = "Spielfeld";
+  Panel10.AccessibleName = u.uebersetze("Fenster", "Durch Zufall gesetzte Zahlen");
+  Panel11.AccessibleName = u.uebersetze("Fenster", "durch Logik gesetzte Zahlen");
+  StringGrid1.AccessibleName = u.uebersetze("Fenster", "Spielfeld");
 }
 
 // The number fields, the hidden pair display and the counters.
@@ -203,14 +206,17 @@ void TForm1::legeFokusfolgeFest() {
 
 // The tooltips, which a screen reader also reads as the controls' descriptions.
 void TForm1::setzeHinweise() {
+  const Uebersetzer& u = *uebersetzer_;
   Button5.Hint =
-      "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann "
-      "viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „" +
-      punkt(Brettbefehl::Eindeutig).Caption + "“ im Menü (" +
-      punkt(Brettbefehl::Eindeutig).ShortCut + ").";
-  brettmenue.Hint =
+      fuelle(u.uebersetze("Fenster",
+                          "Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ "
+                          "sagt; es kann viele Lösungen haben. Ein Sudoku mit genau "
+                          "einer Lösung macht „%1“ im Menü (%2)."),
+             {punkt(Brettbefehl::Eindeutig).Caption, punkt(Brettbefehl::Eindeutig).ShortCut});
+  brettmenue.Hint = u.uebersetze(
+      "Fenster",
       "Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku "
-      "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.";
+      "und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.");
 }
 
 }  // namespace kf

@@ -9,11 +9,14 @@
 namespace kf {
 
 struct Programm {
-  Programm() { Application.Title = programmname; }
+  // `u` speaks the windows' words and outlives the program; German without one.
+  explicit Programm(const Uebersetzer& u = deutsch()) : Form1{Application, Form2, u} {
+    Application.Title = programmname;
+  }
 
   TApplication Application;
   TForm2 Form2;
-  TForm1 Form1{Application, Form2};
+  TForm1 Form1;
 };
 
 }  // namespace kf

@@ -2,6 +2,7 @@
 // into a PDF file. The window system draws the sheet; a file or printer that fails gets a
 // message naming it, and nothing else changes.
 #include "analyse/Zwischenablagetext.h"
+#include "texte/Wegtexte.h"
 #include "ui/Unit1.h"
 
 namespace kf {
@@ -20,11 +21,13 @@ Druckblatt TForm1::bildeRaetselblatt() const {
     if (raetsel[i] != 0) blatt.zellen[i] = std::string(1, static_cast<char>('0' + raetsel[i]));
   }
   if (const auto stufe = Sitzung::bestimmeStufeVon(raetsel)) {
-    blatt.angabe = "Schwierigkeit: " + std::string(benenneStufe(*stufe));
+    blatt.angabe = fuelle(uebersetzer().uebersetze("Druck", "Schwierigkeit: %1"),
+                          {zeigeStufe(*stufe, uebersetzer())});
   }
   blatt.kurzform = Zwischenablagetext::schreibe(raetsel);
   if (const auto nummer = sitzung_.liesRaetselnummer()) {
-    blatt.nummer = "Rätsel Nr. " + std::to_string(*nummer);
+    blatt.nummer =
+        fuelle(uebersetzer().uebersetze("Druck", "Rätsel Nr. %1"), {std::to_string(*nummer)});
   }
   return blatt;
 }
@@ -32,7 +35,8 @@ Druckblatt TForm1::bildeRaetselblatt() const {
 void TForm1::druckeRaetsel() {
   std::string ziel;
   if (Application.druckdienst.drucke(bildeRaetselblatt(), ziel) == Druckergebnis::Fehlgeschlagen) {
-    Application.ShowMessage("Auf „" + ziel + "“ kann nicht gedruckt werden.");
+    Application.ShowMessage(
+        fuelle(uebersetzer().uebersetze("Druck", "Auf „%1“ kann nicht gedruckt werden."), {ziel}));
   }
 }
 
@@ -41,7 +45,9 @@ void TForm1::speichereRaetselAlsPdf() {
   const std::optional<std::string> pfad = Application.druckdienst.waehlePdfDatei(pdfVorschlag);
   if (!pfad) return;
   if (!Application.druckdienst.schreibePdf(blatt, *pfad)) {
-    Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht geschrieben werden.");
+    Application.ShowMessage(
+        fuelle(uebersetzer().uebersetze("Druck", "Die Datei „%1“ kann nicht geschrieben werden."),
+               {*pfad}));
   }
 }
 

@@ -3,6 +3,7 @@
 // and the number of each puzzle of "eindeutiges Sudoku", with "Rätsel Nr. …" that makes a
 // puzzle again from its number.
 #include "brett/Brettgeometrie.h"
+#include "texte/Wegtexte.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Farbkontrast.h"
 #include "ui/Programmangaben.h"
@@ -84,14 +85,17 @@ void TForm1::aktualisiereSpielanzeige() {
   if (Uhranzeige.Caption != zeit) Uhranzeige.Caption = zeit;
   std::string titel(programmname);
   if (const auto nummer = sitzung_.liesRaetselnummer())
-    titel += " – Rätsel Nr. " + std::to_string(*nummer);
+    titel +=
+        fuelle(uebersetzer().uebersetze("Fenster", " – Rätsel Nr. %1"), {std::to_string(*nummer)});
   if (!titelzusatz_.empty()) titel += " – " + titelzusatz_;
   if (Caption != titel) Caption = titel;
 }
 
 void TForm1::erzeugeRaetselNachNummer() {
   const auto antwort = Application.InputQuery(
-      "Rätsel Nr.", "Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):");
+      uebersetzer().uebersetze("Fenster", "Rätsel Nr."),
+      uebersetzer().uebersetze(
+          "Fenster", "Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):"));
   if (!antwort) return;
   const auto raetsel = sitzung_.findeRaetselNachNummer(*antwort);
   if (!raetsel || !darfSpielVerwerfen()) return;
@@ -100,45 +104,56 @@ void TForm1::erzeugeRaetselNachNummer() {
 }
 
 std::string TForm1::bildeGlueckwunsch() {
-  std::string text = "Glückwunsch! Das Sudoku ist gelöst.";
+  const Uebersetzer& u = uebersetzer();
+  std::string text = u.uebersetze("Glueckwunsch", "Glückwunsch! Das Sudoku ist gelöst.");
   if (!spielzeit_.istEin()) return text;
   // The board is solved: the clock stops here.
   aktualisiereSpielanzeige();
   const std::int64_t sekunden = spielzeit_.liesSekunden();
-  text += " Zeit: " + Spieluhr::formatiere(sekunden) + ".";
+  text += fuelle(u.uebersetze("Glueckwunsch", " Zeit: %1."), {Spieluhr::formatiere(sekunden)});
   // A best time counts only for a game played by hand from its givens to the end.
   if (sitzung_.hatRechnerGeholfen()) {
-    return text + " „" + Button1.Caption +
-           "“ hat an diesem Spiel mitgerechnet; es zählt für keine Bestzeit.";
+    return text + fuelle(u.uebersetze("Glueckwunsch",
+                                      " „%1“ hat an diesem Spiel mitgerechnet; es "
+                                      "zählt für keine Bestzeit."),
+                         {Button1.Caption});
   }
   if (!bestzeiten_) return text;
   const auto gefunden = Sitzung::bestimmeStufeVon(sitzung_.liesZiffernVon(false));
   if (!gefunden) return text;
-  const std::string stufe(benenneStufe(*gefunden));
+  const std::string stufe = zeigeStufe(*gefunden, u);
   const auto ergebnis = bestzeiten_->trageEin(*gefunden, sekunden);
   const std::string datei = bestzeiten_->liesDatei().string();
   if (ergebnis.beiseitegelegt) {
-    text += " Die Datei der Bestzeiten war beschädigt; sie bleibt als „" +
-            ergebnis.beiseitegelegt->string() + "“ erhalten.";
+    text += fuelle(u.uebersetze("Glueckwunsch",
+                                " Die Datei der Bestzeiten war beschädigt; sie "
+                                "bleibt als „%1“ erhalten."),
+                   {ergebnis.beiseitegelegt->string()});
   }
   if (ergebnis.unlesbar) {
     if (!bestzeitFehlerGemeldet_) {
-      text += " Die Bestzeiten in „" + datei + "“ können nicht gelesen werden; die Datei bleibt, " +
-              "wie sie ist.";
+      text += fuelle(u.uebersetze("Glueckwunsch",
+                                  " Die Bestzeiten in „%1“ können nicht gelesen "
+                                  "werden; die Datei bleibt, wie sie ist."),
+                     {datei});
     }
     bestzeitFehlerGemeldet_ = true;
     return text;
   }
   const auto& eintrag = ergebnis.eintrag;
   if (eintrag.neueBestzeit) {
-    text += " Neue Bestzeit für " + stufe;
-    text += eintrag.bisher ? " (bisher " + Spieluhr::formatiere(*eintrag.bisher) + ")!" : "!";
+    text += fuelle(u.uebersetze("Glueckwunsch", " Neue Bestzeit für %1"), {stufe});
+    text += eintrag.bisher ? fuelle(u.uebersetze("Glueckwunsch", " (bisher %1)!"),
+                                    {Spieluhr::formatiere(*eintrag.bisher)})
+                           : "!";
     if (ergebnis.nichtGeschrieben && !bestzeitFehlerGemeldet_) {
-      text += " Sie kann nicht in „" + datei + "“ gespeichert werden.";
+      text += fuelle(u.uebersetze("Glueckwunsch", " Sie kann nicht in „%1“ gespeichert werden."),
+                     {datei});
       bestzeitFehlerGemeldet_ = true;
     }
   } else if (eintrag.bisher) {
-    text += " Bestzeit für " + stufe + ": " + Spieluhr::formatiere(*eintrag.bisher) + ".";
+    text += fuelle(u.uebersetze("Glueckwunsch", " Bestzeit für %1: %2."),
+                   {stufe, Spieluhr::formatiere(*eintrag.bisher)});
   }
   return text;
 }

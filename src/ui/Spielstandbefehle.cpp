@@ -47,8 +47,9 @@ void TForm1::speichereSpiel() {
       *pfad, Spieldatei::schreibe(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),
                                   bildeSpielangaben()));
   if (!fehler.empty()) {
-    Application.ShowMessage("Die Datei „" + *pfad + "“ kann nicht geschrieben werden: " + fehler +
-                            ".");
+    Application.ShowMessage(fuelle(
+        uebersetzer().uebersetze("Spielstand", "Die Datei „%1“ kann nicht geschrieben werden: %2."),
+        {*pfad, fehler}));
   }
 }
 
@@ -60,15 +61,18 @@ void TForm1::oeffneSpiel() {
 void TForm1::oeffneDatei(const std::string& pfad) {
   const Dateiablage::Gelesen datei = Dateiablage::lies(pfad, Spieldatei::hoechsteGroesse);
   if (!datei.fehler.empty()) {
-    Application.ShowMessage("Die Datei „" + pfad + "“ kann nicht geöffnet werden: " + datei.fehler +
-                            ".");
+    Application.ShowMessage(fuelle(
+        uebersetzer().uebersetze("Spielstand", "Die Datei „%1“ kann nicht geöffnet werden: %2."),
+        {pfad, datei.fehler}));
     return;
   }
   Raetseldatei::Gelesen gelesen = Raetseldatei::lese(datei.inhalt);
   if (!gelesen.spiel && gelesen.raetsel.empty()) {
-    Application.ShowMessage("Die Datei „" + pfad + "“ kann nicht gelesen werden: Zeile " +
-                            std::to_string(gelesen.fehler.zeile) + ": " + gelesen.fehler.grund +
-                            ". Das Brett bleibt, wie es war.");
+    Application.ShowMessage(
+        fuelle(uebersetzer().uebersetze("Spielstand",
+                                        "Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. "
+                                        "Das Brett bleibt, wie es war."),
+               {pfad, std::to_string(gelesen.fehler.zeile), gelesen.fehler.grund}));
     return;
   }
   if (!darfSpielVerwerfen()) return;

@@ -9,8 +9,8 @@
 
 namespace kf {
 
-TForm1::TForm1(TApplication& anwendung, TForm2& form2)
-    : TForm("Form1"), Application(anwendung), Form2(form2) {
+TForm1::TForm1(TApplication& anwendung, TForm2& form2, const Uebersetzer& u)
+    : TForm("Form1"), Application(anwendung), Form2(form2), uebersetzer_(&u) {
   baueFensterAuf();
   verbindeEreignisse();
   // The first sizing of the window already lays out the board.
@@ -86,7 +86,9 @@ void TForm1::Button2Click() {
 
 // "kontrollieren"
 void TForm1::Button3Click() {
-  Application.ShowMessage(rechenwerk().istRichtigGeloest() ? "Sudoku richtig" : "Sudoku falsch");
+  Application.ShowMessage(rechenwerk().istRichtigGeloest()
+                              ? uebersetzer().uebersetze("Meldung", "Sudoku richtig")
+                              : uebersetzer().uebersetze("Meldung", "Sudoku falsch"));
 }
 
 // "Lösungsraster zeigen"

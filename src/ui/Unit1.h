@@ -30,6 +30,8 @@
 #include "sitzung/Sitzung.h"
 #include "spielstand/Autosicherung.h"
 #include "spielstand/Bestzeitenablage.h"
+#include "texte/Meldungstexte.h"
+#include "texte/Uebersetzer.h"
 #include "ui/Spielzeit.h"
 #include "ui/Unit2.h"
 #include "ui/Wegfenster.h"
@@ -48,7 +50,8 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   Sitzung sitzung_{*this};
 
  public:
-  TForm1(TApplication& anwendung, TForm2& form2);
+  // `u` speaks the window's words and outlives it; German without one.
+  TForm1(TApplication& anwendung, TForm2& form2, const Uebersetzer& u = deutsch());
 
   // ---- controls, in declaration order ----
   TStringGrid StringGrid1{"StringGrid1", 9, 9};
@@ -245,10 +248,18 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
 
   TApplication& Application;
   TForm2& Form2;
+
+ private:
+  const Uebersetzer* uebersetzer_;
+
+ public:
   // The solving-path window of "Lösungsweg zeigen".
-  Wegfenster wegfenster{Application};
+  Wegfenster wegfenster{Application, *uebersetzer_};
 
   [[nodiscard]] bool istLangerLauf() const { return langerLauf_; }
+
+  // The language of the window's captions and messages.
+  [[nodiscard]] const Uebersetzer& uebersetzer() const { return *uebersetzer_; }
 
  private:
   bool langerLauf_ = false;
@@ -279,7 +290,9 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   void zeigeZaehler(Zaehler zaehler, std::int64_t wert) override;
   void schalteTaktgeber(bool an) override { Timer1.Enabled = an; }
   [[nodiscard]] bool istTaktgeberAn() const override { return Timer1.Enabled; }
-  void zeigeMeldung(const std::string& text) override { Application.ShowMessage(text); }
+  void zeigeMeldung(const Meldung& meldung) override {
+    Application.ShowMessage(formuliere(meldung, *uebersetzer_));
+  }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     Form2.StringGrid1.SetCell(c, r, text);
   }

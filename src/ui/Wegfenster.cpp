@@ -6,19 +6,20 @@
 
 namespace kf {
 
-Wegfenster::Wegfenster(TApplication& anwendung) : TForm("Wegfenster"), anwendung_(anwendung) {
-  Caption = "Lösungsweg";
+Wegfenster::Wegfenster(TApplication& anwendung, const Uebersetzer& u)
+    : TForm("Wegfenster"), anwendung_(anwendung) {
+  Caption = u.uebersetze("Wegfenster", "Lösungsweg");
   Left = 420;
   Top = 120;
   BorderStyle = TBorderStyle::Sizeable;
   Wegliste.SetBounds(8, 8, 584, 384);
-  Wegliste.AccessibleName = "Schritte des Lösungswegs";
+  Wegliste.AccessibleName = u.uebersetze("Wegfenster", "Schritte des Lösungswegs");
   Wegliste.TabOrder = 0;
   Wegliste.Color = clWhite;
-  KnopfKopieren.Caption = "Kopieren";
+  KnopfKopieren.Caption = u.uebersetze("Wegfenster", "Kopieren");
   KnopfKopieren.SetBounds(8, 400, 100, 25);
   KnopfKopieren.TabOrder = 1;
-  KnopfSchliessen.Caption = "Schließen";
+  KnopfSchliessen.Caption = u.uebersetze("Wegfenster", "Schließen");
   KnopfSchliessen.SetBounds(492, 400, 100, 25);
   KnopfSchliessen.TabOrder = 2;
   Controls = {&Wegliste, &KnopfKopieren, &KnopfSchliessen};

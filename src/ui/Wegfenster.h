@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "texte/Uebersetzer.h"
 #include "widgets/Controls.h"
 
 namespace kf {
 
 class Wegfenster : public TForm {
  public:
-  explicit Wegfenster(TApplication& anwendung);
+  // `u` speaks the window's words and outlives it.
+  Wegfenster(TApplication& anwendung, const Uebersetzer& u);
 
   TListBox Wegliste{"Wegliste"};
   TButton KnopfKopieren{"KnopfKopieren"};

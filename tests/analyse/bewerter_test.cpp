@@ -16,6 +16,7 @@
 #include "analyse/Zwischenablagetext.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
+#include "texte/Wegtexte.h"
 
 namespace kf {
 namespace {
@@ -60,12 +61,13 @@ std::string fasseZusammen(const Loesungsschritt& schritt) {
     return loesung[berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle))];
   };
   if (schritt.setztZiffer() && ziffer(static_cast<std::size_t>(schritt.zelle)) != schritt.ziffer) {
-    return ::testing::AssertionFailure() << "wrong digit: " << beschreibeSchritt(schritt);
+    return ::testing::AssertionFailure()
+           << "wrong digit: " << beschreibeSchritt(schritt, deutsch());
   }
   for (const Streichung& s : schritt.streichungen) {
     if (enthaelt(s.ziffern, ziffer(s.zelle))) {
       return ::testing::AssertionFailure() << "removes the solution's digit in " << kurz(s.zelle)
-                                           << ": " << beschreibeSchritt(schritt);
+                                           << ": " << beschreibeSchritt(schritt, deutsch());
     }
   }
   return ::testing::AssertionSuccess();
@@ -157,11 +159,11 @@ TEST_P(TechnikTest, MachtDenErstenSchrittGenauSo) {
   }
   const auto schritt = bewerter.versucheTechnik(fall.technik);
   ASSERT_TRUE(schritt);
-  EXPECT_EQ(fasseZusammen(*schritt), fall.ergebnis) << beschreibeSchritt(*schritt);
+  EXPECT_EQ(fasseZusammen(*schritt), fall.ergebnis) << beschreibeSchritt(*schritt, deutsch());
   EXPECT_TRUE(istVertraeglich(*schritt, zaehlung.loesung));
   if (fall.technik == Technik::XWing || fall.technik == Technik::Swordfish ||
       fall.technik == Technik::Jellyfish) {
-    EXPECT_EQ(schritt->einheit >= 9, fall.basisSpalten) << beschreibeSchritt(*schritt);
+    EXPECT_EQ(schritt->einheit >= 9, fall.basisSpalten) << beschreibeSchritt(*schritt, deutsch());
   }
 
   // The path starts with that step, and its level is at least the technique's.
@@ -325,7 +327,7 @@ TEST(Bewerter, StufenVeroeffentlichterSammlungen) {
 
 TEST(Bewerter, TextDesWegs) {
   const std::string leicht = test::liesPuzzles("graded_easy.txt", 1).at(0);
-  const auto zeilen = schreibeWeg(Bewerter::bewerte(brettAus(leicht)));
+  const auto zeilen = schreibeWeg(Bewerter::bewerte(brettAus(leicht)), deutsch());
   ASSERT_GE(zeilen.size(), 2U);
   EXPECT_EQ(zeilen[0], "Schwierigkeit: leicht.");
   EXPECT_EQ(zeilen[1].rfind("1. ", 0), 0U);
@@ -333,7 +335,7 @@ TEST(Bewerter, TextDesWegs) {
 
   const std::string extrem = test::liesPuzzles("diabolical_top95.txt", 1).at(0);
   const Loesungsweg weg = Bewerter::bewerte(brettAus(extrem));
-  const auto extremZeilen = schreibeWeg(weg);
+  const auto extremZeilen = schreibeWeg(weg, deutsch());
   EXPECT_EQ(extremZeilen.front(), "Schwierigkeit: extrem.");
   // Contradictions finish the path.
   ASSERT_EQ(extremZeilen.size(), weg.schritte.size() + 1);
@@ -357,9 +359,9 @@ TEST(Bewerter, TextDesFestgefahrenenWegs) {
   Loesungsweg weg =
       Bewerter::bewerteStufe(brettAus(test::liesPuzzles("diabolical_top95.txt", 1).at(0)));
   ASSERT_TRUE(weg.festgefahren);
-  EXPECT_EQ(schreibeWeg(weg).back(), "Weiter nur durch Probieren.");
+  EXPECT_EQ(schreibeWeg(weg, deutsch()).back(), "Weiter nur durch Probieren.");
   weg.festgefahren = false;
-  EXPECT_NE(schreibeWeg(weg).back(), "Weiter nur durch Probieren.");
+  EXPECT_NE(schreibeWeg(weg, deutsch()).back(), "Weiter nur durch Probieren.");
 }
 
 // A chain as its links in order, from the candidate it removes; a contradiction as its
@@ -385,7 +387,7 @@ TEST(Bewerter, TextDerKettenUndWidersprueche) {
     Bewerter bewerter(brettAus(technikfaelle[f.fall].brett));
     const auto schritt = bewerter.versucheTechnik(technikfaelle[f.fall].technik);
     ASSERT_TRUE(schritt) << technikfaelle[f.fall].name;
-    EXPECT_EQ(beschreibeSchritt(*schritt), f.text);
+    EXPECT_EQ(beschreibeSchritt(*schritt, deutsch()), f.text);
   }
 }
 
@@ -393,7 +395,7 @@ TEST(Bewerter, TextDerGesperrtenKandidaten) {
   Bewerter bewerter(brettAus(technikfaelle[2].brett));
   const auto schritt = bewerter.versucheTechnik(Technik::GesperrterKandidat);
   ASSERT_TRUE(schritt);
-  EXPECT_EQ(beschreibeSchritt(*schritt),
+  EXPECT_EQ(beschreibeSchritt(*schritt, deutsch()),
             "Gesperrter Kandidat: die 5 in Block 6 nur in Zeile 6; streicht 5 in Z6S2");
 }
 

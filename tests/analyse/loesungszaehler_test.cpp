@@ -11,6 +11,7 @@
 #include "analyse/Zwischenablagetext.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
+#include "texte/Meldungstexte.h"
 
 namespace kf {
 namespace {
@@ -84,7 +85,7 @@ TEST(Loesungszaehler, EineFalscheZifferOhneKonfliktLaesstKeineLoesung) {
       const auto ergebnis = Loesungszaehler::zaehleLoesungen(falsch);
       EXPECT_EQ(ergebnis.zahl, Zahl::Keine) << Zwischenablagetext::schreibe(falsch);
       EXPECT_FALSE(ergebnis.konflikt);
-      EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), "Das Sudoku hat keine Lösung.");
+      EXPECT_EQ(formuliere(Zaehlbefund::aus(ergebnis), deutsch()), "Das Sudoku hat keine Lösung.");
     }
   }
 }
@@ -94,7 +95,7 @@ TEST(Loesungszaehler, ZeileOhneKonfliktAberOhnePlatzFuerDieNeunHatKeineLoesung) 
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(
       brettAus("12345678." + std::string(36, '.') + "........9" + std::string(27, '.')));
   EXPECT_EQ(ergebnis.zahl, Zahl::Keine);
-  EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), "Das Sudoku hat keine Lösung.");
+  EXPECT_EQ(formuliere(Zaehlbefund::aus(ergebnis), deutsch()), "Das Sudoku hat keine Lösung.");
 }
 
 TEST(Loesungszaehler, DasLeereBrettHatMehrereLoesungen) {
@@ -103,7 +104,7 @@ TEST(Loesungszaehler, DasLeereBrettHatMehrereLoesungen) {
   EXPECT_FALSE(ergebnis.konflikt);
   EXPECT_TRUE(
       test::istLoesungVon(Zwischenablagetext::schreibe(ergebnis.loesung), std::string(81, '.')));
-  EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), "Das Sudoku hat mehrere Lösungen.");
+  EXPECT_EQ(formuliere(Zaehlbefund::aus(ergebnis), deutsch()), "Das Sudoku hat mehrere Lösungen.");
 }
 
 TEST(Loesungszaehler, WerteAusserEinsBisNeunSindLeereFelder) {
@@ -118,7 +119,7 @@ TEST(Loesungszaehler, EinVollesRichtigesBrettHatGenauEineLoesung) {
   const auto ergebnis = Loesungszaehler::zaehleLoesungen(brettAus(voll));
   EXPECT_EQ(ergebnis.zahl, Zahl::GenauEine);
   EXPECT_EQ(Zwischenablagetext::schreibe(ergebnis.loesung), voll);
-  EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), "Das Sudoku hat genau eine Lösung.");
+  EXPECT_EQ(formuliere(Zaehlbefund::aus(ergebnis), deutsch()), "Das Sudoku hat genau eine Lösung.");
 }
 
 // Boards with digits that clash, and the first clash the counter names: rows before
@@ -182,7 +183,7 @@ TEST(Loesungszaehler, NenntDenErstenKonflikt) {
     EXPECT_EQ(ergebnis.zahl, Zahl::Keine);
     ASSERT_TRUE(ergebnis.konflikt);
     EXPECT_EQ(*ergebnis.konflikt, fall.konflikt);
-    EXPECT_EQ(Loesungszaehler::beschreibe(ergebnis), fall.meldung);
+    EXPECT_EQ(formuliere(Zaehlbefund::aus(ergebnis), deutsch()), fall.meldung);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "analyse/Zwischenablagetext.h"
 #include "hilfen/Puzzles.h"
+#include "texte/Meldungstexte.h"
 
 namespace kf {
 namespace {
@@ -43,7 +44,7 @@ std::string mitNullen(std::string zeile) {
 // The board a text gives, written back as one line, or the message when it gives none.
 std::string liesUndBeschreibe(const std::string& text) {
   const auto gelesen = Zwischenablagetext::lese(text);
-  if (!gelesen.istSudoku()) return Zwischenablagetext::meldeFehlendesSudoku(gelesen.felder);
+  if (!gelesen.istSudoku()) return formuliere(FehlendesSudoku{gelesen.felder}, deutsch());
   return Zwischenablagetext::schreibe(gelesen.brett);
 }
 
@@ -189,7 +190,7 @@ std::string ohneZeilen(std::string text, std::size_t von, std::size_t anzahl) {
 }
 
 std::string kein(int felder) {
-  return Zwischenablagetext::meldeFehlendesSudoku(static_cast<std::size_t>(felder));
+  return formuliere(FehlendesSudoku{static_cast<std::size_t>(felder)}, deutsch());
 }
 
 TEST(Zwischenablagetext, ZeilenweiseGelesen) {

@@ -14,6 +14,7 @@
 #include "hilfen/Brettzeile.h"
 #include "rechenwerk/Fensterschnittstelle.h"
 #include "rechenwerk/Rechenwerk.h"
+#include "texte/Meldungstexte.h"
 
 namespace kf::test {
 
@@ -79,7 +80,9 @@ class Testfenster final : public Fensterschnittstelle {
   }
   void schalteTaktgeber(bool wert) override { taktgeber = wert; }
   [[nodiscard]] bool istTaktgeberAn() const override { return taktgeber; }
-  void zeigeMeldung(const std::string& text) override { meldungen.push_back(text); }
+  void zeigeMeldung(const Meldung& meldung) override {
+    meldungen.push_back(formuliere(meldung, deutsch()));
+  }
   void schreibeKandidatenzelle(int c, int r, const std::string& text) override {
     kandidatenzellen[berechneZellindex(c, r)] = text;
   }

@@ -13,6 +13,7 @@
 #include "brett/Verlauf.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
+#include "texte/Meldungstexte.h"
 
 namespace kf {
 namespace {
@@ -228,7 +229,7 @@ TEST(Spielerpruefung, FindetDieFalscheZifferImFenster) {
   s.f.StringGrid1.KeyPress('9');
   const auto falsch = s.f.sitzung().findeFalscheSpielerziffer();
   ASSERT_EQ(falsch, (FalscheZiffer{1, 2, 9}));
-  EXPECT_EQ(beschreibe(*falsch), "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch.");
+  EXPECT_EQ(formuliere(*falsch, deutsch()), "Tipp: Die 9 in Zeile 2, Spalte 3 ist falsch.");
 }
 
 // ---- notes by keyboard ----

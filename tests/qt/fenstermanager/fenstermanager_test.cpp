@@ -20,6 +20,7 @@
 #include "QtFenster.h"
 #include "Zellbild.h"
 #include "hilfen/Puzzles.h"
+#include "texte/Wegtexte.h"
 
 using namespace kf;
 using kf::test::Meldungsfaenger;
@@ -721,7 +722,7 @@ TEST(QtFenstermanager, KetteAufDemBrett) {
     for (const Kettenglied& g : F.sitzung().liesMarkierung().kette) {
       EXPECT_GT(zaehle(test::zelleAusBild(f, mit, liesSpalte(g.zelle), liesZeile(g.zelle)), blau),
                 4)
-          << kf::benenneZelle(g.zelle);
+          << kf::benenneZelle(g.zelle, kf::deutsch());
     }
     // The removed candidate is crossed out in red, and no red is drawn without the chain.
     const Streichung& weg = F.sitzung().liesMarkierung().streichungen.front();

@@ -1,0 +1,763 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Brettbefehl</name>
+    <message>
+        <source>Sudoku einfügen</source>
+        <translation>Paste Sudoku</translation>
+    </message>
+    <message>
+        <source>Sudoku kopieren</source>
+        <translation>Copy Sudoku</translation>
+    </message>
+    <message>
+        <source>Lösungen zählen</source>
+        <translation>Count solutions</translation>
+    </message>
+    <message>
+        <source>eindeutiges Sudoku</source>
+        <translation>Unique Sudoku</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit bestimmen</source>
+        <translation>Rate difficulty</translation>
+    </message>
+    <message>
+        <source>Lösungsweg zeigen</source>
+        <translation>Show solving path</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>teuflisch</source>
+        <translation>fiendish</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>Rätsel Nr. …</source>
+        <translation>Puzzle No. …</translation>
+    </message>
+    <message>
+        <source>Rätsel festhalten</source>
+        <translation>Hold puzzle</translation>
+    </message>
+    <message>
+        <source>Notizen</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Hervorheben</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederholen</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Spiel öffnen…</source>
+        <translation>Open game…</translation>
+    </message>
+    <message>
+        <source>Spiel speichern…</source>
+        <translation>Save game…</translation>
+    </message>
+    <message>
+        <source>Nächstes Rätsel</source>
+        <translation>Next puzzle</translation>
+    </message>
+    <message>
+        <source>Drucken…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Herkunft zeigen</source>
+        <translation>Show origin</translation>
+    </message>
+    <message>
+        <source>Über %1…</source>
+        <translation>About %1…</translation>
+    </message>
+    <message>
+        <source>Notizen ausfüllen</source>
+        <translation>Fill in notes</translation>
+    </message>
+    <message>
+        <source>Fehler zeigen</source>
+        <translation>Show mistakes</translation>
+    </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
+</context>
+<context>
+    <name>Druck</name>
+    <message>
+        <source>Schwierigkeit: %1</source>
+        <translation>Difficulty: %1</translation>
+    </message>
+    <message>
+        <source>Rätsel Nr. %1</source>
+        <translation>Puzzle No. %1</translation>
+    </message>
+    <message>
+        <source>Auf „%1“ kann nicht gedruckt werden.</source>
+        <translation>Cannot print on “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden.</source>
+        <translation>The file “%1” cannot be written.</translation>
+    </message>
+</context>
+<context>
+    <name>Einheit</name>
+    <message>
+        <source>Zeile %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>Spalte %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>Block %1</source>
+        <translation>box %1</translation>
+    </message>
+</context>
+<context>
+    <name>Fenster</name>
+    <message>
+        <source>Kontakt</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>Lösungsraster zeigen</source>
+        <translation>Show candidate grid</translation>
+    </message>
+    <message>
+        <source>kontrollieren</source>
+        <translation>check</translation>
+    </message>
+    <message>
+        <source>Berechnen !</source>
+        <translation>Solve !</translation>
+    </message>
+    <message>
+        <source>Neu</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>neues Sudoku</source>
+        <translation>new Sudoku</translation>
+    </message>
+    <message>
+        <source>Zufallsschritte</source>
+        <translation>Random steps</translation>
+    </message>
+    <message>
+        <source>extrem schnell</source>
+        <translation>very fast</translation>
+    </message>
+    <message>
+        <source>einzelne Schritte</source>
+        <translation>single steps</translation>
+    </message>
+    <message>
+        <source>Logikprinzip an</source>
+        <translation>logic check on</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>every</translation>
+    </message>
+    <message>
+        <source>Millisekunde/n</source>
+        <translation>millisecond(s)</translation>
+    </message>
+    <message>
+        <source>Berechnung/en</source>
+        <translation>calculation(s)</translation>
+    </message>
+    <message>
+        <source>Felder</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Anzahl erforderlicher Versuche</source>
+        <translation>Number of attempts needed</translation>
+    </message>
+    <message>
+        <source>gesamt gesetzte Zahlen</source>
+        <translation>digits placed in total</translation>
+    </message>
+    <message>
+        <source>Durch Zufall gesetzte Zahlen:</source>
+        <translation>Digits placed at random:</translation>
+    </message>
+    <message>
+        <source>durch Logik gesetzte Zahlen:</source>
+        <translation>digits placed by logic:</translation>
+    </message>
+    <message>
+        <source>Durch Zufall gesetzte Zahlen</source>
+        <translation>Digits placed at random</translation>
+    </message>
+    <message>
+        <source>durch Logik gesetzte Zahlen</source>
+        <translation>digits placed by logic</translation>
+    </message>
+    <message>
+        <source>Spielfeld</source>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>Macht ein neues Sudoku mit so vielen Ziffern, wie „Felder“ sagt; es kann viele Lösungen haben. Ein Sudoku mit genau einer Lösung macht „%1“ im Menü (%2).</source>
+        <translation>Makes a new Sudoku with as many digits as “Cells” says; it may have many solutions. A Sudoku with exactly one solution comes from “%1” in the menu (%2).</translation>
+    </message>
+    <message>
+        <source>Befehle für das Brett: Sudoku einfügen und kopieren, Lösungen zählen, eindeutiges Sudoku und mehr. Auch mit Rechtsklick auf das Brett, der Menütaste oder Shift+F10.</source>
+        <translation>Commands for the board: paste and copy a Sudoku, count solutions, unique Sudoku and more. Also by right-clicking the board, the Menu key or Shift+F10.</translation>
+    </message>
+    <message>
+        <source> – Rätsel Nr. %1</source>
+        <translation> – Puzzle No. %1</translation>
+    </message>
+    <message>
+        <source>Rätsel Nr.</source>
+        <translation>Puzzle No.</translation>
+    </message>
+    <message>
+        <source>Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):</source>
+        <translation>The puzzle’s number (at the difficulty the menu chooses):</translation>
+    </message>
+</context>
+<context>
+    <name>Glueckwunsch</name>
+    <message>
+        <source>Glückwunsch! Das Sudoku ist gelöst.</source>
+        <translation>Congratulations! The Sudoku is solved.</translation>
+    </message>
+    <message>
+        <source> Zeit: %1.</source>
+        <translation> Time: %1.</translation>
+    </message>
+    <message>
+        <source> „%1“ hat an diesem Spiel mitgerechnet; es zählt für keine Bestzeit.</source>
+        <translation> “%1” helped with this game; it counts for no best time.</translation>
+    </message>
+    <message>
+        <source> Die Datei der Bestzeiten war beschädigt; sie bleibt als „%1“ erhalten.</source>
+        <translation> The file of best times was damaged; it is kept as “%1”.</translation>
+    </message>
+    <message>
+        <source> Die Bestzeiten in „%1“ können nicht gelesen werden; die Datei bleibt, wie sie ist.</source>
+        <translation> The best times in “%1” cannot be read; the file stays as it is.</translation>
+    </message>
+    <message>
+        <source> Neue Bestzeit für %1</source>
+        <translation> New best time for %1</translation>
+    </message>
+    <message>
+        <source> (bisher %1)!</source>
+        <translation> (so far %1)!</translation>
+    </message>
+    <message>
+        <source> Sie kann nicht in „%1“ gespeichert werden.</source>
+        <translation> It cannot be saved in “%1”.</translation>
+    </message>
+    <message>
+        <source> Bestzeit für %1: %2.</source>
+        <translation> Best time for %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Grund</name>
+    <message>
+        <source>die %1 in %2 nur in %3</source>
+        <translation>%1 in %2 only in %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 haben nur %3</source>
+        <translation>%1 in %2 have only %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2 nur in %3</source>
+        <translation>%1 in %2 only in %3</translation>
+    </message>
+    <message>
+        <source>die %1 in Spalten %2 nur in Zeilen %3</source>
+        <translation>%1 in columns %2 only in rows %3</translation>
+    </message>
+    <message>
+        <source>die %1 in Zeilen %2 nur in Spalten %3</source>
+        <translation>%1 in rows %2 only in columns %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+</context>
+<context>
+    <name>Kette</name>
+    <message>
+        <source>wenn %1 die %2 ist</source>
+        <translation>if %1 is %2</translation>
+    </message>
+    <message>
+        <source>, ist %1 nicht %2</source>
+        <translation>, %1 is not %2</translation>
+    </message>
+    <message>
+        <source>, also die %1</source>
+        <translation>, so it is %1</translation>
+    </message>
+    <message>
+        <source>, also ist %1 die %2</source>
+        <translation>, so %1 is %2</translation>
+    </message>
+    <message>
+        <source>, und dann ist %1 nicht die %2</source>
+        <translation>, and then %1 is not %2</translation>
+    </message>
+</context>
+<context>
+    <name>Liste</name>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+</context>
+<context>
+    <name>Meldung</name>
+    <message>
+        <source>Berechnung beendet!</source>
+        <translation>Solving finished!</translation>
+    </message>
+    <message>
+        <source>keine rein logische Lösung möglich!</source>
+        <translation>no purely logical solution possible!</translation>
+    </message>
+    <message>
+        <source>Das Sudoku ist gelöst.</source>
+        <translation>The Sudoku is solved.</translation>
+    </message>
+    <message>
+        <source>Es ist keine Datei mit Rätseln geöffnet („Spiel öffnen…“).</source>
+        <translation>No file of puzzles is open (“Open game…”).</translation>
+    </message>
+    <message>
+        <source>Das Sudoku hat keine Lösung: Die Ziffer %1 steht mehrfach in %2.</source>
+        <translation>The Sudoku has no solution: the digit %1 stands more than once in %2.</translation>
+    </message>
+    <message>
+        <source>Das Sudoku hat genau eine Lösung.</source>
+        <translation>The Sudoku has exactly one solution.</translation>
+    </message>
+    <message>
+        <source>Das Sudoku hat mehrere Lösungen.</source>
+        <translation>The Sudoku has several solutions.</translation>
+    </message>
+    <message>
+        <source>Das Sudoku hat keine Lösung.</source>
+        <translation>The Sudoku has no solution.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Kein Sudoku der Schwierigkeit %1 mit Felder %2 in %n Versuch gefunden. Das Brett bleibt, wie es war.|Kein Sudoku der Schwierigkeit %1 mit Felder %2 in %n Versuchen gefunden. Das Brett bleibt, wie es war.</source>
+        <translation>
+            <numerusform>No Sudoku of difficulty %1 with %2 cells found in %n attempt. The board stays as it was.</numerusform>
+            <numerusform>No Sudoku of difficulty %1 with %2 cells found in %n attempts. The board stays as it was.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Rätselnummer: Sie besteht aus 1 bis 18 Ziffern.</source>
+        <translation>“%1” is no puzzle number: it has 1 to 18 digits.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rätsel Nr. %1 gibt kein Sudoku der Schwierigkeit %2 in %n Versuch. Das Brett bleibt, wie es war.|Rätsel Nr. %1 gibt kein Sudoku der Schwierigkeit %2 in %n Versuchen. Das Brett bleibt, wie es war.</source>
+        <translation>
+            <numerusform>Puzzle No. %1 gives no Sudoku of difficulty %2 in %n attempt. The board stays as it was.</numerusform>
+            <numerusform>Puzzle No. %1 gives no Sudoku of difficulty %2 in %n attempts. The board stays as it was.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ hat nach Rätsel %2 kein weiteres.</source>
+        <translation>The file “%1” has no further puzzle after puzzle %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Zwischenablage enthält kein Sudoku (%n Feld statt 81).|Die Zwischenablage enthält kein Sudoku (%n Felder statt 81).</source>
+        <translation>
+            <numerusform>The clipboard holds no Sudoku (%n cell instead of 81).</numerusform>
+            <numerusform>The clipboard holds no Sudoku (%n cells instead of 81).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sudoku richtig</source>
+        <translation>Sudoku correct</translation>
+    </message>
+    <message>
+        <source>Sudoku falsch</source>
+        <translation>Sudoku wrong</translation>
+    </message>
+</context>
+<context>
+    <name>Schritt</name>
+    <message>
+        <source>%1: %2 ist die %3</source>
+        <translation>%1: %2 is %3</translation>
+    </message>
+    <message>
+        <source>die %1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; weg fällt %3</source>
+        <translation>%1: %2; this removes %3</translation>
+    </message>
+</context>
+<context>
+    <name>Schwierigkeit</name>
+    <message>
+        <source>Schwierigkeit: %1.</source>
+        <translation>Difficulty: %1.</translation>
+    </message>
+    <message>
+        <source> Keine Technik bis teuflisch macht einen ersten Schritt.</source>
+        <translation> No technique up to fiendish makes a first step.</translation>
+    </message>
+    <message>
+        <source> Das Sudoku ist schon gelöst.</source>
+        <translation> The Sudoku is already solved.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Die Techniken bis teuflisch schaffen %n Schritt (die schwerste: %1), dann geht es nur durch Probieren weiter.| Die Techniken bis teuflisch schaffen %n Schritte (die schwerste: %1), dann geht es nur durch Probieren weiter.</source>
+        <translation>
+            <numerusform> The techniques up to fiendish make %n step (the hardest: %1), then it goes on only by trial.</numerusform>
+            <numerusform> The techniques up to fiendish make %n steps (the hardest: %1), then it goes on only by trial.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Die Techniken bis teuflisch schaffen %n Schritt (die schwerste: %1), dann geht es nur mit Widersprüchen weiter.| Die Techniken bis teuflisch schaffen %n Schritte (die schwerste: %1), dann geht es nur mit Widersprüchen weiter.</source>
+        <translation>
+            <numerusform> The techniques up to fiendish make %n step (the hardest: %1), then it goes on only with contradictions.</numerusform>
+            <numerusform> The techniques up to fiendish make %n steps (the hardest: %1), then it goes on only with contradictions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> Schwerste Technik: %1, %n Schritt.| Schwerste Technik: %1, %n Schritte.</source>
+        <translation>
+            <numerusform> Hardest technique: %1, %n step.</numerusform>
+            <numerusform> Hardest technique: %1, %n steps.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Schwierigkeit des Rätsels (aus seinen festen Ziffern, ohne die eigenen): %1.</source>
+        <translation>Level of the puzzle (from its fixed digits, without yours): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Spielstand</name>
+    <message>
+        <source>Die Datei „%1“ kann nicht geschrieben werden: %2.</source>
+        <translation>The file “%1” cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht geöffnet werden: %2.</source>
+        <translation>The file “%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. Das Brett bleibt, wie es war.</source>
+        <translation>The file “%1” cannot be read: line %2: %3. The board stays as it was.</translation>
+    </message>
+</context>
+<context>
+    <name>Stufe</name>
+    <message>
+        <source>leicht</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <source>mittel</source>
+        <translation>medium</translation>
+    </message>
+    <message>
+        <source>schwer</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <source>teuflisch</source>
+        <translation>fiendish</translation>
+    </message>
+    <message>
+        <source>extrem</source>
+        <translation>extreme</translation>
+    </message>
+    <message>
+        <source>beliebig</source>
+        <translation>any</translation>
+    </message>
+</context>
+<context>
+    <name>Technik</name>
+    <message>
+        <source>Nackter Einer</source>
+        <translation>Naked Single</translation>
+    </message>
+    <message>
+        <source>Versteckter Einer</source>
+        <translation>Hidden Single</translation>
+    </message>
+    <message>
+        <source>Gesperrter Kandidat</source>
+        <translation>Locked Candidate</translation>
+    </message>
+    <message>
+        <source>Nacktes Paar</source>
+        <translation>Naked Pair</translation>
+    </message>
+    <message>
+        <source>Verstecktes Paar</source>
+        <translation>Hidden Pair</translation>
+    </message>
+    <message>
+        <source>Nacktes Tripel</source>
+        <translation>Naked Triple</translation>
+    </message>
+    <message>
+        <source>Verstecktes Tripel</source>
+        <translation>Hidden Triple</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>Turbot-Fisch</source>
+        <translation>Turbot Fish</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>Einfache Färbung</source>
+        <translation>Simple Colouring</translation>
+    </message>
+    <message>
+        <source>Nacktes Quartett</source>
+        <translation>Naked Quad</translation>
+    </message>
+    <message>
+        <source>Verstecktes Quartett</source>
+        <translation>Hidden Quad</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>X-Kette</source>
+        <translation>X-Chain</translation>
+    </message>
+    <message>
+        <source>XY-Kette</source>
+        <translation>XY-Chain</translation>
+    </message>
+    <message>
+        <source>Kette</source>
+        <translation>Chain</translation>
+    </message>
+    <message>
+        <source>Widerspruch</source>
+        <translation>Contradiction</translation>
+    </message>
+</context>
+<context>
+    <name>Tipp</name>
+    <message>
+        <source>Jede andere Ziffer steht schon in ihrer Zeile, Spalte oder ihrem Block.</source>
+        <translation>Every other digit already stands in its row, column or box.</translation>
+    </message>
+    <message>
+        <source>Keine andere Ziffer bleibt in diesem Feld.</source>
+        <translation>No other digit is left in this cell.</translation>
+    </message>
+    <message>
+        <source>In %1 hat die %2 nur diesen Platz.</source>
+        <translation>In %1, %2 has only this place.</translation>
+    </message>
+    <message>
+        <source>Weder Ketten noch Widersprüche kommen hier weiter; von den %1 Kandidaten dieses Felds ist das die richtige.</source>
+        <translation>Neither chains nor contradictions get any further here; of the %1 candidates of this cell, this is the right one.</translation>
+    </message>
+    <message>
+        <source> Zuvor %1.</source>
+        <translation> Before that, %1.</translation>
+    </message>
+    <message>
+        <source>Lösung</source>
+        <translation>solution</translation>
+    </message>
+    <message>
+        <source>Tipp: In %1 steht die %2 (%3). %4</source>
+        <translation>Hint: %1 is %2 (%3). %4</translation>
+    </message>
+    <message>
+        <source>Tipp: Die %1 in %2 ist falsch.</source>
+        <translation>Hint: the %1 in %2 is wrong.</translation>
+    </message>
+    <message numerus="yes">
+        <source> Dazu %n weiterer Schritt, siehe Lösungsweg.| Dazu %n weitere Schritte, siehe Lösungsweg.</source>
+        <translation>
+            <numerusform> There is %n further step, see the solving path.</numerusform>
+            <numerusform> There are %n further steps, see the solving path.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Weg</name>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; streicht %3</source>
+        <translation>%1: %2; removes %3</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit: %1.</source>
+        <translation>Difficulty: %1.</translation>
+    </message>
+    <message>
+        <source>Weiter nur durch Probieren.</source>
+        <translation>Further only by trial.</translation>
+    </message>
+</context>
+<context>
+    <name>Wegfenster</name>
+    <message>
+        <source>Lösungsweg</source>
+        <translation>Solving path</translation>
+    </message>
+    <message>
+        <source>Schritte des Lösungswegs</source>
+        <translation>Steps of the solving path</translation>
+    </message>
+    <message>
+        <source>Kopieren</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Widerspruch</name>
+    <message>
+        <source>%1 keinen Kandidaten mehr</source>
+        <translation>%1 has no candidate left</translation>
+    </message>
+    <message>
+        <source>die %1 in %2 keinen Platz mehr</source>
+        <translation>%1 has no place left in %2</translation>
+    </message>
+    <message>
+        <source>sofort</source>
+        <translation>at once</translation>
+    </message>
+    <message numerus="yes">
+        <source>nach %n Schritt mit Einern|nach %n Schritten mit Einern</source>
+        <translation>
+            <numerusform>after %n step with singles</numerusform>
+            <numerusform>after %n steps with singles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nach %n Schritt bis mittel|nach %n Schritten bis mittel</source>
+        <translation>
+            <numerusform>after %n step up to medium</numerusform>
+            <numerusform>after %n steps up to medium</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>nach %n Schritt bis schwer|nach %n Schritten bis schwer</source>
+        <translation>
+            <numerusform>after %n step up to hard</numerusform>
+            <numerusform>after %n steps up to hard</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>wenn %1 die %2 ist, hat %3 %4</source>
+        <translation>if %1 is %2, %4 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Zelle</name>
+    <message>
+        <source>Z%1S%2</source>
+        <translation>R%1C%2</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2</source>
+        <translation>row %1, column %2</translation>
+    </message>
+</context>
+</TS>
