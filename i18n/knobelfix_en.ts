@@ -143,6 +143,10 @@
         <source>Spielansicht</source>
         <translation>Play view</translation>
     </message>
+    <message>
+        <source>Handbuch</source>
+        <translation>Manual</translation>
+    </message>
 </context>
 <context>
     <name>Druck</name>

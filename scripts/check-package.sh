@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 id=io.github.knobelfix.Knobelfix
 # What the package build needs, and the tools of the checks below.
-bash scripts/setup.sh --build desktop-file-utils appstream lintian man-db
+bash scripts/setup.sh --build desktop-file-utils appstream lintian man-db shared-mime-info
 
 paket="$(bash scripts/package.sh | tail -n 1)"
 version="$(dpkg-deb --field "$paket" Version)"
@@ -48,6 +48,27 @@ elif desktop-file-validate "$desktop"; then
   [ "$icon_name" = "$id" ] || scheitern "Icon=$icon_name, expected $id"
 else
   scheitern "desktop-file-validate"
+fi
+
+# File types: the package defines every type the desktop entry opens, update-mime-database
+# reads the definitions without a complaint, and the entry takes the file's name (%f).
+mime="$root/usr/share/mime/packages/$id.xml"
+if [ ! -f "$mime" ]; then
+  scheitern "no file types $id.xml"
+else
+  mkdir -p "$scratch/mime/packages"
+  cp "$mime" "$scratch/mime/packages/"
+  # (Outside the search path it would say so.)
+  meldungen="$(XDG_DATA_HOME="$scratch" update-mime-database "$scratch/mime" 2>&1)" ||
+    meldungen="$meldungen (exit status $?)"
+  [ -z "$meldungen" ] || scheitern "update-mime-database: $meldungen"
+  typen="$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ')"
+  [ -n "$typen" ] || scheitern "the desktop entry names no file types"
+  for typ in $typen; do
+    grep -qx "$typ" "$scratch/mime/types" || scheitern "the desktop entry's type $typ is not defined"
+  done
+  grep -q '^Exec=knobelfix %f$' "$desktop" || scheitern "Exec does not take the file's name (%f)"
+  bestanden "file types:$(printf ' %s' $typen)"
 fi
 
 # AppStream metadata, with a release entry for this version.
@@ -94,7 +115,7 @@ ausgabe="$(QT_QPA_PLATFORM=keine-plattform "$programm" --version)" || scheitern 
 [ "$ausgabe" = "knobelfix (Sudoku Knobelfix) $version" ] || scheitern "--version printed '$ausgabe'"
 ausgabe="$(QT_QPA_PLATFORM=keine-plattform "$programm" --help)" || scheitern "--help: exit status $?"
 case "$ausgabe" in
-  "Aufruf: knobelfix [--help | --version]"*"man 6 knobelfix") ;;
+  "Aufruf: knobelfix [--help | --version | [--] DATEI]"*"man 6 knobelfix, im Programm F1") ;;
   *) scheitern "--help printed '$ausgabe'" ;;
 esac
 bestanden "--help and --version"

@@ -312,7 +312,13 @@ void Formularfenster::uebernehmeRahmen() {
   const bool ohneRahmen = fw == 0 && fh == 0;
   const bool erstePlatzierung =
       !platziert_ || (vorlaeufig_ && !ohneRahmen && windowState() == Qt::WindowNoState);
-  if (erstePlatzierung) vorlaeufig_ = ohneRahmen;
+  if (erstePlatzierung) {
+    vorlaeufig_ = ohneRahmen;
+  } else if (!ohneRahmen) {
+    // Framed maximised, the window is where the window manager put it; restored, it
+    // returns to the place and size it was shown with.
+    vorlaeufig_ = false;
+  }
   platziert_ = true;
   if (fw == formular_.FrameWidth && fh == formular_.FrameHeight) return;
   const int aussenBreite = formular_.Width();
@@ -321,9 +327,10 @@ void Formularfenster::uebernehmeRahmen() {
   formular_.FrameHeight = fh;
   if (formular_.BorderStyle == TBorderStyle::Dialog) {
     formular_.SetClientSize(width(), height());
-  } else if (erstePlatzierung) {
+  } else if (erstePlatzierung && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
     // Placed by its client area inside the frame, which does not depend on whether Qt has
-    // taken note of the frame yet.
+    // taken note of the frame yet. A window that opens maximised keeps the window
+    // manager's size; it returns to the form's place and size when it is restored.
     setGeometry(verlangteLage_.x() + m.left(), verlangteLage_.y() + m.top(),
                 std::max(0, aussenBreite - fw), std::max(0, aussenHoehe - fh) + fuss_);
   } else {

@@ -8,12 +8,14 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QString>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <stdexcept>
 
+#include "qt/Anleitungsfenster.h"
 #include "qt/Dateiansicht.h"
 #include "qt/Dialoge.h"
 #include "qt/Druckansicht.h"
@@ -47,6 +49,7 @@ QtBruecke::QtBruecke(TApplication& anwendung, TForm& hauptformular) : anwendung_
     return static_cast<QWidget*>(meldendesFenster());
   });
   anwendung_.beiFrage = [this](const std::string& text) { return stelleFrage(text); };
+  anwendung_.beiAnleitung = [this] { zeigeAnleitung(); };
 }
 
 QtBruecke::~QtBruecke() {
@@ -57,6 +60,8 @@ QtBruecke::~QtBruecke() {
   anwendung_.Clipboard.OnRead = nullptr;
   anwendung_.Clipboard.OnWrite = nullptr;
   anwendung_.beiFrage = nullptr;
+  anwendung_.beiAnleitung = nullptr;
+  anleitung_.reset();
   druck_.reset();
   dateien_.reset();
   // The menus go before the windows that hold their button and their board.
@@ -201,9 +206,21 @@ void QtBruecke::verarbeiteEreignisse() {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
+// The manual opens beside the main window, wherever that stands now.
+void QtBruecke::zeigeAnleitung() {
+  if (anwendung_.Terminated) return;
+  spiegle();
+  if (!anleitung_) anleitung_ = std::make_unique<qtansicht::Anleitungsfenster>();
+  const qtansicht::Formularfenster* haupt = formulare_.front().get();
+  const QScreen* s = haupt->screen();
+  anleitung_->zeige(haupt->frameGeometry(), haupt->rahmenImNormalzustand(),
+                    s != nullptr ? s->availableGeometry() : QRect());
+}
+
 void QtBruecke::schliesseProgramm() {
   anwendung_.Terminated = true;
   for (auto& f : formulare_) f->formular().Hide();
+  if (anleitung_) anleitung_->hide();
   spiegle();
   // Ends the event loop of the program (and any loop nested in it). Without a running
   // loop there is nothing to end, and an exit request would only make every later loop

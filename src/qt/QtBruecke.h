@@ -22,6 +22,7 @@ class QWidget;
 namespace kf {
 
 namespace qtansicht {
+class Anleitungsfenster;
 class Dateiansicht;
 class Druckansicht;
 class Formularfenster;
@@ -58,6 +59,8 @@ class QtBruecke final : public qtansicht::Spiegelung {
   [[nodiscard]] QWidget* findeElement(const TControl& steuerelement) const;
   [[nodiscard]] QTimer* findeTaktgeber(const TTimer& taktgeber) const;
   [[nodiscard]] qtansicht::Menueansicht* findeMenue(const TPopupMenu& menue) const;
+  // The window of the player's manual; none before it was first asked for.
+  [[nodiscard]] qtansicht::Anleitungsfenster* findeAnleitung() const { return anleitung_.get(); }
 
   // Maps the fonts the program asks for to faces this system has. Call once after the
   // QApplication exists.
@@ -83,6 +86,7 @@ class QtBruecke final : public qtansicht::Spiegelung {
   void verbindeZwischenablage();
   [[nodiscard]] qtansicht::Formularfenster* meldendesFenster() const;
   void verarbeiteEreignisse();
+  void zeigeAnleitung();
 
   TApplication& anwendung_;
   std::vector<std::unique_ptr<qtansicht::Formularfenster>> formulare_;
@@ -90,6 +94,7 @@ class QtBruecke final : public qtansicht::Spiegelung {
   std::vector<std::unique_ptr<qtansicht::Menueansicht>> menues_;
   std::unique_ptr<qtansicht::Druckansicht> druck_;
   std::unique_ptr<qtansicht::Dateiansicht> dateien_;
+  std::unique_ptr<qtansicht::Anleitungsfenster> anleitung_;
   bool spiegelt_ = false;
   qtansicht::Schriftwahl schriftwahl_;
 };

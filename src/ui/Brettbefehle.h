@@ -57,6 +57,7 @@ enum class Brettbefehl : std::uint8_t {
   FarbenWieSystem,
   FarbenHell,
   FarbenDunkel,
+  Anleitung,
   Ueber,
 };
 
@@ -176,6 +177,9 @@ struct Brettbefehle {
        Befehlsart::Auswahl, -1, [](TForm1& f) { f.waehleFarbschema(Farbschema::Hell); }},
       {Brettbefehl::FarbenDunkel, "PunktFarbenDunkel", merkeText("Brettbefehl", "dunkel"), "", "",
        Befehlsart::Auswahl, -1, [](TForm1& f) { f.waehleFarbschema(Farbschema::Dunkel); }},
+      // The player's manual, in a window beside the main window.
+      {Brettbefehl::Anleitung, "PunktAnleitung", merkeText("Brettbefehl", "Handbuch"), "F1", "",
+       Befehlsart::Befehl, -1, [](TForm1& f) { f.Application.zeigeAnleitung(); }},
       {Brettbefehl::Ueber, "PunktUeber", ueberBeschriftung, "", "", Befehlsart::Befehl, -1,
        [](TForm1& f) { f.zeigeUeber(); }},
   });

@@ -21,10 +21,12 @@ std::string bildeVersionsText() {
 }
 
 std::string bildeHilfeText() {
-  return "Aufruf: knobelfix [--help | --version]\n"
+  return "Aufruf: knobelfix [--help | --version | [--] DATEI]\n"
          "\n" +
          std::string(programmname) +
          " löst und erzeugt 9×9-Sudokus in einem Fenster.\n"
+         "Mit DATEI öffnet es ein gespeichertes Spiel (.knobelfix) oder eine\n"
+         "Rätseldatei (.sdk, .ss, ein Rätsel je Zeile), wie „Spiel öffnen…“.\n"
          "Weitere Argumente werden nicht beachtet.\n"
          "\n"
          "Dateien (im Datenordner $XDG_DATA_HOME/knobelfix, sonst\n"
@@ -32,14 +34,20 @@ std::string bildeHilfeText() {
          "  spielstand.knobelfix  das laufende Spiel, automatisch gesichert\n"
          "  spielstand.sperre     die Sperre dieser Sicherung\n"
          "  bestzeiten.txt        die Bestzeiten jeder Schwierigkeit\n"
+         "Einstellungen (im Ordner $XDG_CONFIG_HOME/knobelfix, sonst\n"
+         "~/.config/knobelfix):\n"
+         "  knobelfix.conf        Ort und Größe des Fensters, die gewählte\n"
+         "                        Schwierigkeit und „Hervorheben“\n"
+         "  fenster-N.sperre      der Platz jedes laufenden Fensters\n"
          "Dazu die Dateien, die „Spiel öffnen…“ liest und „Spiel speichern…“\n"
-         "und „Als PDF speichern…“ schreiben. Einstellungen speichert es keine.\n"
+         "und „Als PDF speichern…“ schreiben.\n"
          "\n"
          "Optionen:\n"
          "  --help     diese Hilfe zeigen und beenden\n"
          "  --version  Namen und Version zeigen und beenden\n"
+         "  --         was folgt, ist ein Dateiname, auch mit - am Anfang\n"
          "\n"
-         "Anleitung: man 6 knobelfix\n";
+         "Anleitung: man 6 knobelfix, im Programm F1\n";
 }
 
 // The same line as "Kontakt" shows.

@@ -55,12 +55,15 @@ void TForm1::speichereSpiel() {
 
 void TForm1::oeffneSpiel() {
   const std::optional<std::string> pfad = Application.dateidienst.waehle(Dateidialog::Oeffnen, {});
-  if (!pfad) return;
-  const Dateiablage::Gelesen datei = Dateiablage::lies(*pfad, Spieldatei::hoechsteGroesse);
+  if (pfad) oeffneDatei(*pfad);
+}
+
+void TForm1::oeffneDatei(const std::string& pfad) {
+  const Dateiablage::Gelesen datei = Dateiablage::lies(pfad, Spieldatei::hoechsteGroesse);
   if (!datei.fehler.empty()) {
     Application.ShowMessage(fuelle(
         uebersetzer().uebersetze("Spielstand", "Die Datei „%1“ kann nicht geöffnet werden: %2."),
-        {*pfad, datei.fehler}));
+        {pfad, datei.fehler}));
     return;
   }
   Raetseldatei::Gelesen gelesen = Raetseldatei::lese(datei.inhalt);
@@ -69,7 +72,7 @@ void TForm1::oeffneSpiel() {
         fuelle(uebersetzer().uebersetze("Spielstand",
                                         "Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. "
                                         "Das Brett bleibt, wie es war."),
-               {*pfad, std::to_string(gelesen.fehler.zeile), gelesen.fehler.grund}));
+               {pfad, std::to_string(gelesen.fehler.zeile), gelesen.fehler.grund}));
     return;
   }
   if (!darfSpielVerwerfen()) return;
@@ -80,7 +83,7 @@ void TForm1::oeffneSpiel() {
     vermerkeSpielaenderung();
     return;
   }
-  sitzung_.oeffneDateiraetsel(std::move(gelesen.raetsel), *pfad);
+  sitzung_.oeffneDateiraetsel(std::move(gelesen.raetsel), pfad);
   zeigeTitel(sitzung_.beschreibeDateiraetsel());
 }
 

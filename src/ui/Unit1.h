@@ -197,6 +197,10 @@ class TForm1 : public TForm, private Fensterschnittstelle, private Brettbeobacht
   // files people exchange, and the automatic save ----
   void speichereSpiel();
   void oeffneSpiel();
+  // Opens a saved game or a puzzle file, as "Spiel öffnen…" opens the one chosen in its
+  // dialog: the file named on the command line. A file that cannot be read leaves the
+  // board as it was, with a message.
+  void oeffneDatei(const std::string& pfad);
   void nimmNaechstesRaetsel();
   // The automatic save, in the data folder `ordner`. Without this call (the scenario
   // runner, the tests) the window keeps no automatic save.

@@ -444,6 +444,12 @@ class TApplication {
   // system (the tests, the scenario runner) every question is answered "Ja".
   std::function<bool(const std::string& text)> beiFrage;
   bool frage(const std::string& text) { return beiFrage ? beiFrage(text) : true; }
+  // Shows the player's manual in a window of its own, not modal. Without a window system
+  // nothing is shown.
+  std::function<void()> beiAnleitung;
+  void zeigeAnleitung() {
+    if (beiAnleitung) beiAnleitung();
+  }
   // Asks for a line of text in a modal dialog with OK and Cancel: the text, or none when
   // the user cancels. Without a handler the dialog counts as cancelled.
   std::function<std::optional<std::string>(const std::string& caption, const std::string& prompt)>

@@ -47,11 +47,11 @@ if(rc STREQUAL "0")
 endif()
 
 # Anything else is not an option: the program goes on to create its window, which fails
-# here for want of a platform.
-foreach(argument --hilfe -h --Version datei.txt)
-  execute_process(COMMAND "${PROGRAMM}" ${argument} OUTPUT_VARIABLE aus ERROR_QUIET
+# here for want of a platform. After "--", --help and --version are names of files.
+foreach(argumente --hilfe -h --Version datei.txt "--;--help" "--;--version")
+  execute_process(COMMAND "${PROGRAMM}" ${argumente} OUTPUT_VARIABLE aus ERROR_QUIET
                   RESULT_VARIABLE rc TIMEOUT 20)
   if(rc STREQUAL "0" OR NOT aus STREQUAL "")
-    message(SEND_ERROR "${argument}: taken for an option (exit status ${rc}, output '${aus}')")
+    message(SEND_ERROR "${argumente}: taken for an option (exit status ${rc}, output '${aus}')")
   endif()
 endforeach()
