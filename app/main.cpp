@@ -32,7 +32,13 @@ int main(int argc, char* argv[]) {
   // work without a display. Every other argument is ignored.
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") return schreibeAusgabe(kf::bildeHilfeText()) ? 0 : 1;
+    if (argument == "--help") {
+      // In the language the window would speak: English where the locale asks for it.
+      const auto sprache = kf::QtUebersetzer::lade(
+          kf::bestimmeHilfesprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                   std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+      return schreibeAusgabe(kf::bildeHilfeText(*sprache)) ? 0 : 1;
+    }
     if (argument == "--version") return schreibeAusgabe(kf::bildeVersionsText()) ? 0 : 1;
   }
 

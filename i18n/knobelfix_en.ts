@@ -753,6 +753,75 @@
     </message>
 </context>
 <context>
+    <name>Programm</name>
+    <message>
+        <source>Aufruf: knobelfix [--help | --version]
+
+%1 löst und erzeugt 9×9-Sudokus in einem Fenster.
+Weitere Argumente werden nicht beachtet.
+
+Dateien (im Datenordner $XDG_DATA_HOME/knobelfix, sonst
+~/.local/share/knobelfix):
+  spielstand.knobelfix  das laufende Spiel, automatisch gesichert
+  spielstand.sperre     die Sperre dieser Sicherung
+  bestzeiten.txt        die Bestzeiten jeder Schwierigkeit
+Dazu die Dateien, die „Spiel öffnen…“ liest und „Spiel speichern…“
+und „Als PDF speichern…“ schreiben. Einstellungen speichert es keine.
+
+Optionen:
+  --help     diese Hilfe zeigen und beenden
+  --version  Namen und Version zeigen und beenden
+
+Anleitung: man 6 knobelfix
+</source>
+        <translation>Usage: knobelfix [--help | --version]
+
+%1 solves and makes 9×9 Sudokus in a window.
+Other arguments are ignored.
+
+Files (in the data folder $XDG_DATA_HOME/knobelfix, else
+~/.local/share/knobelfix):
+  spielstand.knobelfix  the game being played, saved automatically
+  spielstand.sperre     the lock of that save
+  bestzeiten.txt        the best times of every level
+Besides, the files that “Open game…” reads and “Save game…”
+and “Save as PDF…” write. It keeps no settings.
+
+Options:
+  --help     show this help and exit
+  --version  show name and version and exit
+
+Manual: man 6 knobelfix
+</translation>
+    </message>
+    <message>
+        <source>Email:  %1 / ICQ: %2</source>
+        <translation>Email:  %1 / ICQ: %2</translation>
+    </message>
+    <message>
+        <source>Über %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>%1 %2
+Löst und erzeugt 9×9-Sudokus.
+
+Freie Software unter der GNU General Public License,
+Version 3 oder später (GPL-3.0-or-later),
+ohne jede Gewährleistung.
+
+%3</source>
+        <translation>%1 %2
+Solves and makes 9×9 Sudokus.
+
+Free software under the GNU General Public License,
+version 3 or later (GPL-3.0-or-later),
+without any warranty.
+
+%3</translation>
+    </message>
+</context>
+<context>
     <name>Schritt</name>
     <message>
         <source>%1: %2 ist die %3</source>
