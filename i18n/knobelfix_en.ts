@@ -436,6 +436,45 @@
     </message>
 </context>
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Spiel speichern</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Spiel öffnen</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>%1-Spiele (*.knobelfix)</source>
+        <translation>%1 games (*.knobelfix)</translation>
+    </message>
+    <message>
+        <source>Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)</source>
+        <translation>Games and puzzles (*.knobelfix *.sdk *.ss *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>Druck</name>
     <message>
         <source>Schwierigkeit: %1</source>
