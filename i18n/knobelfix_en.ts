@@ -622,6 +622,14 @@
         <source>Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):</source>
         <translation>The puzzle’s number (at the difficulty the menu chooses):</translation>
     </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Menü des Bretts</source>
+        <translation>Board menu</translation>
+    </message>
 </context>
 <context>
     <name>Glueckwunsch</name>
