@@ -36,7 +36,11 @@ int main(int argc, char* argv[]) {
   // work without a display.
   const kf::Aufruf aufruf = kf::leseAufruf(std::vector<std::string_view>(argv + 1, argv + argc));
   if (aufruf.antwort == kf::Aufruf::Antwort::Hilfe) {
-    return schreibeAusgabe(kf::bildeHilfeText()) ? 0 : 1;
+    // In the language the window would speak: English where the locale asks for it.
+    const auto sprache = kf::QtUebersetzer::lade(
+        kf::bestimmeHilfesprache(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                 std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+    return schreibeAusgabe(kf::bildeHilfeText(*sprache)) ? 0 : 1;
   }
   if (aufruf.antwort == kf::Aufruf::Antwort::Version) {
     return schreibeAusgabe(kf::bildeVersionsText()) ? 0 : 1;

@@ -16,6 +16,7 @@
 #include "hilfen/Puzzles.h"
 #include "spielstand/Autosicherung.h"
 #include "spielstand/Spieldatei.h"
+#include "texte/Dateitexte.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Programm.h"
 
@@ -104,7 +105,7 @@ void messeLesen(benchmark::State& state) {
       kf::Spieldatei::schreibe(liesBrettstand(p->Form1), p->Form1.sitzung().liesVerlauf(), {});
   for (auto _ : state) {
     auto gelesen = kf::Spieldatei::lese(text);
-    if (!gelesen.spiel) throw std::runtime_error(gelesen.fehler.grund);
+    if (!gelesen.spiel) throw std::runtime_error(beschreibe(gelesen.fehler));
     benchmark::DoNotOptimize(gelesen.spiel);
   }
 }

@@ -12,6 +12,7 @@
 
 #include "spielstand/Raetseldatei.h"
 #include "spielstand/Spieldatei.h"
+#include "texte/Dateitexte.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void pruefeSpiel(const kf::Spielstand& spiel) {
   const auto wieder = kf::Spieldatei::lese(text);
   if (!wieder.spiel) {
     meldeVerletzung("a game read and written again is refused: line " +
-                    std::to_string(wieder.fehler.zeile) + ": " + wieder.fehler.grund);
+                    std::to_string(wieder.fehler.zeile) + ": " + beschreibe(wieder.fehler));
   }
   if (wieder.spiel->brett != spiel.brett || wieder.spiel->angaben != spiel.angaben ||
       wieder.spiel->verlauf.zaehleSchritte() != spiel.verlauf.zaehleSchritte() ||
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         meldeVerletzung("a puzzle that is no line of 81 digits and dots: " + r);
       }
     }
-  } else if (gelesen.fehler.grund.empty() || gelesen.fehler.zeile == 0 ||
+  } else if (beschreibe(gelesen.fehler).empty() || gelesen.fehler.zeile == 0 ||
              gelesen.fehler.zeile > zeilen + 1) {
     meldeVerletzung("a refusal without a reason or with line " +
                     std::to_string(gelesen.fehler.zeile) + " of " + std::to_string(zeilen));
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   const auto spiel = kf::Spieldatei::lese(text);
   if (spiel.spiel) {
     pruefeSpiel(*spiel.spiel);
-  } else if (spiel.fehler.grund.empty() || spiel.fehler.zeile == 0 ||
+  } else if (beschreibe(spiel.fehler).empty() || spiel.fehler.zeile == 0 ||
              spiel.fehler.zeile > zeilen + 1) {
     meldeVerletzung("a saved game refused without a reason or with line " +
                     std::to_string(spiel.fehler.zeile));

@@ -149,6 +149,356 @@
     </message>
 </context>
 <context>
+    <name>Datei</name>
+    <message>
+        <source>keine Zahl von 0 bis %1: „%2“</source>
+        <translation>not a number from 0 to %1: “%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>die Zeile des Bretts hat %n Zeichen statt 81</source>
+        <translation>
+            <numerusform>the board line has %n character instead of 81</numerusform>
+            <numerusform>the board line has %n characters instead of 81</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine Ziffer und kein Punkt</source>
+        <translation>“%1” is neither a digit nor a dot</translation>
+    </message>
+    <message>
+        <source>in Zeile %1, Spalte %2 steht schon eine Ziffer</source>
+        <translation>row %1, column %2 already holds a digit</translation>
+    </message>
+    <message>
+        <source>mehr als 81 Notizfelder</source>
+        <translation>more than 81 note fields</translation>
+    </message>
+    <message>
+        <source>„%1“ sind keine Notizen (aufsteigende Ziffern oder -)</source>
+        <translation>“%1” are no notes (ascending digits or -)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Notizfelder statt 81</source>
+        <translation>
+            <numerusform>%n note field instead of 81</numerusform>
+            <numerusform>%n note fields instead of 81</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Feld des Schritts fehlt</source>
+        <translation>a cell of the step is missing</translation>
+    </message>
+    <message>
+        <source>„]“ fehlt</source>
+        <translation>“]” is missing</translation>
+    </message>
+    <message>
+        <source>die Notizen eines Felds sind keine aufsteigenden Ziffern</source>
+        <translation>the notes of a cell are not ascending digits</translation>
+    </message>
+    <message>
+        <source>„j“ oder „n“ erwartet</source>
+        <translation>“j” or “n” expected</translation>
+    </message>
+    <message>
+        <source>ein Schritt beginnt mit „j&gt;j“, „j&gt;n“, „n&gt;j“ oder „n&gt;n“</source>
+        <translation>a step begins with “j&gt;j”, “j&gt;n”, “n&gt;j” or “n&gt;n”</translation>
+    </message>
+    <message>
+        <source>ein Leerzeichen zwischen den Feldern fehlt</source>
+        <translation>a space between the cells is missing</translation>
+    </message>
+    <message>
+        <source>ein Feld des Schritts beginnt mit „zZsS:“ (Zeile und Spalte von 1 bis 9)</source>
+        <translation>a cell of the step begins with “zZsS:” (row and column from 1 to 9)</translation>
+    </message>
+    <message>
+        <source>ein Feld steht zweimal im selben Schritt</source>
+        <translation>a cell appears twice in the same step</translation>
+    </message>
+    <message>
+        <source>„&gt;“ zwischen vorher und nachher fehlt</source>
+        <translation>“&gt;” between before and after is missing</translation>
+    </message>
+    <message>
+        <source>ein Feld des Schritts ändert sich nicht</source>
+        <translation>a cell of the step does not change</translation>
+    </message>
+    <message>
+        <source>der Schritt ändert nichts</source>
+        <translation>the step changes nothing</translation>
+    </message>
+    <message>
+        <source>der Schritt passt nicht zum Brett</source>
+        <translation>the step does not match the board</translation>
+    </message>
+    <message>
+        <source>die erste Zeile ist nicht „%1 %2“</source>
+        <translation>the first line is not “%1 %2”</translation>
+    </message>
+    <message>
+        <source>die Datei hat die Version %1; diese Ausgabe des Programms liest Version %2</source>
+        <translation>the file has version %1; this release of the program reads version %2</translation>
+    </message>
+    <message>
+        <source>die Datei endet vor der Zeile „ende“</source>
+        <translation>the file ends before the line “ende”</translation>
+    </message>
+    <message>
+        <source>hinter „ende“ steht noch etwas</source>
+        <translation>there is more after “ende”</translation>
+    </message>
+    <message>
+        <source>„schritt“ oder „ende“ erwartet</source>
+        <translation>“schritt” or “ende” expected</translation>
+    </message>
+    <message>
+        <source>mehr Schritte, als „verlauf“ nennt</source>
+        <translation>more steps than “verlauf” names</translation>
+    </message>
+    <message>
+        <source>der Schritt ist zu viel für den Verlauf</source>
+        <translation>the step is too many for the history</translation>
+    </message>
+    <message>
+        <source>die Zeile „raetsel“ fehlt vor „verlauf“</source>
+        <translation>the line “raetsel” is missing before “verlauf”</translation>
+    </message>
+    <message>
+        <source>die Zeile „festgehalten“ fehlt vor „verlauf“</source>
+        <translation>the line “festgehalten” is missing before “verlauf”</translation>
+    </message>
+    <message>
+        <source>„verlauf“ nennt die Zahl der Schritte und die der gültigen</source>
+        <translation>“verlauf” names the number of steps and the number in force</translation>
+    </message>
+    <message>
+        <source>unbekannte Angabe „%1“</source>
+        <translation>unknown entry “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ steht zweimal in der Datei</source>
+        <translation>“%1” appears twice in the file</translation>
+    </message>
+    <message>
+        <source>„festgehalten“ ist „ja“ oder „nein“</source>
+        <translation>“festgehalten” is “ja” or “nein”</translation>
+    </message>
+    <message>
+        <source>„rechnerhilfe“ ist „ja“ oder „nein“</source>
+        <translation>“rechnerhilfe” is “ja” or “nein”</translation>
+    </message>
+    <message>
+        <source>unbekannte Stufe „%1“</source>
+        <translation>unknown level “%1”</translation>
+    </message>
+    <message>
+        <source>die Zeile „verlauf“ fehlt</source>
+        <translation>the line “verlauf” is missing</translation>
+    </message>
+    <message numerus="yes">
+        <source>„verlauf“ nennt %n Schritte, die Datei hat %1</source>
+        <translation>
+            <numerusform>“verlauf” names %n step, the file has %1</numerusform>
+            <numerusform>“verlauf” names %n steps, the file has %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>die Datei ist keine Textdatei</source>
+        <translation>the file is not a text file</translation>
+    </message>
+    <message>
+        <source>die Datei ist leer</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>die Datei enthält kein Sudoku</source>
+        <translation>the file holds no Sudoku</translation>
+    </message>
+    <message>
+        <source>die Zeile ist kein Rätsel aus 81 Zeichen</source>
+        <translation>the line is not a puzzle of 81 characters</translation>
+    </message>
+    <message>
+        <source>mehr als 9 Reihen</source>
+        <translation>more than 9 rows</translation>
+    </message>
+    <message>
+        <source>die Zeile ist keine Reihe aus 9 Feldern</source>
+        <translation>the line is not a row of 9 cells</translation>
+    </message>
+    <message numerus="yes">
+        <source>die Datei hat %n Reihen statt 9</source>
+        <translation>
+            <numerusform>the file has %n row instead of 9</numerusform>
+            <numerusform>the file has %n rows instead of 9</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist voll</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>die Datei oder ihr Ordner fehlt</source>
+        <translation>the file or its folder is missing</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfads ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>das ist ein Ordner</source>
+        <translation>that is a folder</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error of the disk</translation>
+    </message>
+    <message>
+        <source>an dieser Stelle steht ein Ordner</source>
+        <translation>a folder stands at this place</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen im Pfad</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>die Datei wird gerade benutzt</source>
+        <translation>the file is in use</translation>
+    </message>
+    <message>
+        <source>zu viele offene Dateien</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>die Datei wird zu groß</source>
+        <translation>the file grows too large</translation>
+    </message>
+    <message>
+        <source>der Name ist nicht erlaubt</source>
+        <translation>the name is not allowed</translation>
+    </message>
+    <message>
+        <source>das Gerät ist nicht verfügbar</source>
+        <translation>the device is not available</translation>
+    </message>
+    <message>
+        <source>Datei und Ordner liegen auf verschiedenen Datenträgern</source>
+        <translation>file and folder are on different disks</translation>
+    </message>
+    <message>
+        <source>Systemfehler %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>das ist eine symbolische Verknüpfung</source>
+        <translation>that is a symbolic link</translation>
+    </message>
+    <message>
+        <source>das ist keine gewöhnliche Datei</source>
+        <translation>that is not a regular file</translation>
+    </message>
+    <message>
+        <source>die Datei ist größer als %1 MB</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>der Name nennt keine Datei</source>
+        <translation>the name names no file</translation>
+    </message>
+    <message>
+        <source>Dieses Fenster sichert nicht automatisch.</source>
+        <translation>This window does not save automatically.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ ist kein Ordner.</source>
+        <translation>The data folder “%1” is not a folder.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner „%1“ kann nicht angelegt werden.</source>
+        <translation>The data folder “%1” cannot be created.</translation>
+    </message>
+    <message>
+        <source>Die Sperre „%1“ kann nicht genommen werden: %2.</source>
+        <translation>The lock “%1” cannot be taken: %2.</translation>
+    </message>
+    <message>
+        <source>Ein anderes Fenster von %1 sichert schon sein Spiel.</source>
+        <translation>Another window of %1 is already saving its game.</translation>
+    </message>
+    <message>
+        <source>Zeile %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>Sie bleibt unverändert; in dieser Sitzung wird nicht automatisch gesichert.</source>
+        <translation>It stays unchanged; this session does not save automatically.</translation>
+    </message>
+    <message>
+        <source>Sie bleibt als „%1“ erhalten.</source>
+        <translation>It is kept as “%1”.</translation>
+    </message>
+    <message>
+        <source>Das gespeicherte Spiel kann nicht fortgesetzt werden: Die Datei „%1“ ist beschädigt oder unlesbar (%2).</source>
+        <translation>The saved game cannot be continued: the file “%1” is damaged or unreadable (%2).</translation>
+    </message>
+    <message>
+        <source>Das Spiel kann nicht automatisch gesichert werden: „%1“: %2. Es geht ohne Sicherung weiter.</source>
+        <translation>The game cannot be saved automatically: “%1”: %2. Play goes on without saving.</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Spiel speichern</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Spiel öffnen</source>
+        <translation>Open game</translation>
+    </message>
+    <message>
+        <source>%1-Spiele (*.knobelfix)</source>
+        <translation>%1 games (*.knobelfix)</translation>
+    </message>
+    <message>
+        <source>Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)</source>
+        <translation>Games and puzzles (*.knobelfix *.sdk *.ss *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Drucken</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Als PDF speichern</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>PDF-Dateien (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>Druck</name>
     <message>
         <source>Schwierigkeit: %1</source>
@@ -295,6 +645,14 @@
     <message>
         <source>Die Nummer des Rätsels (in der Schwierigkeit, die das Menü wählt):</source>
         <translation>The puzzle’s number (at the difficulty the menu chooses):</translation>
+    </message>
+    <message>
+        <source>Menü</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Menü des Bretts</source>
+        <translation>Board menu</translation>
     </message>
 </context>
 <context>
@@ -466,6 +824,91 @@
     </message>
 </context>
 <context>
+    <name>Programm</name>
+    <message>
+        <source>Email:  %1 / ICQ: %2</source>
+        <translation>Email:  %1 / ICQ: %2</translation>
+    </message>
+    <message>
+        <source>Über %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <source>%1 %2
+Löst und erzeugt 9×9-Sudokus.
+
+Freie Software unter der GNU General Public License,
+Version 3 oder später (GPL-3.0-or-later),
+ohne jede Gewährleistung.
+
+%3</source>
+        <translation>%1 %2
+Solves and makes 9×9 Sudokus.
+
+Free software under the GNU General Public License,
+version 3 or later (GPL-3.0-or-later),
+without any warranty.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Aufruf: knobelfix [--help | --version | [--] DATEI]
+
+%1 löst und erzeugt 9×9-Sudokus in einem Fenster.
+Mit DATEI öffnet es ein gespeichertes Spiel (.knobelfix) oder eine
+Rätseldatei (.sdk, .ss, ein Rätsel je Zeile), wie „Spiel öffnen…“.
+Weitere Argumente werden nicht beachtet.
+
+Dateien (im Datenordner $XDG_DATA_HOME/knobelfix, sonst
+~/.local/share/knobelfix):
+  spielstand.knobelfix  das laufende Spiel, automatisch gesichert
+  spielstand.sperre     die Sperre dieser Sicherung
+  bestzeiten.txt        die Bestzeiten jeder Schwierigkeit
+Einstellungen (im Ordner $XDG_CONFIG_HOME/knobelfix, sonst
+~/.config/knobelfix):
+  knobelfix.conf        Ort und Größe des Fensters, die gewählte
+                        Schwierigkeit und „Hervorheben“
+  fenster-N.sperre      der Platz jedes laufenden Fensters
+Dazu die Dateien, die „Spiel öffnen…“ liest und „Spiel speichern…“
+und „Als PDF speichern…“ schreiben.
+
+Optionen:
+  --help     diese Hilfe zeigen und beenden
+  --version  Namen und Version zeigen und beenden
+  --         was folgt, ist ein Dateiname, auch mit - am Anfang
+
+Anleitung: man 6 knobelfix, im Programm F1
+</source>
+        <translation>Usage: knobelfix [--help | --version | [--] FILE]
+
+%1 solves and makes 9×9 Sudokus in a window.
+With FILE it opens a saved game (.knobelfix) or a puzzle
+file (.sdk, .ss, one puzzle per line), as “Open game…” does.
+Other arguments are ignored.
+
+Files (in the data folder $XDG_DATA_HOME/knobelfix, else
+~/.local/share/knobelfix):
+  spielstand.knobelfix  the game being played, saved automatically
+  spielstand.sperre     the lock of that save
+  bestzeiten.txt        the best times of every level
+Settings (in the folder $XDG_CONFIG_HOME/knobelfix, else
+~/.config/knobelfix):
+  knobelfix.conf        the window&apos;s place and size, the chosen
+                        level and “Highlight”
+  fenster-N.sperre      the place of each running window
+Besides, the files that “Open game…” reads and “Save game…”
+and “Save as PDF…” write.
+
+Options:
+  --help     show this help and exit
+  --version  show name and version and exit
+  --         what follows is a file name, even one starting with -
+
+Manual: man 6 knobelfix, in the program F1
+</translation>
+    </message>
+</context>
+<context>
     <name>Schritt</name>
     <message>
         <source>%1: %2 ist die %3</source>
@@ -533,6 +976,10 @@
     <message>
         <source>Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. Das Brett bleibt, wie es war.</source>
         <translation>The file “%1” cannot be read: line %2: %3. The board stays as it was.</translation>
+    </message>
+    <message>
+        <source>gespeichertes Spiel fortgesetzt</source>
+        <translation>saved game continued</translation>
     </message>
 </context>
 <context>

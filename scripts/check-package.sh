@@ -81,14 +81,15 @@ else
   scheitern "appstreamcli validate --no-net"
 fi
 
-# The manual page: any warning from man or groff is a failure.
-manpage="$root/usr/share/man/man6/knobelfix.6.gz"
-if [ -f "$manpage" ]; then
-  warnungen="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null || echo "man failed")"
-  if [ -z "$warnungen" ]; then bestanden "man --warnings -l"; else scheitern "man --warnings -l: $warnungen"; fi
-else
-  scheitern "no manual page knobelfix(6)"
-fi
+# The manual pages, German and English: any warning from man or groff is a failure.
+for manpage in "$root/usr/share/man/man6/knobelfix.6.gz" "$root/usr/share/man/en/man6/knobelfix.6.gz"; do
+  if [ -f "$manpage" ]; then
+    warnungen="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null || echo "man failed")"
+    if [ -z "$warnungen" ]; then bestanden "man --warnings -l ${manpage#"$root"}"; else scheitern "man --warnings -l ${manpage#"$root"}: $warnungen"; fi
+  else
+    scheitern "no manual page ${manpage#"$root"}"
+  fi
+done
 
 # Icons: every hicolor size, each PNG as large as its folder says, and the SVG.
 for n in 16 24 32 48 64 128 256; do

@@ -1,6 +1,7 @@
 // The file dialogs of saved games and puzzle files.
 #include "qt/Dateiansicht.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <utility>
@@ -26,12 +27,15 @@ std::optional<std::string> Dateiansicht::waehle(Dateidialog art, const std::stri
     gewaehlt_.clear();
   }
   QFileDialog dialog(
-      fenster_(), speichern ? QStringLiteral("Spiel speichern") : QStringLiteral("Spiel öffnen"),
+      fenster_(),
+      speichern ? QCoreApplication::translate("Dialog", "Spiel speichern")
+                : QCoreApplication::translate("Dialog", "Spiel öffnen"),
       ordner_.startordner(),
       speichern
-          ? QString::fromUtf8(kurzname.data(), static_cast<qsizetype>(kurzname.size())) +
-                QStringLiteral("-Spiele (*.knobelfix)")
-          : QStringLiteral("Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)"));
+          ? QCoreApplication::translate("Dialog", "%1-Spiele (*.knobelfix)")
+                .arg(QString::fromUtf8(kurzname.data(), static_cast<qsizetype>(kurzname.size())))
+          : QCoreApplication::translate(
+                "Dialog", "Spiele und Rätsel (*.knobelfix *.sdk *.ss *.txt);;Alle Dateien (*)"));
   dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (speichern) {

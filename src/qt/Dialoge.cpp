@@ -2,6 +2,7 @@
 // box.
 #include "qt/Dialoge.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -87,8 +88,10 @@ bool stelleFrage(QWidget* eltern, const std::string& titel, const std::string& t
                   QString::fromStdString(text), QMessageBox::NoButton, eltern);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  QPushButton* ja = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-  QPushButton* nein = box.addButton(QStringLiteral("Nein"), QMessageBox::NoRole);
+  QPushButton* ja =
+      box.addButton(QCoreApplication::translate("Dialog", "Ja"), QMessageBox::YesRole);
+  QPushButton* nein =
+      box.addButton(QCoreApplication::translate("Dialog", "Nein"), QMessageBox::NoRole);
   box.setDefaultButton(nein);
   box.setEscapeButton(nein);
   box.exec();

@@ -1,6 +1,7 @@
 // The print dialog, the file dialog and the PDF writer.
 #include "qt/Druckansicht.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPageSize>
@@ -94,7 +95,7 @@ Druckergebnis Druckansicht::drucke(const Druckblatt& blatt, std::string& ziel) {
   drucker.setDocName(QString::fromStdString(blatt.ueberschrift));
   drucker.setCreator(QString::fromStdString(blatt.ueberschrift));
   QPrintDialog dialog(&drucker, fenster_());
-  dialog.setWindowTitle(QStringLiteral("Drucken"));
+  dialog.setWindowTitle(QCoreApplication::translate("Dialog", "Drucken"));
   // One page: no page ranges, no selection.
   dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
   if (dialog.exec() != QDialog::Accepted) return Druckergebnis::Abgebrochen;
@@ -110,8 +111,9 @@ Druckergebnis Druckansicht::drucke(const Druckblatt& blatt, std::string& ziel) {
 }
 
 std::optional<std::string> Druckansicht::waehlePdfDatei(const std::string& vorschlag) {
-  QFileDialog dialog(fenster_(), QStringLiteral("Als PDF speichern"), ordner_.startordner(),
-                     QStringLiteral("PDF-Dateien (*.pdf)"));
+  QFileDialog dialog(fenster_(), QCoreApplication::translate("Dialog", "Als PDF speichern"),
+                     ordner_.startordner(),
+                     QCoreApplication::translate("Dialog", "PDF-Dateien (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setDefaultSuffix(QStringLiteral("pdf"));

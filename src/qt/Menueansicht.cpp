@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QList>
@@ -53,8 +54,8 @@ Menueansicht::Menueansicht(TPopupMenu& menue, QWidget* fenster, QWidget* brett,
   // keeps its current cell; Tab reaches it where the menu's ButtonTabOrder puts it (the
   // bridge places it in the window's focus order), and Space then opens the menu.
   knopf_->setObjectName(QString::fromStdString(menue.Name) + "Knopf");
-  knopf_->setText("Menü");
-  knopf_->setAccessibleName("Menü des Bretts");
+  knopf_->setText(QCoreApplication::translate("Fenster", "Menü"));
+  knopf_->setAccessibleName(QCoreApplication::translate("Fenster", "Menü des Bretts"));
   knopf_->setFocusPolicy(menue.ButtonTabOrder >= 0 ? Qt::TabFocus : Qt::NoFocus);
   knopf_->setAutoDefault(false);
   knopf_->setMenu(qtMenue_);

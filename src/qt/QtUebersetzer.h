@@ -11,6 +11,8 @@
 
 #include "texte/Uebersetzer.h"
 
+class QTranslator;
+
 namespace kf {
 
 class QtUebersetzer final : public Uebersetzer {
@@ -18,6 +20,12 @@ class QtUebersetzer final : public Uebersetzer {
   // Loads the translations for `sprache` into the running application (after QApplication
   // exists); the translator it returns speaks that language and outlives the windows.
   static std::unique_ptr<QtUebersetzer> installiere(const QLocale& sprache = QLocale());
+  // The program's translation for the language `sprache` ("en", "de"), without an
+  // application and without installing it: for --help, which answers before any window.
+  static std::unique_ptr<QtUebersetzer> lade(std::string_view sprache);
+  ~QtUebersetzer() override;
+  QtUebersetzer(const QtUebersetzer&) = delete;
+  QtUebersetzer& operator=(const QtUebersetzer&) = delete;
 
   [[nodiscard]] std::string uebersetze(const char* kontext, const char* quelle,
                                        const char* unterscheidung = nullptr,
@@ -25,8 +33,10 @@ class QtUebersetzer final : public Uebersetzer {
   [[nodiscard]] std::string_view sprache() const override { return sprache_; }
 
  private:
-  explicit QtUebersetzer(std::string sprache) : sprache_(std::move(sprache)) {}
+  explicit QtUebersetzer(std::string sprache);
   std::string sprache_;
+  // The translation this one asks itself (from `lade`); else the application's.
+  std::unique_ptr<QTranslator> eigene_;
 };
 
 }  // namespace kf

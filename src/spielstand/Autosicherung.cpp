@@ -17,8 +17,6 @@ namespace kf {
 
 namespace {
 
-constexpr const char* ohneSicherung = " Dieses Fenster sichert nicht automatisch.";
-
 // A temporary file Dateiablage::schreibe leaves when the program is killed while it writes
 // `dateiname`: ".NAME.XXXXXX".
 bool istUebrigeVorlage(const std::string& name, std::string_view dateiname) {
@@ -34,8 +32,12 @@ Autosicherung::Autosicherung(std::filesystem::path ordner)
   std::filesystem::create_directories(ordner_, fehler);
   if (!std::filesystem::is_directory(ordner_, fehler)) {
     const bool vorhanden = std::filesystem::exists(ordner_, fehler);
-    legeStill(vorhanden ? "Der Datenordner „" + ordner_.string() + "“ ist kein Ordner."
-                        : "Der Datenordner „" + ordner_.string() + "“ kann nicht angelegt werden.");
+    legeStill({vorhanden ? Sicherungsmeldung::Art::DatenordnerKeinOrdner
+                         : Sicherungsmeldung::Art::DatenordnerNichtAnlegbar,
+               ordner_.string(),
+               {},
+               std::nullopt,
+               {}});
     return;
   }
   // The lock is a plain file of the data folder's own: a link is not followed, and
@@ -43,33 +45,34 @@ Autosicherung::Autosicherung(std::filesystem::path ordner)
   const std::filesystem::path sperre = ordner_ / sperrname;
   sperre_ = ::open(sperre.c_str(),
                    O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, 0600);
-  const auto nichtZuNehmen = [&](const std::string& grund) {
-    legeStill("Die Sperre „" + sperre.string() + "“ kann nicht genommen werden: " + grund + ".");
+  const auto nichtZuNehmen = [&](Dateifehler grund) {
+    legeStill(
+        {Sicherungsmeldung::Art::SperreNichtZuNehmen, sperre.string(), grund, std::nullopt, {}});
   };
   if (sperre_ < 0) {
-    nichtZuNehmen(errno == ELOOP ? "das ist eine symbolische Verknüpfung"
-                                 : Dateiablage::beschreibeFehler(errno));
+    nichtZuNehmen(errno == ELOOP ? Dateifehler{Dateifehler::Art::SymbolischeVerknuepfung, 0, 0}
+                                 : Dateifehler::system(errno));
     return;
   }
   struct stat info {};
   if (::fstat(sperre_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    nichtZuNehmen("das ist keine gewöhnliche Datei");
+    nichtZuNehmen({Dateifehler::Art::KeineGewoehnlicheDatei, 0, 0});
     return;
   }
   if (::flock(sperre_, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) {
-      legeStill("Ein anderes Fenster von " KNOBELFIX_PROGRAMMNAME " sichert schon sein Spiel.");
+      legeStill({Sicherungsmeldung::Art::AnderesFenster, {}, {}, std::nullopt, {}});
     } else {
-      nichtZuNehmen(Dateiablage::beschreibeFehler(errno));
+      nichtZuNehmen(Dateifehler::system(errno));
     }
     return;
   }
   raeumeVorlagenAuf();
 }
 
-void Autosicherung::legeStill(std::string grund) {
+void Autosicherung::legeStill(Sicherungsmeldung grund) {
   aktiv_ = false;
-  stillgelegt_ = std::move(grund) + ohneSicherung;
+  stillgelegt_ = std::move(grund);
 }
 
 // Only the window that holds the lock writes the save, so a temporary file of it that is
@@ -101,25 +104,24 @@ Autosicherung::Start Autosicherung::lade() {
     dateiDa_ = false;
     return start;
   }
-  std::string grund;
-  if (gelesen.fehler.empty()) {
+  start.meldung.art = Sicherungsmeldung::Art::Beschaedigt;
+  start.meldung.pfad = datei_.string();
+  if (!gelesen.fehler.istFehler()) {
     auto spiel = Spieldatei::lese(gelesen.inhalt);
     if (spiel.spiel) {
       start.spiel = std::move(spiel.spiel);
+      start.meldung = {};
       return start;
     }
-    grund = "Zeile " + std::to_string(spiel.fehler.zeile) + ": " + spiel.fehler.grund;
+    start.meldung.lesefehler = std::move(spiel.fehler);
   } else {
-    grund = gelesen.fehler;
+    start.meldung.fehler = gelesen.fehler;
   }
-  start.meldung = "Das gespeicherte Spiel kann nicht fortgesetzt werden: Die Datei „" +
-                  datei_.string() + "“ ist beschädigt oder unlesbar (" + grund + "). ";
   if (const auto beiseite = Dateiablage::legeBeiseite(datei_)) {
-    start.meldung += "Sie bleibt als „" + beiseite->string() + "“ erhalten.";
+    start.meldung.beiseite = beiseite->string();
     dateiDa_ = false;
   } else {
     // It stays where it is and is not overwritten: this session keeps no save.
-    start.meldung += "Sie bleibt unverändert; in dieser Sitzung wird nicht automatisch gesichert.";
     aktiv_ = false;
   }
   return start;
@@ -132,30 +134,31 @@ bool Autosicherung::vermerkeAenderung() {
   return erste;
 }
 
-std::optional<std::string> Autosicherung::meldeFehler(const std::string& grund) {
+std::optional<Sicherungsmeldung> Autosicherung::meldeFehler(const Dateifehler& fehler) {
   if (gemeldet_) return std::nullopt;
   gemeldet_ = true;
-  return "Das Spiel kann nicht automatisch gesichert werden: „" + datei_.string() + "“: " + grund +
-         ". Es geht ohne Sicherung weiter.";
+  return Sicherungsmeldung{
+      Sicherungsmeldung::Art::NichtZuSichern, datei_.string(), fehler, std::nullopt, {}};
 }
 
-std::optional<std::string> Autosicherung::sichere(const Brettstand& brett, const Verlauf& verlauf,
-                                                  const Spielangaben& angaben) {
+std::optional<Sicherungsmeldung> Autosicherung::sichere(const Brettstand& brett,
+                                                        const Verlauf& verlauf,
+                                                        const Spielangaben& angaben) {
   if (!aktiv_) return std::nullopt;
   ungesichert_ = false;
-  const std::string fehler =
+  const Dateifehler fehler =
       Dateiablage::schreibe(datei_, Spieldatei::schreibe(brett, verlauf, angaben), true);
-  if (!fehler.empty()) return meldeFehler(fehler);
+  if (fehler.istFehler()) return meldeFehler(fehler);
   dateiDa_ = true;
   return std::nullopt;
 }
 
-std::optional<std::string> Autosicherung::verwerfe() {
+std::optional<Sicherungsmeldung> Autosicherung::verwerfe() {
   if (!aktiv_) return std::nullopt;
   ungesichert_ = false;
   if (!dateiDa_) return std::nullopt;
-  const std::string fehler = Dateiablage::entferne(datei_);
-  if (!fehler.empty()) return meldeFehler(fehler);
+  const Dateifehler fehler = Dateiablage::entferne(datei_);
+  if (fehler.istFehler()) return meldeFehler(fehler);
   dateiDa_ = false;
   return std::nullopt;
 }

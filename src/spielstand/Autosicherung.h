@@ -14,13 +14,40 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "spielstand/Dateifehler.h"
+#include "spielstand/Spieldatei.h"
 #include "spielstand/Spielstand.h"
 
 namespace kf {
+
+// What the automatic save tells the user, as a value; the text layer (texte/Dateitexte.h)
+// says it in words.
+struct Sicherungsmeldung {
+  enum class Art : std::uint8_t {
+    Keine,
+    // This window keeps no save (and says so):
+    DatenordnerKeinOrdner,     // `pfad`, the data folder, is something else
+    DatenordnerNichtAnlegbar,  // `pfad` cannot be made
+    SperreNichtZuNehmen,       // the lock `pfad` cannot be taken, for `fehler`
+    AnderesFenster,            // another window keeps the save
+    // The saved game at `pfad` cannot be read back, for `lesefehler` or else `fehler`;
+    // kept as `beiseite`, or left unchanged where that is empty.
+    Beschaedigt,
+    NichtZuSichern,  // `pfad` cannot be written or removed, for `fehler`
+  };
+  Art art = Art::Keine;
+  std::string pfad;
+  Dateifehler fehler;
+  std::optional<Lesefehler> lesefehler;
+  std::string beiseite;
+  [[nodiscard]] bool istLeer() const { return art == Art::Keine; }
+  bool operator==(const Sicherungsmeldung&) const = default;
+};
 
 class Autosicherung {
  public:
@@ -43,8 +70,8 @@ class Autosicherung {
 
   struct Start {
     std::optional<Spielstand> spiel;
-    // What the user is told (a damaged file, another instance); empty when nothing.
-    std::string meldung;
+    // What the user is told (a damaged file, another instance); Art::Keine when nothing.
+    Sicherungsmeldung meldung;
   };
   // The saved game at program start; a damaged or unreadable file is moved aside.
   Start lade();
@@ -56,17 +83,17 @@ class Autosicherung {
 
   // Writes the game now. A message the first time in this session that the file cannot
   // be written, else none.
-  std::optional<std::string> sichere(const Brettstand& brett, const Verlauf& verlauf,
-                                     const Spielangaben& angaben);
+  std::optional<Sicherungsmeldung> sichere(const Brettstand& brett, const Verlauf& verlauf,
+                                           const Spielangaben& angaben);
   // There is no game to keep: the file goes.
-  std::optional<std::string> verwerfe();
+  std::optional<Sicherungsmeldung> verwerfe();
 
  private:
-  std::optional<std::string> meldeFehler(const std::string& grund);
+  std::optional<Sicherungsmeldung> meldeFehler(const Dateifehler& fehler);
   // This instance keeps no save, for `grund`, which the start tells.
-  void legeStill(std::string grund);
+  void legeStill(Sicherungsmeldung grund);
   void raeumeVorlagenAuf() const;
-  std::string stillgelegt_;
+  Sicherungsmeldung stillgelegt_;
 
   std::filesystem::path ordner_;
   std::filesystem::path datei_;

@@ -34,56 +34,7 @@ class Deskriptor {
   int fd_;
 };
 
-std::string megabyte(std::size_t bytes) {
-  return std::to_string(bytes / (std::size_t{1024} * 1024)) + " MB";
-}
-
 }  // namespace
-
-std::string Dateiablage::beschreibeFehler(int nummer) {
-  switch (nummer) {
-    case EACCES:
-    case EPERM:
-      return "keine Berechtigung";
-    case ENOSPC:
-    case EDQUOT:
-      return "der Datenträger ist voll";
-    case EROFS:
-      return "der Datenträger ist schreibgeschützt";
-    case ENOENT:
-      return "die Datei oder ihr Ordner fehlt";
-    case ENOTDIR:
-      return "ein Teil des Pfads ist kein Ordner";
-    case EISDIR:
-      return "das ist ein Ordner";
-    case ENAMETOOLONG:
-      return "der Name ist zu lang";
-    case EIO:
-      return "Ein-/Ausgabefehler des Datenträgers";
-    case ENOTEMPTY:
-    case EEXIST:
-      return "an dieser Stelle steht ein Ordner";
-    case ELOOP:
-      return "zu viele symbolische Verknüpfungen im Pfad";
-    case EBUSY:
-    case ETXTBSY:
-      return "die Datei wird gerade benutzt";
-    case EMFILE:
-    case ENFILE:
-      return "zu viele offene Dateien";
-    case EFBIG:
-      return "die Datei wird zu groß";
-    case EINVAL:
-      return "der Name ist nicht erlaubt";
-    case ENXIO:
-    case ENODEV:
-      return "das Gerät ist nicht verfügbar";
-    case EXDEV:
-      return "Datei und Ordner liegen auf verschiedenen Datenträgern";
-    default:
-      return "Systemfehler " + std::to_string(nummer);
-  }
-}
 
 Dateiablage::Gelesen Dateiablage::lies(const std::filesystem::path& datei, std::size_t hoechstens) {
   Gelesen gelesen;
@@ -91,24 +42,24 @@ Dateiablage::Gelesen Dateiablage::lies(const std::filesystem::path& datei, std::
   const Deskriptor d(::open(datei.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (d.fd() < 0) {
     gelesen.fehlt = errno == ENOENT;
-    gelesen.fehler = beschreibeFehler(errno);
+    gelesen.fehler = Dateifehler::system(errno);
     return gelesen;
   }
   struct stat info {};
   if (::fstat(d.fd(), &info) != 0) {
-    gelesen.fehler = beschreibeFehler(errno);
+    gelesen.fehler = Dateifehler::system(errno);
     return gelesen;
   }
   if (S_ISDIR(info.st_mode)) {
-    gelesen.fehler = "das ist ein Ordner";
+    gelesen.fehler = {Dateifehler::Art::IstOrdner, 0, 0};
     return gelesen;
   }
   if (!S_ISREG(info.st_mode)) {
-    gelesen.fehler = "das ist keine gewöhnliche Datei";
+    gelesen.fehler = {Dateifehler::Art::KeineGewoehnlicheDatei, 0, 0};
     return gelesen;
   }
   if (static_cast<std::uintmax_t>(info.st_size) > hoechstens) {
-    gelesen.fehler = "die Datei ist größer als " + megabyte(hoechstens);
+    gelesen.fehler = {Dateifehler::Art::ZuGross, 0, hoechstens};
     return gelesen;
   }
   // Read up to one byte beyond the bound: a file that grew meanwhile is refused as well.
@@ -117,7 +68,7 @@ Dateiablage::Gelesen Dateiablage::lies(const std::filesystem::path& datei, std::
   for (;;) {
     if (gefuellt == inhalt.size()) {
       if (inhalt.size() > hoechstens) {
-        gelesen.fehler = "die Datei ist größer als " + megabyte(hoechstens);
+        gelesen.fehler = {Dateifehler::Art::ZuGross, 0, hoechstens};
         return gelesen;
       }
       inhalt.resize(std::min(inhalt.size() * 2, hoechstens + 1));
@@ -125,14 +76,14 @@ Dateiablage::Gelesen Dateiablage::lies(const std::filesystem::path& datei, std::
     const ssize_t n = ::read(d.fd(), inhalt.data() + gefuellt, inhalt.size() - gefuellt);
     if (n < 0) {
       if (errno == EINTR) continue;
-      gelesen.fehler = beschreibeFehler(errno);
+      gelesen.fehler = Dateifehler::system(errno);
       return gelesen;
     }
     if (n == 0) break;
     gefuellt += static_cast<std::size_t>(n);
   }
   if (gefuellt > hoechstens) {
-    gelesen.fehler = "die Datei ist größer als " + megabyte(hoechstens);
+    gelesen.fehler = {Dateifehler::Art::ZuGross, 0, hoechstens};
     return gelesen;
   }
   inhalt.resize(gefuellt);
@@ -140,31 +91,31 @@ Dateiablage::Gelesen Dateiablage::lies(const std::filesystem::path& datei, std::
   return gelesen;
 }
 
-std::string Dateiablage::schreibe(const std::filesystem::path& datei, std::string_view inhalt,
+Dateifehler Dateiablage::schreibe(const std::filesystem::path& datei, std::string_view inhalt,
                                   bool ordnerAnlegen) {
   const std::filesystem::path ordner =
       datei.has_parent_path() ? datei.parent_path() : std::filesystem::path(".");
   if (ordnerAnlegen) {
     std::error_code fehler;
     std::filesystem::create_directories(ordner, fehler);
-    if (fehler) return beschreibeFehler(fehler.value());
+    if (fehler) return Dateifehler::system(fehler.value());
   }
   // Only a plain file is replaced: a link, a pipe or a device at the name stays as it is,
   // and so does whatever it points to.
   struct stat ziel {};
   if (::lstat(datei.c_str(), &ziel) == 0) {
-    if (S_ISDIR(ziel.st_mode)) return "das ist ein Ordner";
-    if (S_ISLNK(ziel.st_mode)) return "das ist eine symbolische Verknüpfung";
-    if (!S_ISREG(ziel.st_mode)) return "das ist keine gewöhnliche Datei";
+    if (S_ISDIR(ziel.st_mode)) return {Dateifehler::Art::IstOrdner, 0, 0};
+    if (S_ISLNK(ziel.st_mode)) return {Dateifehler::Art::SymbolischeVerknuepfung, 0, 0};
+    if (!S_ISREG(ziel.st_mode)) return {Dateifehler::Art::KeineGewoehnlicheDatei, 0, 0};
   }
-  if (datei.filename().empty()) return "der Name nennt keine Datei";
+  if (datei.filename().empty()) return {Dateifehler::Art::KeinDateiname, 0, 0};
   // The temporary file beside the target, hidden, with a unique ending.
   std::string vorlage = (ordner / ("." + datei.filename().string() + ".XXXXXX")).string();
   Deskriptor d(::mkostemp(vorlage.data(), O_CLOEXEC));
-  if (d.fd() < 0) return beschreibeFehler(errno);
+  if (d.fd() < 0) return Dateifehler::system(errno);
   const auto scheitere = [&](int nummer) {
     ::unlink(vorlage.c_str());
-    return beschreibeFehler(nummer);
+    return Dateifehler::system(nummer);
   };
   // The new file gets the rights of the one it replaces, else those of a new file.
   struct stat alt {};
@@ -208,9 +159,9 @@ std::optional<std::filesystem::path> Dateiablage::legeBeiseite(const std::filesy
   return std::nullopt;
 }
 
-std::string Dateiablage::entferne(const std::filesystem::path& datei) {
+Dateifehler Dateiablage::entferne(const std::filesystem::path& datei) {
   if (::unlink(datei.c_str()) == 0 || errno == ENOENT) return {};
-  return beschreibeFehler(errno);
+  return Dateifehler::system(errno);
 }
 
 }  // namespace kf

@@ -11,14 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "spielstand/Dateifehler.h"
+
 namespace kf {
 
 class Dateiablage {
  public:
   struct Gelesen {
     std::string inhalt;
-    // Why the file could not be read (German, for a message); empty when it was.
-    std::string fehler;
+    // Why the file could not be read; Art::Keiner when it was.
+    Dateifehler fehler;
     // The file does not exist (fehler then says so too).
     bool fehlt = false;
   };
@@ -26,19 +28,16 @@ class Dateiablage {
   static Gelesen lies(const std::filesystem::path& datei, std::size_t hoechstens);
 
   // Writes `inhalt` as the file `datei`: whole, or not at all. With `ordnerAnlegen` a
-  // missing folder is made first. Returns why it failed (German); empty on success.
-  static std::string schreibe(const std::filesystem::path& datei, std::string_view inhalt,
+  // missing folder is made first. Returns why it failed; Art::Keiner on success.
+  static Dateifehler schreibe(const std::filesystem::path& datei, std::string_view inhalt,
                               bool ordnerAnlegen = false);
 
   // Renames `datei` to a free name beside it ("NAME.beschaedigt", "NAME.beschaedigt-2",
   // ...). The new name, or none when it could not be renamed.
   static std::optional<std::filesystem::path> legeBeiseite(const std::filesystem::path& datei);
 
-  // Removes `datei` where it exists. Returns why it failed; empty on success.
-  static std::string entferne(const std::filesystem::path& datei);
-
-  // What an errno value means, in German.
-  static std::string beschreibeFehler(int nummer);
+  // Removes `datei` where it exists. Returns why it failed; Art::Keiner on success.
+  static Dateifehler entferne(const std::filesystem::path& datei);
 };
 
 }  // namespace kf

@@ -46,8 +46,7 @@ Raetseldatei::Gelesen Raetseldatei::lese(std::string_view text) {
     return gelesen;
   }
   if (const std::size_t null = text.find('\0'); null != std::string_view::npos) {
-    gelesen.fehler = {Spieldatei::zaehleZeileBis(text, null),
-                      std::string(Spieldatei::keineTextdatei)};
+    gelesen.fehler = {Spieldatei::zaehleZeileBis(text, null), Lesegrund::KeineTextdatei, {}, -1};
     return gelesen;
   }
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
@@ -71,7 +70,7 @@ Raetseldatei::Gelesen Raetseldatei::lese(std::string_view text) {
     zeilen.push_back({nummer, zeile});
   }
   if (zeilen.empty()) {
-    gelesen.fehler = {1, text.empty() ? "die Datei ist leer" : "die Datei enthält kein Sudoku"};
+    gelesen.fehler = {1, text.empty() ? Lesegrund::DateiLeer : Lesegrund::KeinSudoku, {}, -1};
     return gelesen;
   }
 
@@ -81,7 +80,7 @@ Raetseldatei::Gelesen Raetseldatei::lese(std::string_view text) {
       std::string raetsel = liesRaetselzeile(z.text);
       if (raetsel.empty()) {
         gelesen.raetsel.clear();
-        gelesen.fehler = {z.nummer, "die Zeile ist kein Rätsel aus 81 Zeichen"};
+        gelesen.fehler = {z.nummer, Lesegrund::KeinRaetsel, {}, -1};
         return gelesen;
       }
       gelesen.raetsel.push_back(std::move(raetsel));
@@ -106,16 +105,15 @@ Raetseldatei::Gelesen Raetseldatei::lese(std::string_view text) {
     const std::size_t n = Zwischenablagetext::zaehleReihen(z.text);
     reihen += n;
     if (reihen > 9) {
-      gelesen.fehler = {z.nummer, "mehr als 9 Reihen"};
+      gelesen.fehler = {z.nummer, Lesegrund::MehrAlsNeunReihen, {}, -1};
       return gelesen;
     }
     if (n == 0 && hatZiffer(z.text)) {
-      gelesen.fehler = {z.nummer, "die Zeile ist keine Reihe aus 9 Feldern"};
+      gelesen.fehler = {z.nummer, Lesegrund::KeineReihe, {}, -1};
       return gelesen;
     }
   }
-  gelesen.fehler = {zeilen.back().nummer,
-                    "die Datei hat " + std::to_string(reihen) + " Reihen statt 9"};
+  gelesen.fehler = {zeilen.back().nummer, Lesegrund::Reihenzahl, {}, static_cast<int>(reihen)};
   return gelesen;
 }
 

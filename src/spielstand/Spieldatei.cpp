@@ -231,8 +231,9 @@ class Leser {
   Zeilenleser zeilen_;
   Spielstand spiel_;
 
-  [[noreturn]] void brich(std::string grund) const {
-    throw Abbruch{Lesefehler{zeilen_.nummer(), std::move(grund)}};
+  [[noreturn]] void brich(Lesegrund grund, std::vector<std::string> werte = {},
+                          int anzahl = -1) const {
+    throw Abbruch{Lesefehler{zeilen_.nummer(), grund, std::move(werte), anzahl}};
   }
   void liesBrettzeile(std::string_view wert, Herkunft herkunft);
   void liesNotizen(std::string_view wert);
@@ -248,25 +249,24 @@ long long Leser::liesZahl(std::string_view wert, long long hoechstens) const {
   const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), zahl);
   if (fehler != std::errc() || ende != wert.data() + wert.size() || wert.empty() ||
       wert.front() == '-' || zahl > hoechstens) {
-    brich("keine Zahl von 0 bis " + std::to_string(hoechstens) + ": „" + zitiere(wert) + "“");
+    brich(Lesegrund::KeineZahl, {std::to_string(hoechstens), zitiere(wert)});
   }
   return zahl;
 }
 
 void Leser::liesBrettzeile(std::string_view wert, Herkunft herkunft) {
   if (wert.size() != 81) {
-    brich("die Zeile des Bretts hat " + std::to_string(wert.size()) + " Zeichen statt 81");
+    brich(Lesegrund::BrettzeileLaenge, {}, static_cast<int>(wert.size()));
   }
   for (std::size_t j = 0; j < 81; ++j) {
     const char z = wert[j];
     if (z == '.' || z == '0') continue;
-    if (z < '1' || z > '9') brich(std::string("„") + z + "“ ist keine Ziffer und kein Punkt");
+    if (z < '1' || z > '9') brich(Lesegrund::KeineZifferOderPunkt, {std::string(1, z)});
     const int c = static_cast<int>(j % 9);
     const int r = static_cast<int>(j / 9);
     Zellstand& zelle = spiel_.brett[berechneZellindex(c, r)];
     if (!zelle.text.empty()) {
-      brich("in Zeile " + std::to_string(r + 1) + ", Spalte " + std::to_string(c + 1) +
-            " steht schon eine Ziffer");
+      brich(Lesegrund::ZifferDoppelt, {std::to_string(r + 1), std::to_string(c + 1)});
     }
     zelle.text = std::string(1, z);
     zelle.herkunft = herkunft;
@@ -292,31 +292,31 @@ void Leser::liesNotizen(std::string_view wert) {
     if (ende == std::string_view::npos) ende = wert.size();
     const std::string_view wort = wert.substr(anfang, ende - anfang);
     anfang = ende + 1;
-    if (zelle >= 81) brich("mehr als 81 Notizfelder");
+    if (zelle >= 81) brich(Lesegrund::ZuVieleNotizfelder);
     std::optional<Ziffernmenge> menge;
     if (wort == "-") {
       menge = 0;
     } else if (!wort.empty()) {
       menge = liesNotizziffern(wort);
     }
-    if (!menge) brich("„" + zitiere(wort) + "“ sind keine Notizen (aufsteigende Ziffern oder -)");
+    if (!menge) brich(Lesegrund::KeineNotizen, {zitiere(wort)});
     const int c = static_cast<int>(zelle % 9);
     const int r = static_cast<int>(zelle / 9);
     spiel_.brett[berechneZellindex(c, r)].notizen = *menge;
     ++zelle;
   }
-  if (zelle != 81) brich(std::to_string(zelle) + " Notizfelder statt 81");
+  if (zelle != 81) brich(Lesegrund::NotizfelderZahl, {}, static_cast<int>(zelle));
 }
 
 // One cell of a step, as haengeZelleAn writes it; `rest` moves past it.
 Zellstand Leser::liesZelle(std::string_view& rest) {
   Zellstand z;
-  if (rest.empty()) brich("ein Feld des Schritts fehlt");
+  if (rest.empty()) brich(Lesegrund::FeldFehlt);
   const char ziffer = rest.front();
   if (ziffer >= '1' && ziffer <= '9') {
     z.text = std::string(1, ziffer);
   } else if (ziffer != '.') {
-    brich(std::string("„") + ziffer + "“ ist keine Ziffer und kein Punkt");
+    brich(Lesegrund::KeineZifferOderPunkt, {std::string(1, ziffer)});
   }
   rest.remove_prefix(1);
   if (!rest.empty()) {
@@ -330,9 +330,9 @@ Zellstand Leser::liesZelle(std::string_view& rest) {
   }
   if (!rest.empty() && rest.front() == '[') {
     const std::size_t zu = rest.find(']');
-    if (zu == std::string_view::npos) brich("„]“ fehlt");
+    if (zu == std::string_view::npos) brich(Lesegrund::KlammerFehlt);
     const auto menge = liesNotizziffern(rest.substr(1, zu - 1));
-    if (!menge || *menge == 0) brich("die Notizen eines Felds sind keine aufsteigenden Ziffern");
+    if (!menge || *menge == 0) brich(Lesegrund::NotizenNichtAufsteigend);
     z.notizen = *menge;
     rest.remove_prefix(zu + 1);
   }
@@ -343,39 +343,38 @@ Zellstand Leser::liesZelle(std::string_view& rest) {
 Verlaufsschritt Leser::liesSchritt(std::string_view wert) {
   Verlaufsschritt schritt;
   const auto liesFest = [this](char z) {
-    if (z != 'j' && z != 'n') brich("„j“ oder „n“ erwartet");
+    if (z != 'j' && z != 'n') brich(Lesegrund::JOderNErwartet);
     return z == 'j';
   };
-  if (wert.size() < 3 || wert[1] != '>')
-    brich("ein Schritt beginnt mit „j>j“, „j>n“, „n>j“ oder „n>n“");
+  if (wert.size() < 3 || wert[1] != '>') brich(Lesegrund::SchrittBeginn);
   schritt.festVorher = liesFest(wert[0]);
   schritt.festNachher = liesFest(wert[2]);
   wert.remove_prefix(3);
   std::array<bool, 81> gesehen{};
   while (!wert.empty()) {
-    if (wert.front() != ' ') brich("ein Leerzeichen zwischen den Feldern fehlt");
+    if (wert.front() != ' ') brich(Lesegrund::LeerzeichenFehlt);
     wert.remove_prefix(1);
     if (wert.size() < 5 || wert[0] != 'z' || wert[2] != 's' || wert[4] != ':' || wert[1] < '1' ||
         wert[1] > '9' || wert[3] < '1' || wert[3] > '9') {
-      brich("ein Feld des Schritts beginnt mit „zZsS:“ (Zeile und Spalte von 1 bis 9)");
+      brich(Lesegrund::FeldBeginn);
     }
     const int r = wert[1] - '1';
     const int c = wert[3] - '1';
     wert.remove_prefix(5);
     const std::size_t zelle = berechneZellindex(c, r);
-    if (gesehen[zelle]) brich("ein Feld steht zweimal im selben Schritt");
+    if (gesehen[zelle]) brich(Lesegrund::FeldZweimal);
     gesehen[zelle] = true;
     Zellaenderung a;
     a.zelle = zelle;
     a.vorher = liesZelle(wert);
-    if (wert.empty() || wert.front() != '>') brich("„>“ zwischen vorher und nachher fehlt");
+    if (wert.empty() || wert.front() != '>') brich(Lesegrund::PfeilFehlt);
     wert.remove_prefix(1);
     a.nachher = liesZelle(wert);
-    if (a.vorher == a.nachher) brich("ein Feld des Schritts ändert sich nicht");
+    if (a.vorher == a.nachher) brich(Lesegrund::FeldUnveraendert);
     schritt.aenderungen.push_back(std::move(a));
   }
   if (schritt.aenderungen.empty() && schritt.festVorher == schritt.festNachher) {
-    brich("der Schritt ändert nichts");
+    brich(Lesegrund::SchrittOhneAenderung);
   }
   std::sort(schritt.aenderungen.begin(), schritt.aenderungen.end(),
             [](const Zellaenderung& x, const Zellaenderung& y) { return x.zelle < y.zelle; });
@@ -394,7 +393,7 @@ void Leser::pruefeVerlauf(const std::vector<std::size_t>& schrittzeilen) {
   const auto passt = [&](const Verlaufsschritt& s, bool nachher, std::size_t k) {
     for (const Zellaenderung& a : s.aenderungen) {
       if (stand[a.zelle] != (nachher ? a.nachher : a.vorher)) {
-        throw Abbruch{{schrittzeilen[k], "der Schritt passt nicht zum Brett"}};
+        throw Abbruch{{schrittzeilen[k], Lesegrund::SchrittPasstNicht, {}, -1}};
       }
       stand[a.zelle] = nachher ? a.vorher : a.nachher;
     }
@@ -409,14 +408,13 @@ void Leser::pruefeVerlauf(const std::vector<std::size_t>& schrittzeilen) {
 Spielstand Leser::lies() {
   std::string_view zeile;
   if (!zeilen_.naechste(zeile) || !beginntMitKennung(zeile)) {
-    brich("die erste Zeile ist nicht „" + std::string(Spieldatei::kennung) + " " +
-          std::to_string(Spieldatei::version) + "“");
+    brich(Lesegrund::ErsteZeile,
+          {std::string(Spieldatei::kennung), std::to_string(Spieldatei::version)});
   }
   const std::string_view versionstext =
       zeile.substr(std::min(zeile.size(), Spieldatei::kennung.size() + 1));
   if (liesZahl(versionstext, 999999) != Spieldatei::version) {
-    brich("die Datei hat die Version " + zitiere(versionstext) +
-          "; diese Ausgabe des Programms liest Version " + std::to_string(Spieldatei::version));
+    brich(Lesegrund::Version, {zitiere(versionstext), std::to_string(Spieldatei::version)});
   }
 
   // the four board lines, notes, held, time, level, the solver's help
@@ -426,20 +424,20 @@ Spielstand Leser::lies() {
   std::size_t inKraft = 0;
   std::vector<std::size_t> schrittzeilen;
   for (;;) {
-    if (!zeilen_.naechste(zeile)) brich("die Datei endet vor der Zeile „ende“");
+    if (!zeilen_.naechste(zeile)) brich(Lesegrund::EndeFehlt);
     const std::size_t blank = zeile.find(' ');
     const std::string_view schluessel = zeile.substr(0, blank);
     const std::string_view wert =
         blank == std::string_view::npos ? std::string_view{} : zeile.substr(blank + 1);
     if (schluessel == "ende") {
-      if (!wert.empty()) brich("hinter „ende“ steht noch etwas");
+      if (!wert.empty()) brich(Lesegrund::HinterEnde);
       break;
     }
     if (verlaufGelesen) {
-      if (schluessel != "schritt") brich("„schritt“ oder „ende“ erwartet");
-      if (schrittzeilen.size() >= schritte) brich("mehr Schritte, als „verlauf“ nennt");
+      if (schluessel != "schritt") brich(Lesegrund::SchrittOderEnde);
+      if (schrittzeilen.size() >= schritte) brich(Lesegrund::MehrSchritte);
       const Verlaufsschritt schritt = liesSchritt(wert);
-      if (!spiel_.verlauf.haengeAn(schritt)) brich("der Schritt ist zu viel für den Verlauf");
+      if (!spiel_.verlauf.haengeAn(schritt)) brich(Lesegrund::SchrittZuViel);
       schrittzeilen.push_back(zeilen_.nummer());
       continue;
     }
@@ -453,11 +451,10 @@ Spielstand Leser::lies() {
     if (schluessel == "stufe") art = 7;
     if (schluessel == "rechnerhilfe") art = 8;
     if (schluessel == "verlauf") {
-      if (!gelesen[0]) brich("die Zeile „raetsel“ fehlt vor „verlauf“");
-      if (!gelesen[5]) brich("die Zeile „festgehalten“ fehlt vor „verlauf“");
+      if (!gelesen[0]) brich(Lesegrund::RaetselVorVerlauf);
+      if (!gelesen[5]) brich(Lesegrund::FestgehaltenVorVerlauf);
       const std::size_t zwischen = wert.find(' ');
-      if (zwischen == std::string_view::npos)
-        brich("„verlauf“ nennt die Zahl der Schritte und die der gültigen");
+      if (zwischen == std::string_view::npos) brich(Lesegrund::VerlaufZahlen);
       schritte = static_cast<std::size_t>(
           liesZahl(wert.substr(0, zwischen), static_cast<long long>(Verlauf::hoechsteSchritte)));
       inKraft = static_cast<std::size_t>(
@@ -465,35 +462,35 @@ Spielstand Leser::lies() {
       verlaufGelesen = true;
       continue;
     }
-    if (art == gelesen.size()) brich("unbekannte Angabe „" + zitiere(schluessel) + "“");
-    if (gelesen[art]) brich("„" + std::string(schluessel) + "“ steht zweimal in der Datei");
+    if (art == gelesen.size()) brich(Lesegrund::UnbekannteAngabe, {zitiere(schluessel)});
+    if (gelesen[art]) brich(Lesegrund::AngabeZweimal, {std::string(schluessel)});
     gelesen[art] = true;
     if (art < brettzeilen.size()) {
       liesBrettzeile(wert, brettherkuenfte[art]);
     } else if (art == 4) {
       liesNotizen(wert);
     } else if (art == 5) {
-      if (wert != "ja" && wert != "nein") brich("„festgehalten“ ist „ja“ oder „nein“");
+      if (wert != "ja" && wert != "nein") brich(Lesegrund::FestgehaltenJaNein);
       spiel_.brett.festgehalten = wert == "ja";
     } else if (art == 6) {
       spiel_.angaben.sekunden = liesZahl(wert, hoechsteSekunden);
     } else if (art == 8) {
-      if (wert != "ja" && wert != "nein") brich("„rechnerhilfe“ ist „ja“ oder „nein“");
+      if (wert != "ja" && wert != "nein") brich(Lesegrund::RechnerhilfeJaNein);
       spiel_.angaben.rechnerhilfe = wert == "ja";
     } else {
       spiel_.angaben.stufe = findeStufe(wert);
-      if (!spiel_.angaben.stufe) brich("unbekannte Stufe „" + zitiere(wert) + "“");
+      if (!spiel_.angaben.stufe) brich(Lesegrund::UnbekannteStufe, {zitiere(wert)});
     }
   }
-  if (!verlaufGelesen) brich("die Zeile „verlauf“ fehlt");
+  if (!verlaufGelesen) brich(Lesegrund::VerlaufFehlt);
   if (schrittzeilen.size() != schritte) {
-    brich("„verlauf“ nennt " + std::to_string(schritte) + " Schritte, die Datei hat " +
-          std::to_string(schrittzeilen.size()));
+    brich(Lesegrund::Schrittzahl, {std::to_string(schrittzeilen.size())},
+          static_cast<int>(schritte));
   }
   spiel_.verlauf.setzeZurueck(inKraft);
   pruefeVerlauf(schrittzeilen);
   std::string_view danach;
-  if (zeilen_.naechste(danach)) brich("hinter „ende“ steht noch etwas");
+  if (zeilen_.naechste(danach)) brich(Lesegrund::HinterEnde);
   return std::move(spiel_);
 }
 
@@ -502,7 +499,7 @@ Spielstand Leser::lies() {
 Spieldatei::Gelesen Spieldatei::lese(std::string_view text) {
   Gelesen gelesen;
   if (const std::size_t null = text.find('\0'); null != std::string_view::npos) {
-    gelesen.fehler = {zaehleZeileBis(text, null), std::string(keineTextdatei)};
+    gelesen.fehler = {zaehleZeileBis(text, null), Lesegrund::KeineTextdatei, {}, -1};
     return gelesen;
   }
   try {

@@ -5,18 +5,71 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "spielstand/Spielstand.h"
 
 namespace kf {
 
+// Why a saved game or a file of puzzles is refused: the kind of fault, its values in
+// `werte` (%1, %2, … in the order written beside it) and, where a number is counted, the
+// number. The text layer (texte/Dateitexte.h) says it in words.
+enum class Lesegrund : std::uint8_t {
+  KeineZahl,                // %1 the largest, %2 the text
+  BrettzeileLaenge,         // anzahl: its characters
+  KeineZifferOderPunkt,     // %1 the character
+  ZifferDoppelt,            // %1 row, %2 column
+  ZuVieleNotizfelder,       //
+  KeineNotizen,             // %1 the word
+  NotizfelderZahl,          // anzahl: the fields
+  FeldFehlt,                //
+  KlammerFehlt,             //
+  NotizenNichtAufsteigend,  //
+  JOderNErwartet,           //
+  SchrittBeginn,            //
+  LeerzeichenFehlt,         //
+  FeldBeginn,               //
+  FeldZweimal,              //
+  PfeilFehlt,               //
+  FeldUnveraendert,         //
+  SchrittOhneAenderung,     //
+  SchrittPasstNicht,        //
+  ErsteZeile,               // %1 the format's name, %2 its version
+  Version,                  // %1 the file's version, %2 the one read
+  EndeFehlt,                //
+  HinterEnde,               //
+  SchrittOderEnde,          //
+  MehrSchritte,             //
+  SchrittZuViel,            //
+  RaetselVorVerlauf,        //
+  FestgehaltenVorVerlauf,   //
+  VerlaufZahlen,            //
+  UnbekannteAngabe,         // %1 the key
+  AngabeZweimal,            // %1 the key
+  FestgehaltenJaNein,       //
+  RechnerhilfeJaNein,       //
+  UnbekannteStufe,          // %1 the level
+  VerlaufFehlt,             //
+  Schrittzahl,              // anzahl: the steps named, %1 the steps there
+  KeineTextdatei,           //
+  DateiLeer,                //
+  KeinSudoku,               //
+  KeinRaetsel,              //
+  MehrAlsNeunReihen,        //
+  KeineReihe,               //
+  Reihenzahl,               // anzahl: the rows
+};
+
 // Why a file cannot be read, and the line (counted from 1) where that shows.
 struct Lesefehler {
   std::size_t zeile = 1;
-  std::string grund;
+  Lesegrund grund = Lesegrund::KeinSudoku;
+  std::vector<std::string> werte;
+  int anzahl = -1;
   bool operator==(const Lesefehler&) const = default;
 };
 
@@ -40,8 +93,6 @@ class Spieldatei {
   // a comment names the format).
   static bool istSpieldatei(std::string_view text);
 
-  // A text with a NUL byte is no text file, whatever reads it.
-  static constexpr std::string_view keineTextdatei = "die Datei ist keine Textdatei";
   // The line (counted from 1) of the byte at `stelle`.
   static std::size_t zaehleZeileBis(std::string_view text, std::size_t stelle);
 

@@ -74,6 +74,8 @@ void TForm1::kopiereSudoku() {
 
 void TForm1::zaehleLoesungen() { sitzung_.zaehleLoesungen(); }
 
-void TForm1::zeigeUeber() { Application.MessageBox(bildeUeberText(), ueberTitel); }
+void TForm1::zeigeUeber() {
+  Application.MessageBox(bildeUeberText(uebersetzer()), bildeUeberTitel(uebersetzer()));
+}
 
 }  // namespace kf

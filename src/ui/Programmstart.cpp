@@ -21,7 +21,7 @@ void richteSpielEin(Programm& programm, const char* xdgDataHome, const char* hom
   if (!ordner.empty()) {
     form.nutzeBestzeiten(
         Bestzeitenablage(ordner, [](const std::filesystem::path& datei, const std::string& inhalt) {
-          return Dateiablage::schreibe(datei, inhalt, true).empty();
+          return !Dateiablage::schreibe(datei, inhalt, true).istFehler();
         }));
     form.richteAutosicherungEin(ordner);
   }

@@ -5,6 +5,7 @@
 #include "spielstand/Dateiablage.h"
 #include "spielstand/Raetseldatei.h"
 #include "spielstand/Spieldatei.h"
+#include "texte/Dateitexte.h"
 #include "ui/Brettbefehle.h"
 #include "ui/Unit1.h"
 
@@ -43,13 +44,13 @@ void TForm1::speichereSpiel() {
   const std::optional<std::string> pfad =
       Application.dateidienst.waehle(Dateidialog::Speichern, spielVorschlag);
   if (!pfad) return;
-  const std::string fehler = Dateiablage::schreibe(
+  const Dateifehler fehler = Dateiablage::schreibe(
       *pfad, Spieldatei::schreibe(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),
                                   bildeSpielangaben()));
-  if (!fehler.empty()) {
+  if (fehler.istFehler()) {
     Application.ShowMessage(fuelle(
         uebersetzer().uebersetze("Spielstand", "Die Datei „%1“ kann nicht geschrieben werden: %2."),
-        {*pfad, fehler}));
+        {*pfad, beschreibe(fehler, uebersetzer())}));
   }
 }
 
@@ -60,19 +61,19 @@ void TForm1::oeffneSpiel() {
 
 void TForm1::oeffneDatei(const std::string& pfad) {
   const Dateiablage::Gelesen datei = Dateiablage::lies(pfad, Spieldatei::hoechsteGroesse);
-  if (!datei.fehler.empty()) {
+  if (datei.fehler.istFehler()) {
     Application.ShowMessage(fuelle(
         uebersetzer().uebersetze("Spielstand", "Die Datei „%1“ kann nicht geöffnet werden: %2."),
-        {pfad, datei.fehler}));
+        {pfad, beschreibe(datei.fehler, uebersetzer())}));
     return;
   }
   Raetseldatei::Gelesen gelesen = Raetseldatei::lese(datei.inhalt);
   if (!gelesen.spiel && gelesen.raetsel.empty()) {
-    Application.ShowMessage(
-        fuelle(uebersetzer().uebersetze("Spielstand",
-                                        "Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. "
-                                        "Das Brett bleibt, wie es war."),
-               {pfad, std::to_string(gelesen.fehler.zeile), gelesen.fehler.grund}));
+    Application.ShowMessage(fuelle(
+        uebersetzer().uebersetze("Spielstand",
+                                 "Die Datei „%1“ kann nicht gelesen werden: Zeile %2: %3. "
+                                 "Das Brett bleibt, wie es war."),
+        {pfad, std::to_string(gelesen.fehler.zeile), beschreibe(gelesen.fehler, uebersetzer())}));
     return;
   }
   if (!darfSpielVerwerfen()) return;
@@ -117,9 +118,9 @@ void TForm1::setzeGesichertesSpielFort() {
   Autosicherung::Start start = autosicherung_->lade();
   if (start.spiel) {
     uebernehmeSpiel(std::move(*start.spiel));
-    zeigeTitel("gespeichertes Spiel fortgesetzt");
+    zeigeTitel(uebersetzer().uebersetze("Spielstand", "gespeichertes Spiel fortgesetzt"));
   }
-  if (!start.meldung.empty()) Application.ShowMessage(start.meldung);
+  if (!start.meldung.istLeer()) Application.ShowMessage(beschreibe(start.meldung, uebersetzer()));
 }
 
 void TForm1::vermerkeSpielaenderung() {
@@ -141,12 +142,12 @@ void TForm1::sichereAutomatisch() {
   if (laeuftNoch()) return;
   sicherungstakt.Enabled = false;
   gesicherteSekunden_ = gespielteSekunden();
-  const std::optional<std::string> meldung =
+  const std::optional<Sicherungsmeldung> meldung =
       sitzung_.istLaufendesSpiel()
           ? autosicherung_->sichere(sitzung_.bildeBrettstand(), sitzung_.liesVerlauf(),
                                     bildeSpielangaben())
           : autosicherung_->verwerfe();
-  if (meldung) Application.ShowMessage(*meldung);
+  if (meldung) Application.ShowMessage(beschreibe(*meldung, uebersetzer()));
 }
 
 void TForm1::sichereBeimSchliessen() {

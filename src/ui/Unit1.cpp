@@ -98,7 +98,7 @@ void TForm1::Button6Click() { Form2.Show(); }
 void TForm1::Button7Click() { rechenwerk().Paarpruefung(); }
 
 // "Kontakt"
-void TForm1::Button8Click() { Application.ShowMessage(bildeKontaktZeile()); }
+void TForm1::Button8Click() { Application.ShowMessage(bildeKontaktZeile(uebersetzer())); }
 
 namespace {
 // The smallest board: nine columns of one pixel each beside their grid lines.

@@ -9,6 +9,7 @@
 
 #include "analyse/Loesungszaehler.h"
 #include "spielstand/Spieldatei.h"
+#include "texte/Dateitexte.h"
 #include "ui/Programm.h"
 
 namespace kf::pruefung {
@@ -189,7 +190,7 @@ inline std::string findeSpeicherverletzung(const Programm& p) {
   const auto gelesen = Spieldatei::lese(text);
   if (!gelesen.spiel) {
     return "a saved game is refused: line " + std::to_string(gelesen.fehler.zeile) + ": " +
-           gelesen.fehler.grund;
+           beschreibe(gelesen.fehler);
   }
   if (gelesen.spiel->angaben != angaben) return "a saved game reads back other details";
   if (gelesen.spiel->brett != s.bildeBrettstand()) return "a saved game reads back another board";

@@ -1,13 +1,19 @@
-# --help and --version of the built program (run with cmake -P; PROGRAMM, VERSION and
-# HILFE come from the test definition). Each case checks standard output word for word,
+# --help and --version of the built program (run with cmake -P; PROGRAMM, VERSION, HILFE
+# and HILFE_EN, the German and the English help, come from the test definition). Each case checks standard output word for word,
 # that standard error stays empty and the exit status. Qt is pointed at a platform that
 # does not exist: had the program created its application object, it would abort, so a
 # passing case also shows that no window was opened.
 set(ENV{QT_QPA_PLATFORM} "keine-plattform")
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
+# German unless a case asks for a language.
+set(sprachvariablen LANGUAGE LC_ALL LC_MESSAGES LANG)
+foreach(variable ${sprachvariablen})
+  unset(ENV{${variable}})
+endforeach()
 
 file(READ "${HILFE}" hilfe)
+file(READ "${HILFE_EN}" hilfe_en)
 set(version "knobelfix (Sudoku Knobelfix) ${VERSION}\n")
 set(fehler 0)
 
@@ -38,6 +44,30 @@ pruefe("--version" 0 "${version}" --version)
 pruefe("other arguments before --version are ignored" 0 "${version}" -x datei.txt --version)
 pruefe("the first of --help and --version answers" 0 "${hilfe}" --help --version)
 pruefe("the first of --version and --help answers" 0 "${version}" --version --help)
+
+# The help speaks the language the window would: the first of LANGUAGE, LC_ALL,
+# LC_MESSAGES and LANG that names one; German where it is none with a translation.
+# sprache(NAME AUSGABE VARIABLE=WERT...): --help with just these variables set.
+function(sprache name ausgabe)
+  foreach(variable ${sprachvariablen})
+    unset(ENV{${variable}})
+  endforeach()
+  foreach(zuweisung ${ARGN})
+    string(REGEX MATCH "^[^=]*" variable "${zuweisung}")
+    string(REGEX REPLACE "^[^=]*=" "" wert "${zuweisung}")
+    set(ENV{${variable}} "${wert}")
+  endforeach()
+  pruefe("--help, ${name}" 0 "${ausgabe}" --help)
+endfunction()
+sprache("LANG English" "${hilfe_en}" LANG=en_US.UTF-8)
+sprache("LC_MESSAGES English" "${hilfe_en}" LANG=de_DE.UTF-8 LC_MESSAGES=en_GB.UTF-8)
+sprache("LC_ALL English over LANG German" "${hilfe_en}" LANG=de_DE.UTF-8 LC_ALL=en_US.UTF-8)
+sprache("LANGUAGE English first" "${hilfe_en}" LANG=de_DE.UTF-8 LANGUAGE=en:de)
+sprache("LANGUAGE German first" "${hilfe}" LANG=en_US.UTF-8 LANGUAGE=de:en)
+sprache("LANGUAGE empty passes on" "${hilfe_en}" LANGUAGE= LANG=en_US.UTF-8)
+sprache("LANG German" "${hilfe}" LANG=de_DE.UTF-8)
+sprache("an unknown language falls back to German" "${hilfe}" LANG=fr_FR.UTF-8)
+sprache("C asks for the texts as written" "${hilfe}" LC_ALL=C LANG=en_US.UTF-8)
 
 # A text that cannot be written is a failure, not a success.
 execute_process(COMMAND "${PROGRAMM}" --version OUTPUT_FILE /dev/full ERROR_QUIET

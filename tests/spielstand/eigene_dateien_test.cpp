@@ -21,6 +21,7 @@
 #include "spielstand/Dateiablage.h"
 #include "spielstand/Raetseldatei.h"
 #include "spielstand/Spieldatei.h"
+#include "texte/Dateitexte.h"
 
 namespace kf {
 namespace {
@@ -95,12 +96,12 @@ TEST(EigeneDateien, JedeStufeUndJedeAngabeKommtZurueck) {
                                 std::to_string(sekunden);
         // Both ways a saved game comes back in: the automatic save and "Spiel öffnen…".
         const auto gelesen = Spieldatei::lese(text);
-        ASSERT_TRUE(gelesen.spiel) << was << ": " << gelesen.fehler.grund;
+        ASSERT_TRUE(gelesen.spiel) << was << ": " << beschreibe(gelesen.fehler);
         EXPECT_EQ(gelesen.spiel->angaben, spiel.angaben) << was;
         EXPECT_EQ(gelesen.spiel->brett, spiel.brett) << was;
         EXPECT_EQ(schreibe(*gelesen.spiel), text) << was;
         const auto geoeffnet = Raetseldatei::lese(text);
-        ASSERT_TRUE(geoeffnet.spiel) << was << ": " << geoeffnet.fehler.grund;
+        ASSERT_TRUE(geoeffnet.spiel) << was << ": " << beschreibe(geoeffnet.fehler);
         EXPECT_EQ(geoeffnet.spiel->angaben, spiel.angaben) << was;
       }
     }
@@ -115,14 +116,14 @@ TEST(EigeneDateien, JedeStufeImTextWirdGelesen) {
     std::string text = gut;
     text.insert(verlauf, "stufe " + std::string(benenneStufe(stufe)) + "\n");
     const auto gelesen = Spieldatei::lese(text);
-    ASSERT_TRUE(gelesen.spiel) << benenneStufe(stufe) << ": " << gelesen.fehler.grund;
+    ASSERT_TRUE(gelesen.spiel) << benenneStufe(stufe) << ": " << beschreibe(gelesen.fehler);
     EXPECT_EQ(gelesen.spiel->angaben.stufe, stufe);
   }
   for (const char* wort : {"rechnerhilfe ja", "rechnerhilfe nein"}) {
     std::string text = gut;
     text.insert(verlauf, std::string(wort) + "\n");
     const auto gelesen = Spieldatei::lese(text);
-    ASSERT_TRUE(gelesen.spiel) << wort << ": " << gelesen.fehler.grund;
+    ASSERT_TRUE(gelesen.spiel) << wort << ": " << beschreibe(gelesen.fehler);
     EXPECT_EQ(gelesen.spiel->angaben.rechnerhilfe, std::string(wort) == "rechnerhilfe ja");
   }
 }
@@ -153,15 +154,16 @@ TEST(EigeneDateien, AutosicherungUndOeffnenLesenGleich) {
     const auto gesichert = Spieldatei::lese(fall.text);
     const auto geoeffnet = Raetseldatei::lese(fall.text);
     EXPECT_EQ(gesichert.spiel.has_value(), fall.lesbar)
-        << fall.was << ": " << gesichert.fehler.grund;
+        << fall.was << ": " << beschreibe(gesichert.fehler);
     EXPECT_EQ(geoeffnet.spiel.has_value(), fall.lesbar)
-        << fall.was << ": " << geoeffnet.fehler.grund;
+        << fall.was << ": " << beschreibe(geoeffnet.fehler);
     if (!fall.lesbar) {
       EXPECT_TRUE(geoeffnet.raetsel.empty()) << fall.was;
-      EXPECT_EQ(gesichert.fehler.zeile, fall.zeile) << fall.was << ": " << gesichert.fehler.grund;
+      EXPECT_EQ(gesichert.fehler.zeile, fall.zeile)
+          << fall.was << ": " << beschreibe(gesichert.fehler);
     }
     if (fall.zeile > 1) {
-      EXPECT_EQ(gesichert.fehler.grund, geoeffnet.fehler.grund) << fall.was;
+      EXPECT_EQ(beschreibe(gesichert.fehler), beschreibe(geoeffnet.fehler)) << fall.was;
       EXPECT_EQ(gesichert.fehler.zeile, geoeffnet.fehler.zeile) << fall.was;
     }
   }
@@ -195,9 +197,9 @@ TEST(EigeneDateien, EineAbweisungZitiertHoechstensEinStueck) {
   for (const auto& [was, text] : faelle) {
     const auto gelesen = Spieldatei::lese(text);
     EXPECT_FALSE(gelesen.spiel) << was;
-    EXPECT_LT(gelesen.fehler.grund.size(), 200U) << was;
-    EXPECT_NE(gelesen.fehler.grund.find("xxxx…"), std::string::npos)
-        << was << ": " << gelesen.fehler.grund.substr(0, 200);
+    EXPECT_LT(beschreibe(gelesen.fehler).size(), 200U) << was;
+    EXPECT_NE(beschreibe(gelesen.fehler).find("xxxx…"), std::string::npos)
+        << was << ": " << beschreibe(gelesen.fehler).substr(0, 200);
   }
 }
 
@@ -371,7 +373,7 @@ TEST(EigeneDateien, SpeichernErsetztNurEineGewoehnlicheDatei) {
 TEST(EigeneDateien, JederFehlerInDenWortenDesProgramms) {
   for (const int nummer : {EACCES, ENOSPC, EROFS, ENOENT, ENOTDIR, EISDIR, ENOTEMPTY, EEXIST, ELOOP,
                            EBUSY, EMFILE, EFBIG, EINVAL, ENXIO, EXDEV, EPROTO}) {
-    const std::string text = Dateiablage::beschreibeFehler(nummer);
+    const std::string text = beschreibe(Dateifehler::system(nummer));
     EXPECT_EQ(text.find("Directory"), std::string::npos) << text;
     EXPECT_EQ(text.find("error"), std::string::npos) << text;
     EXPECT_EQ(text.find("file"), std::string::npos) << text;

@@ -22,6 +22,7 @@
 #include "spielstand/Datenordner.h"
 #include "spielstand/Raetseldatei.h"
 #include "spielstand/Spieldatei.h"
+#include "texte/Dateitexte.h"
 
 namespace kf {
 namespace {
@@ -126,7 +127,7 @@ TEST(Spieldatei, GibtEinGespieltesSpielGanzZurueck) {
   const std::string text =
       Spieldatei::schreibe(vorher.brett, s.f.sitzung().liesVerlauf(), vorher.angaben);
   const auto gelesen = Spieldatei::lese(text);
-  ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.zeile << ": " << gelesen.fehler.grund;
+  ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.zeile << ": " << beschreibe(gelesen.fehler);
   EXPECT_EQ(bildeAbbild(gelesen.spiel->brett, gelesen.spiel->verlauf, gelesen.spiel->angaben),
             vorher);
   // Written again, the same text: nothing is lost or added on the way.
@@ -166,7 +167,7 @@ TEST(Spieldatei, GibtEinGeloestesRaetselUndEinenLauferZurueck) {
     const Abbild vorher = bildeAbbild(x->f);
     const auto gelesen = Spieldatei::lese(
         Spieldatei::schreibe(vorher.brett, x->f.sitzung().liesVerlauf(), vorher.angaben));
-    ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.grund;
+    ASSERT_TRUE(gelesen.spiel) << beschreibe(gelesen.fehler);
     EXPECT_EQ(bildeAbbild(gelesen.spiel->brett, gelesen.spiel->verlauf, gelesen.spiel->angaben),
               vorher);
   }
@@ -182,7 +183,7 @@ TEST(Spieldatei, LaesstBeiZuKnappemPlatzDieAeltestenSchritteWeg) {
                                                  voll.angaben, ganz.size() - 150);
   ASSERT_LE(knapp.size(), ganz.size() - 150);
   const auto gelesen = Spieldatei::lese(knapp);
-  ASSERT_TRUE(gelesen.spiel) << gelesen.fehler.grund;
+  ASSERT_TRUE(gelesen.spiel) << beschreibe(gelesen.fehler);
   const Abbild kurz =
       bildeAbbild(gelesen.spiel->brett, gelesen.spiel->verlauf, gelesen.spiel->angaben);
   EXPECT_EQ(kurz.brett, voll.brett);
@@ -267,8 +268,8 @@ TEST(Spieldatei, WeistVerdorbeneDateienMitIhrerZeileAb) {
   for (const Fall& fall : faelle) {
     const auto gelesen = Spieldatei::lese(fall.text);
     EXPECT_FALSE(gelesen.spiel) << fall.was;
-    EXPECT_EQ(gelesen.fehler.zeile, fall.zeile) << fall.was << ": " << gelesen.fehler.grund;
-    EXPECT_FALSE(gelesen.fehler.grund.empty()) << fall.was;
+    EXPECT_EQ(gelesen.fehler.zeile, fall.zeile) << fall.was << ": " << beschreibe(gelesen.fehler);
+    EXPECT_FALSE(beschreibe(gelesen.fehler).empty()) << fall.was;
   }
 }
 
@@ -306,7 +307,7 @@ TEST(Raetseldatei, LiestDieUeblichenFormen) {
     const auto gelesen = Raetseldatei::lese(fall.text);
     EXPECT_FALSE(gelesen.spiel) << fall.was;
     EXPECT_EQ(gelesen.raetsel, fall.raetsel)
-        << fall.was << ": " << gelesen.fehler.zeile << " " << gelesen.fehler.grund;
+        << fall.was << ": " << gelesen.fehler.zeile << " " << beschreibe(gelesen.fehler);
   }
 }
 
@@ -334,7 +335,7 @@ TEST(Raetseldatei, NenntDieZeileEinerUnlesbarenDatei) {
     const auto gelesen = Raetseldatei::lese(fall.text);
     EXPECT_TRUE(gelesen.raetsel.empty()) << fall.was;
     EXPECT_FALSE(gelesen.spiel) << fall.was;
-    EXPECT_EQ(gelesen.fehler.zeile, fall.zeile) << fall.was << ": " << gelesen.fehler.grund;
+    EXPECT_EQ(gelesen.fehler.zeile, fall.zeile) << fall.was << ": " << beschreibe(gelesen.fehler);
   }
 }
 
@@ -344,19 +345,20 @@ TEST(Dateiablage, SchreibtGanzUndLiestBegrenzt) {
   Ordner o;
   const fs::path datei = o / "spiel.knobelfix";
   schreibeDatei(datei, "alt");
-  EXPECT_EQ(Dateiablage::schreibe(datei, "neu"), "");
+  EXPECT_EQ(beschreibe(Dateiablage::schreibe(datei, "neu")), "");
   EXPECT_EQ(liesDatei(datei), "neu");
   // No temporary file stays behind.
   EXPECT_EQ(std::distance(fs::directory_iterator(o.pfad()), fs::directory_iterator()), 1);
   EXPECT_EQ(Dateiablage::lies(datei, 3).inhalt, "neu");
-  EXPECT_NE(Dateiablage::lies(datei, 2).fehler, "");
+  EXPECT_NE(beschreibe(Dateiablage::lies(datei, 2).fehler), "");
   EXPECT_TRUE(Dateiablage::lies(o / "fehlt", 10).fehlt);
-  EXPECT_EQ(Dateiablage::lies(o.pfad(), 10).fehler, "das ist ein Ordner");
+  EXPECT_EQ(beschreibe(Dateiablage::lies(o.pfad(), 10).fehler), "das ist ein Ordner");
   // A folder that does not exist is made only when asked.
-  EXPECT_NE(Dateiablage::schreibe(o / "neu/spiel", "x"), "");
-  EXPECT_EQ(Dateiablage::schreibe(o / "neu/spiel", "x", true), "");
+  EXPECT_NE(beschreibe(Dateiablage::schreibe(o / "neu/spiel", "x")), "");
+  EXPECT_EQ(beschreibe(Dateiablage::schreibe(o / "neu/spiel", "x", true)), "");
   // A path under a file: the message says why.
-  EXPECT_EQ(Dateiablage::schreibe(datei / "unter", "x"), "ein Teil des Pfads ist kein Ordner");
+  EXPECT_EQ(beschreibe(Dateiablage::schreibe(datei / "unter", "x")),
+            "ein Teil des Pfads ist kein Ordner");
   EXPECT_EQ(liesDatei(datei), "neu");
 }
 
@@ -399,8 +401,9 @@ TEST(Dateiablage, LaesstBeiVollerPlatteDieAlteDateiStehen) {
   Einhaengung platte(o / "klein", "size=16k", 0);
   if (!platte.ok()) GTEST_SKIP() << "no tmpfs may be mounted here";
   const fs::path datei = o / "klein/spiel";
-  ASSERT_EQ(Dateiablage::schreibe(datei, "alt"), "");
-  EXPECT_EQ(Dateiablage::schreibe(datei, std::string(64 * 1024, 'x')), "der Datenträger ist voll");
+  ASSERT_EQ(beschreibe(Dateiablage::schreibe(datei, "alt")), "");
+  EXPECT_EQ(beschreibe(Dateiablage::schreibe(datei, std::string(64 * 1024, 'x'))),
+            "der Datenträger ist voll");
   EXPECT_EQ(liesDatei(datei), "alt");
   EXPECT_EQ(std::distance(fs::directory_iterator(o / "klein"), fs::directory_iterator()), 1);
 }
