@@ -57,16 +57,21 @@ Programmeinstellungen::Programmeinstellungen(Programm& programm, QtBruecke& brue
     form_.FrameHeight = e.fenster->rahmenhoehe;
     maximiert = e.fenster->maximiert;
   }
+  // The window on the screen is the form and the strip below its client area: the whole
+  // of it must fit, and the form keeps what is left once the strip has its room.
+  const int zusatz = form_.Fussleistenhoehe;
   const QSize kleinste(form_.kleinsteInnenbreite + form_.FrameWidth,
-                       form_.kleinsteInnenhoehe + form_.FrameHeight);
-  const QRect platz = fensterplatz::platziereKopie(rahmen, reihe_.platz(),
-                                                   fensterplatz::findeFlaeche(rahmen), kleinste);
+                       form_.kleinsteInnenhoehe + form_.FrameHeight + zusatz);
+  const QRect aussen(rahmen.topLeft(), QSize(rahmen.width(), rahmen.height() + zusatz));
+  const QRect platz = fensterplatz::platziereKopie(aussen, reihe_.platz(),
+                                                   fensterplatz::findeFlaeche(aussen), kleinste);
   form_.Left = platz.x();
   form_.Top = platz.y();
-  if (platz.size() != QSize(form_.Width(), form_.Height())) {
-    form_.SetSize(platz.width(), platz.height());
+  const QSize formgroesse(platz.width(), platz.height() - zusatz);
+  if (formgroesse != QSize(form_.Width(), form_.Height())) {
+    form_.SetSize(formgroesse.width(), formgroesse.height());
   }
-  normalerRahmen_ = platz;
+  normalerRahmen_ = QRect(platz.topLeft(), formgroesse);
   rahmenbreite_ = form_.FrameWidth;
   rahmenhoehe_ = form_.FrameHeight;
   legeAufBildschirm(programm.Form2);
@@ -90,7 +95,9 @@ bool Programmeinstellungen::eventFilter(QObject* objekt, QEvent* ereignis) {
     // manager has framed the window, its place is not yet the one it shows.
     const QMargins rand = fenster_.windowHandle()->frameMargins();
     if (!rand.isNull()) {
+      // The form's place and size: the window without the strip below the client area.
       normalerRahmen_ = fenster_.geometry().marginsAdded(rand);
+      normalerRahmen_.setHeight(normalerRahmen_.height() - form_.Fussleistenhoehe);
       rahmenbreite_ = rand.left() + rand.right();
       rahmenhoehe_ = rand.top() + rand.bottom();
     }

@@ -25,6 +25,7 @@
 
 #include "hilfen/Puzzles.h"
 #include "qt/Fensterplatz.h"
+#include "ui/Programm.h"
 
 namespace {
 
@@ -204,16 +205,28 @@ class Programm {
   QString id_;
 };
 
-// The window's smallest client area and its form's place and outer size (ui/Unit1.cpp).
-constexpr QSize kleinsteInnen(625, 482);
-constexpr QRect formRahmen(200, 119, 662, 551);
+// The strip below the form's client area (the hint's words), which the window adds to
+// the form's height, as a window of the program in this process has it.
+int fussleiste() {
+  static const int hoehe = [] {
+    const kf::Programm programm;
+    return programm.Form1.Fussleistenhoehe;
+  }();
+  return hoehe;
+}
+
+// The window's smallest client area (with the strip) and its place and outer size: the
+// form's (ui/Formularaufbau.cpp) and the strip.
+const QSize kleinsteInnen(625, 482 + fussleiste());
+const QRect formRahmen(200, 119, 662, 551 + fussleiste());
 
 TEST(QtBildschirm, ErsterStartGanzAufDemBildschirm) {
   for (const int skalierung : {1, 2}) {
     // On a screen too small for the window's smallest size at this scale, no place is
     // wholly on it.
     const QSize logisch = bildschirm().size() / skalierung;
-    if (logisch.width() < formRahmen.width() || logisch.height() < formRahmen.height()) continue;
+    if (logisch.width() < kleinsteInnen.width() || logisch.height() < kleinsteInnen.height())
+      continue;
     const Benutzer benutzer;
     Programm programm(benutzer, {}, skalierung);
     const QRect rahmen = programm.rahmen();
