@@ -73,8 +73,7 @@ std::optional<Meldung> Sitzung::bildeTipp() {
     tipp.zelle = findeLoesungszelle(weg);
     if (tipp.zelle == 81) return std::nullopt;
     tipp.art = Tippbefund::Art::AusDerLoesung;
-    tipp.ziffer =
-        loesung[berechneIndexZeilenweise(liesSpalte(tipp.zelle), liesZeile(tipp.zelle))];
+    tipp.ziffer = loesung[berechneIndexZeilenweise(liesSpalte(tipp.zelle), liesZeile(tipp.zelle))];
     tipp.kandidaten = zaehleZiffern(weg.restkandidaten[tipp.zelle]);
     beginneMarkierung();
     markierung_.ziele = Zellmenge::ausZelle(tipp.zelle);

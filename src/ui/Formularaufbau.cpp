@@ -145,15 +145,22 @@ void TForm1::platziereBeschriftungen() {
     l.Caption = u.uebersetze("Fenster", text);
     l.Font = f;
   };
-  beschriftung(Label4, 48, 40, 136, 22, merkeText("Fenster", "Geschwindigkeit"), bildeTimes(19, true));
+  beschriftung(Label4, 48, 40, 136, 22, merkeText("Fenster", "Geschwindigkeit"),
+               bildeTimes(19, true));
   beschriftung(Label7, 16, 64, 24, 19, merkeText("Fenster", "alle"), bildeTimes(16, true));
-  beschriftung(Label8, 88, 64, 100, 19, merkeText("Fenster", "Millisekunde/n"), bildeTimes(16, true));
-  beschriftung(Label9, 88, 88, 100, 19, merkeText("Fenster", "Berechnung/en"), bildeTimes(16, true));
+  beschriftung(Label8, 88, 64, 100, 19, merkeText("Fenster", "Millisekunde/n"),
+               bildeTimes(16, true));
+  beschriftung(Label9, 88, 88, 100, 19, merkeText("Fenster", "Berechnung/en"),
+               bildeTimes(16, true));
   beschriftung(Label11, 152, 272, 43, 19, merkeText("Fenster", "Felder"), bildeTimes(16, true));
-  beschriftung(Label2, 0, 296, 208, 19, merkeText("Fenster", "Anzahl erforderlicher Versuche"), bildeTimes(16, true));
-  beschriftung(Label6, 8, 352, 110, 34, merkeText("Fenster", "gesamt gesetzte Zahlen"), bildeTimes(15, true));
-  beschriftung(Label3, 8, 392, 143, 34, merkeText("Fenster", "Durch Zufall gesetzte Zahlen:"), bildeTimes(15, true));
-  beschriftung(Label5, 8, 440, 143, 34, merkeText("Fenster", "durch Logik gesetzte Zahlen:"), bildeTimes(15, true));
+  beschriftung(Label2, 0, 296, 208, 19, merkeText("Fenster", "Anzahl erforderlicher Versuche"),
+               bildeTimes(16, true));
+  beschriftung(Label6, 8, 352, 110, 34, merkeText("Fenster", "gesamt gesetzte Zahlen"),
+               bildeTimes(15, true));
+  beschriftung(Label3, 8, 392, 143, 34, merkeText("Fenster", "Durch Zufall gesetzte Zahlen:"),
+               bildeTimes(15, true));
+  beschriftung(Label5, 8, 440, 143, 34, merkeText("Fenster", "durch Logik gesetzte Zahlen:"),
+               bildeTimes(15, true));
   // A screen reader names the fields and the counters by the labels beside them.
   Edit2.AccessibleName = Label8.Caption;
   Edit1.AccessibleName = Label9.Caption;
