@@ -6,18 +6,31 @@
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Meldungsfaenger.h"
 #include "hilfen/Fensterhilfen.h"
 #include "qt/Programmfenster.h"
 #include "qt/QtBruecke.h"
+#include "qt/QtUebersetzer.h"
 #include "ui/Programm.h"
 
 namespace kf::test {
 
+// The language the window tests run in: KNOBELFIX_TESTSPRACHE (en) or German, as the
+// program would take it from the locale. Loaded once and kept for every window of the run.
+inline const Uebersetzer& bestimmeTestsprache() {
+  static const std::unique_ptr<QtUebersetzer> sprache = [] {
+    const char* wert = std::getenv("KNOBELFIX_TESTSPRACHE");
+    return QtUebersetzer::lade(wert != nullptr && *wert != '\0' ? wert : "de");
+  }();
+  return *sprache;
+}
+
 struct QtFenster {
-  Programm p;
+  Programm p{bestimmeTestsprache()};
   QtBruecke bruecke{p.Application, p.Form1};
 
   QtFenster() {
