@@ -104,7 +104,10 @@ void Gittertabelle::paintEvent(QPaintEvent* event) {
       const bool vorwaerts =
           einheit.x() > 1e-9 || (std::abs(einheit.x()) <= 1e-9 && einheit.y() > 0);
       const QPointF quer = QPointF(-einheit.y(), einheit.x()) * (vorwaerts ? 1.0 : -1.0);
-      const double seite = (frueher % 2 == 1 ? 1.0 : -1.0) * ((frueher + 1) / 2) * strich * 2.6;
+      // The first parallel line one step to one side, the second to the other, then two.
+      const int stufe = (frueher + 1) / 2;
+      const double seite =
+          (frueher % 2 == 1 ? 1.0 : -1.0) * static_cast<double>(stufe) * strich * 2.6;
       a += quer * seite;
       b += quer * seite;
     }

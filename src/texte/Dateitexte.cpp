@@ -173,7 +173,7 @@ std::string beschreibe(const Dateifehler& fehler, const Uebersetzer& u) {
 }
 
 std::string beschreibe(const Lesefehler& fehler, const Uebersetzer& u) {
-  const std::string text = vorlage(fehler, u);
+  std::string text = vorlage(fehler, u);
   switch (fehler.werte.size()) {
     case 0:
       return text;
