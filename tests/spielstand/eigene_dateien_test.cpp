@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hilfen/Dateihilfen.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
 #include "spielstand/Autosicherung.h"
@@ -27,38 +28,10 @@ namespace kf {
 namespace {
 
 namespace fs = std::filesystem;
+using test::liesDatei;
+using test::Ordner;
 using test::ProgrammMitMeldungen;
-
-// A fresh folder on the real file system, removed with everything in it afterwards.
-class Ordner {
- public:
-  Ordner() {
-    std::string vorlage = (fs::temp_directory_path() / "knobelfix-dateien-XXXXXX").string();
-    pfad_ = ::mkdtemp(vorlage.data());
-  }
-  ~Ordner() {
-    std::error_code fehler;
-    fs::remove_all(pfad_, fehler);
-  }
-  Ordner(const Ordner&) = delete;
-  Ordner& operator=(const Ordner&) = delete;
-  [[nodiscard]] const fs::path& pfad() const { return pfad_; }
-  [[nodiscard]] fs::path operator/(const std::string& name) const { return pfad_ / name; }
-
- private:
-  fs::path pfad_;
-};
-
-void schreibeDatei(const fs::path& pfad, const std::string& inhalt) {
-  std::ofstream(pfad, std::ios::binary) << inhalt;
-}
-
-std::string liesDatei(const fs::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::schreibeDatei;
 
 // A held puzzle with a digit and a note of the player's, as the window saves it.
 Spielstand bildeSpiel(std::optional<Stufe> stufe, bool rechnerhilfe, long long sekunden) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "hilfen/Dateihilfen.h"
 #include "hilfen/Fensterhilfen.h"
 #include "hilfen/Puzzles.h"
 #include "spielstand/Autosicherung.h"
@@ -28,39 +29,10 @@ namespace kf {
 namespace {
 
 namespace fs = std::filesystem;
+using test::liesDatei;
+using test::Ordner;
 using test::ProgrammMitMeldungen;
-
-// A fresh folder on the real file system, removed with everything in it afterwards.
-class Ordner {
- public:
-  Ordner() {
-    std::string vorlage = (fs::temp_directory_path() / "knobelfix-test-XXXXXX").string();
-    pfad_ = ::mkdtemp(vorlage.data());
-  }
-  ~Ordner() {
-    std::error_code fehler;
-    fs::permissions(pfad_, fs::perms::owner_all, fs::perm_options::add, fehler);
-    fs::remove_all(pfad_, fehler);
-  }
-  Ordner(const Ordner&) = delete;
-  Ordner& operator=(const Ordner&) = delete;
-  [[nodiscard]] const fs::path& pfad() const { return pfad_; }
-  [[nodiscard]] fs::path operator/(const std::string& name) const { return pfad_ / name; }
-
- private:
-  fs::path pfad_;
-};
-
-void schreibeDatei(const fs::path& pfad, const std::string& inhalt) {
-  std::ofstream(pfad, std::ios::binary) << inhalt;
-}
-
-std::string liesDatei(const fs::path& pfad) {
-  std::ifstream in(pfad, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test::schreibeDatei;
 
 void tippe(TForm1& f, int c, int r, char taste) {
   f.StringGrid1.SelectCell(c, r);
