@@ -120,14 +120,14 @@ void Sitzung::fuelleNotizenAus() {
   if (pause_) return;
   fuehreAlsSchrittAus([this] {
     Brettmodell& b = brett();
+    // The board counts the digits of every unit as they are written.
+    const auto& zaehlung = b.liesZaehlung();
     for (std::size_t zelle = 0; zelle < 81; ++zelle) {
       if (b.liesInhalt(zelle) != 0) continue;
-      Ziffernmenge kandidaten = alleZiffern;
-      for (const std::uint8_t nachbar : Spaltengeometrie::nachbarn[zelle]) {
-        const int ziffer = b.liesInhalt(nachbar);
-        if (ziffer >= 1 && ziffer <= 9) kandidaten = entferne(kandidaten, bildeMenge(ziffer));
-      }
-      b.setzeNotizen(zelle, kandidaten);
+      Ziffernmenge gesetzt = 0;
+      for (const std::uint8_t einheit : Spaltengeometrie::einheitenDerZelle[zelle])
+        gesetzt = vereinige(gesetzt, zaehlung.ziffernIn(einheit));
+      b.setzeNotizen(zelle, entferne(alleZiffern, gesetzt));
     }
   });
 }
@@ -308,9 +308,8 @@ std::optional<FalscheZiffer> Sitzung::findeFalscheSpielerziffer() const {
   return kf::findeFalscheSpielerziffer(liesZiffernVon(false), liesZiffernVon(true));
 }
 
-Zellmenge Sitzung::findeFalscheSpielerziffern() const {
-  Zellmenge falsch;
-  if (!brett().istFestgehalten()) return falsch;
+bool Sitzung::istFalscheSpielerziffer(std::size_t zelle) const {
+  if (!brett().istFestgehalten() || brett().liesHerkunft(zelle) != Herkunft::Spieler) return false;
   const Ziffernbrett fest = liesZiffernVon(false);
   if (!loesungsvorrat_ || loesungsvorrat_->fest != fest) {
     const auto ergebnis = Loesungszaehler::zaehleLoesungen(fest);
@@ -318,16 +317,9 @@ Zellmenge Sitzung::findeFalscheSpielerziffern() const {
     if (ergebnis.zahl == Loesungszaehler::Loesungszahl::GenauEine)
       loesungsvorrat_->loesung = ergebnis.loesung;
   }
-  if (!loesungsvorrat_->loesung) return falsch;
-  const Ziffernbrett spieler = liesZiffernVon(true);
-  for (int r = 0; r < 9; ++r) {
-    for (int c = 0; c < 9; ++c) {
-      const std::size_t i = berechneIndexZeilenweise(c, r);
-      if (spieler[i] != 0 && spieler[i] != (*loesungsvorrat_->loesung)[i])
-        falsch.fuegeHinzu(berechneZellindex(c, r));
-    }
-  }
-  return falsch;
+  if (!loesungsvorrat_->loesung) return false;
+  const std::size_t i = berechneIndexZeilenweise(liesSpalte(zelle), liesZeile(zelle));
+  return brett().liesInhalt(zelle) != (*loesungsvorrat_->loesung)[i];
 }
 
 bool Sitzung::istLaufendesSpiel() const { return brett().istFestgehalten() && !istGeloest(); }

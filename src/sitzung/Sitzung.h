@@ -188,9 +188,10 @@ class Sitzung {
   // With the puzzle held: the first (rows first) digit of the player's that differs from
   // the solution of the fixed digits.
   [[nodiscard]] std::optional<FalscheZiffer> findeFalscheSpielerziffer() const;
-  // "Fehler zeigen": every digit of the player's that differs from the only solution of
-  // the held puzzle's fixed digits; none without a held puzzle or such a solution.
-  [[nodiscard]] Zellmenge findeFalscheSpielerziffern() const;
+  // "Fehler zeigen": whether `zelle` holds a digit of the player's that differs from the
+  // only solution of the held puzzle's fixed digits; never without a held puzzle or such a
+  // solution. The solution is found once for the fixed digits.
+  [[nodiscard]] bool istFalscheSpielerziffer(std::size_t zelle) const;
   // A held puzzle is played and not yet solved: the game the automatic save keeps.
   [[nodiscard]] bool istLaufendesSpiel() const;
   // ... and the player has begun it (a digit or a note): a game worth a question before

@@ -51,7 +51,7 @@ TCellStyle TForm1::bildeZellstil(int c, int r) const {
   if (herkunft == Herkunft::Spieler) stil.FontColor = spielerfarbe;
   // "Fehler zeigen": the player's digits that the solution does not have there.
   if (herkunft == Herkunft::Spieler && punkt(Brettbefehl::FehlerZeigen).Checked) {
-    stil.Mistake = sitzung_.findeFalscheSpielerziffern().enthaeltZelle(zelle);
+    stil.Mistake = sitzung_.istFalscheSpielerziffer(zelle);
   }
   const auto& vorschau = markierung.vorschau;
   if (herkunft == Herkunft::Leer && vorschau) {

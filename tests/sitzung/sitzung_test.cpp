@@ -253,6 +253,59 @@ TEST(Sitzung, JederBefehlIstEinSchrittUndPauseSperrtJedenWeg) {
   }
 }
 
+// "Notizen ausfüllen": every empty cell's notes are the digits no digit of its row,
+// column and block rules out (counted here on the puzzle's text by plain loops), filled
+// cells take none, and the whole is one step that undo takes back.
+TEST(Sitzung, NotizenAusfuellenGibtJedemLeerenFeldSeineKandidaten) {
+  Sitzungsfall s;
+  const std::string& p = test::klassiker;
+  ASSERT_TRUE(s.sitzung.fuegeEin(p));
+  const std::size_t schritte = s.sitzung.liesVerlauf().zaehleSchritte();
+  s.sitzung.fuelleNotizenAus();
+  EXPECT_EQ(s.sitzung.liesVerlauf().zaehleSchritte(), schritte + 1);
+  for (int r = 0; r < 9; ++r) {
+    for (int c = 0; c < 9; ++c) {
+      std::string erwartet;
+      if (p[static_cast<std::size_t>(r * 9 + c)] == '.') {
+        for (char d = '1'; d <= '9'; ++d) {
+          bool frei = true;
+          for (int k = 0; k < 9; ++k) {
+            const int br = r / 3 * 3 + k / 3;
+            const int bc = c / 3 * 3 + k % 3;
+            frei = frei && p[static_cast<std::size_t>(r * 9 + k)] != d &&
+                   p[static_cast<std::size_t>(k * 9 + c)] != d &&
+                   p[static_cast<std::size_t>(br * 9 + bc)] != d;
+          }
+          if (frei) erwartet += d;
+        }
+      }
+      EXPECT_EQ(s.sitzung.brett().beschreibeNotizen(berechneZellindex(c, r)), erwartet)
+          << "row " << r << ", column " << c;
+    }
+  }
+  ASSERT_TRUE(s.sitzung.macheRueckgaengig());
+  EXPECT_FALSE(s.sitzung.brett().hatNotizen());
+}
+
+// "Fehler zeigen": only a digit of the player's that the solution does not have there is
+// wrong; the right one, the givens and any digit without a held puzzle are not.
+TEST(Sitzung, FalscheSpielerzifferNurImGehaltenenRaetsel) {
+  Sitzungsfall s;
+  ASSERT_TRUE(s.sitzung.fuegeEin(test::klassiker));
+  s.sitzung.schalteFesthalten(true);
+  (void)s.sitzung.drueckeTaste(2, 0, '4', false);  // the solution's digit
+  (void)s.sitzung.drueckeTaste(3, 0, '9', false);  // the solution has a 6 there
+  EXPECT_FALSE(s.sitzung.istFalscheSpielerziffer(berechneZellindex(2, 0)));
+  EXPECT_TRUE(s.sitzung.istFalscheSpielerziffer(berechneZellindex(3, 0)));
+  EXPECT_FALSE(s.sitzung.istFalscheSpielerziffer(berechneZellindex(0, 0))) << "a given";
+  EXPECT_FALSE(s.sitzung.istFalscheSpielerziffer(berechneZellindex(5, 0))) << "an empty cell";
+  (void)s.sitzung.drueckeTaste(3, 0, '6', false);
+  EXPECT_FALSE(s.sitzung.istFalscheSpielerziffer(berechneZellindex(3, 0)));
+  (void)s.sitzung.drueckeTaste(3, 0, '9', false);
+  s.sitzung.schalteFesthalten(false);
+  EXPECT_FALSE(s.sitzung.istFalscheSpielerziffer(berechneZellindex(3, 0))) << "not held";
+}
+
 // A hint marks its cell and keeps its words beside the board until a cell's content
 // changes; a write of the same digit again changes nothing and keeps both. Its words go to
 // the hint display, never into a message box.
